@@ -1,0 +1,381 @@
+#include "unt_struktury.h"
+
+#include <array>
+#include <cmath>
+#include <new>
+#include <sstream>
+
+namespace {
+
+// EN 1992-1-2 Table 3.2a, Class N: temperature and the six ratios.
+constexpr std::array<double, 13> temperatury = {20,  100, 200, 300, 400,  500, 600,
+                                                700, 800, 900, 1000, 1100, 1200};
+constexpr std::array<double, 13> fsy_walcowana = {1.00, 1.00, 1.00, 1.00, 1.00, 0.78, 0.47,
+                                                  0.23, 0.11, 0.06, 0.04, 0.02, 0.00};
+constexpr std::array<double, 13> fsy_na_zimno = {1.00, 1.00, 1.00, 1.00, 0.94, 0.67, 0.40,
+                                                 0.12, 0.11, 0.08, 0.05, 0.03, 0.00};
+constexpr std::array<double, 13> fsp_walcowana = {1.00, 1.00, 0.81, 0.61, 0.42, 0.36, 0.18,
+                                                  0.07, 0.05, 0.04, 0.02, 0.01, 0.00};
+constexpr std::array<double, 13> fsp_na_zimno = {1.00, 0.96, 0.92, 0.81, 0.63, 0.44, 0.26,
+                                                 0.08, 0.06, 0.05, 0.03, 0.02, 0.00};
+constexpr std::array<double, 13> Es_walcowana = {1.00, 1.00, 0.90, 0.80, 0.70, 0.60, 0.31,
+                                                 0.13, 0.09, 0.07, 0.04, 0.02, 0.00};
+constexpr std::array<double, 13> Es_na_zimno = {1.00, 1.00, 0.87, 0.72, 0.56, 0.40, 0.24,
+                                                0.08, 0.06, 0.05, 0.03, 0.02, 0.00};
+
+constexpr double eps_sy_t = 20.0;    // per mille, start of the yield plateau in fire
+constexpr double dlugosc_spadku = 50.0; // per mille, from the end of the plateau to zero
+
+// Linear interpolation in one column; the upper end of every interval belongs to it.
+double Interpoluj(const std::array<double, 13>& wartosci, double temp)
+{
+    if (temp <= temperatury.front())
+        return 1.0;
+    if (temp > temperatury.back())
+        return 0.0;
+    std::size_t k = 1;
+    while (temp > temperatury[k])
+        ++k;
+    const double t0 = temperatury[k - 1];
+    const double t1 = temperatury[k];
+    return wartosci[k - 1] + (wartosci[k] - wartosci[k - 1]) * (temp - t0) / (t1 - t0);
+}
+
+// Strain (per mille) of a fibre at ordinate y on the plane of one curve point.
+struct TPlaszczyzna {
+    int znak;
+    double yn;       // m, neutral axis, measured toward the compressed edge
+    double dzielnik; // m, xi or xc
+    double eps_ref;  // per mille, eps_cu2 or eps_c2
+
+    double Eps(double y) const { return eps_ref * (znak * y - yn) / dzielnik; }
+};
+
+TPlaszczyzna Plaszczyzna(const TStan& s, const TBeton& beton, double ksi)
+{
+    const double k = 1.0 - beton.eps_c2 / beton.eps_cu2;
+    const double xi = ksi * s.wys;
+    const double yn = s.wys / 2.0 - xi;
+    if (xi <= s.wys)
+        return {s.znak, yn, xi, beton.eps_cu2};
+    return {s.znak, yn, xi - k * s.wys, beton.eps_c2};
+}
+
+// A row of the grid as the integration sees it: all cells of a row share their y, so the
+// concrete stress is computed once per row and weighted by the number of cells that count.
+struct TWiersz {
+    double y;    // m
+    double ile;  // cells of the row that count
+};
+
+std::vector<TWiersz> Wiersze(const TStan& s, bool tylko_aktywne)
+{
+    std::vector<TWiersz> wiersze;
+    wiersze.reserve(s.siatka.size());
+    for (const auto& wiersz : s.siatka) {
+        if (wiersz.empty())
+            continue;
+        std::size_t ile = wiersz.size();
+        if (tylko_aktywne) {
+            ile = 0;
+            for (const auto& komorka : wiersz)
+                ile += komorka.aktywna ? 1 : 0;
+        }
+        if (ile > 0)
+            wiersze.push_back({wiersz.front().y, static_cast<double>(ile)});
+    }
+    return wiersze;
+}
+
+// The concrete part of one point: N (kN) and M (kNm) of the rows.
+TSilaMoment Beton_Punktu(const TStan& s, const TBeton& beton, const TPlaszczyzna& pl,
+                         const std::vector<TWiersz>& wiersze)
+{
+    double N = 0;
+    double M = 0;
+    for (const auto& w : wiersze) {
+        const double q = 1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(w.y)) * w.ile;
+        N += q;
+        M += q * w.y;
+    }
+    const double pole_komorki = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
+    return {M * pole_komorki, N * pole_komorki};
+}
+
+void Sprawdz_Siatke(const TStan& s)
+{
+    if (s.podzial_X < 1 || s.podzial_Y < 1) {
+        std::ostringstream t;
+        t << "Podział siatki musi wynosić co najmniej 1 w obu kierunkach (podział X = "
+          << s.podzial_X << ", podział Y = " << s.podzial_Y << ").";
+        throw TBlad_Analizy(t.str());
+    }
+    const std::int64_t komorek = static_cast<std::int64_t>(s.podzial_X) * s.podzial_Y;
+    if (komorek > maks_komorek) {
+        std::ostringstream t;
+        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " (" << komorek
+          << " komórek) jest za duża; zmniejsz podział X lub Y tak, by iloczyn nie przekraczał "
+          << maks_komorek << ".";
+        throw TBlad_Analizy(t.str());
+    }
+}
+
+} // namespace
+
+TBeton TGlobal::Beton(double fck)
+{
+    if (fck <= 50.0)
+        return {2.0, 3.5, 2.0};
+    const double r = (90.0 - fck) / 100.0;
+    const double r4 = r * r * r * r;
+    return {2.0 + 0.085 * std::pow(fck - 50.0, 0.53), 2.6 + 35.0 * r4, 1.4 + 23.4 * r4};
+}
+
+double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)
+{
+    if (eps < 0.0)
+        return 0.0;
+    if (eps > beton.eps_c2)
+        return fcd;
+    const double u = 1.0 - eps / beton.eps_c2;
+    if (beton.n == 2.0)
+        return fcd * (1.0 - u * u);
+    return fcd * (1.0 - std::pow(u, beton.n));
+}
+
+double TGlobal::Sigma_Stal(double fyk, double eps_yk, double eps)
+{
+    if (eps >= 0.0)
+        return eps >= eps_yk ? fyk : eps * fyk / eps_yk;
+    return -eps >= eps_yk ? -fyk : eps * fyk / eps_yk;
+}
+
+double TGlobal::Wsp_Es(const TStan& s, double temp)
+{
+    return Interpoluj(s.rodzaj_stali == 1 ? Es_walcowana : Es_na_zimno, temp);
+}
+
+double TGlobal::Wsp_fsp(const TStan& s, double temp)
+{
+    return Interpoluj(s.rodzaj_stali == 1 ? fsp_walcowana : fsp_na_zimno, temp);
+}
+
+double TGlobal::Wsp_fsy(const TStan& s, double temp)
+{
+    return Interpoluj(s.rodzaj_stali == 1 ? fsy_walcowana : fsy_na_zimno, temp);
+}
+
+TStal_Pozar TGlobal::Stal_Pozar(const TStan& s, double temp)
+{
+    TStal_Pozar p{};
+    p.Es_t = s.Es * Wsp_Es(s, temp) + dodatek;
+    p.fsp_t = s.fyk * Wsp_fsp(s, temp);
+    p.fsy_t = s.fyk * Wsp_fsy(s, temp);
+    p.eps_sp = p.fsp_t / p.Es_t;
+    p.eps_st = s.klasa_stali == 1 ? 50.0 : 150.0;
+    p.eps_su = p.eps_st + dlugosc_spadku;
+    const double df = p.fsy_t - p.fsp_t;
+    const double de = eps_sy_t - p.eps_sp;
+    const double mianownik = de * p.Es_t - 2.0 * df;
+    p.okreslona = mianownik > 0.0;
+    if (!p.okreslona)
+        return p;
+    p.c = df * df / mianownik;
+    p.a = std::sqrt(de * (de + p.c / p.Es_t));
+    p.b = std::sqrt(p.c * de * p.Es_t + p.c * p.c);
+    return p;
+}
+
+double TGlobal::Sigma_Stal_Pozar(const TStal_Pozar& p, double eps)
+{
+    const double e = std::fabs(eps);
+    const double znak = eps >= 0.0 ? 1.0 : -1.0;
+    if (e < p.eps_sp)
+        return eps * p.Es_t;
+    if (e < eps_sy_t) {
+        const double d = eps_sy_t - e;
+        return znak * (p.fsp_t - p.c + (p.b / p.a) * std::sqrt(p.a * p.a - d * d));
+    }
+    if (e < p.eps_st)
+        return znak * p.fsy_t;
+    if (e < p.eps_su)
+        return znak * p.fsy_t * (1.0 - (e - p.eps_st) / dlugosc_spadku);
+    return 0.0;
+}
+
+void TGlobal::Utworz_Ksi(TStan& s)
+{
+    s.ksi.assign(liczba_punktow, 0.0);
+    s.ksi[0] = 0.0001;
+    for (int i = 1; i <= 500; ++i)
+        s.ksi[i] = i / 100.0;
+    s.ksi[501] = 5000.0;
+}
+
+void TGlobal::Utworz_Siatke(TStan& s)
+{
+    Sprawdz_Siatke(s);
+    const double dx = s.szer / s.podzial_X;
+    const double dy = s.wys / s.podzial_Y;
+    try {
+        s.siatka.assign(s.podzial_Y, std::vector<TKomorka>(s.podzial_X));
+    } catch (const std::bad_alloc&) {
+        s.siatka.clear();
+        std::ostringstream t;
+        t << "Za mało pamięci na siatkę " << s.podzial_X << " × " << s.podzial_Y
+          << "; zmniejsz podział X lub Y.";
+        throw TBlad_Analizy(t.str());
+    }
+    for (int r = 0; r < s.podzial_Y; ++r) {
+        auto& wiersz = s.siatka[r];
+        const double y = s.wys / 2.0 - (r + 0.5) * dy;
+        for (int c = 0; c < s.podzial_X; ++c)
+            wiersz[c] = {(c + 0.5) * dx - s.szer / 2.0, y, true};
+    }
+}
+
+void TGlobal::Przekroj_Zredukowany(TStan& s)
+{
+    const double xmin = -s.szer / 2.0 + (s.kraw_lewa ? s.glebokosc : 0.0);
+    const double xmax = s.szer / 2.0 - (s.kraw_prawa ? s.glebokosc : 0.0);
+    const double ymin = -s.wys / 2.0 + (s.kraw_dolna ? s.glebokosc : 0.0);
+    const double ymax = s.wys / 2.0 - (s.kraw_gorna ? s.glebokosc : 0.0);
+    for (auto& wiersz : s.siatka)
+        for (auto& k : wiersz)
+            k.aktywna = xmin <= k.x && k.x <= xmax && ymin <= k.y && k.y <= ymax;
+}
+
+void TGlobal::Krzywa(TStan& s, TTab_SilaMoment& krzywa)
+{
+    const TBeton beton = Beton(s.fck);
+    const auto wiersze = Wiersze(s, false);
+    krzywa.resize(liczba_punktow);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        const TPlaszczyzna pl = Plaszczyzna(s, beton, s.ksi[i]);
+        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
+        for (int j = 0; j < s.liczba_pretow; ++j) {
+            const TPret& pret = s.prety[j];
+            const double q = 1000.0 * Sigma_Stal(s.fyk, s.eps_yk, pl.Eps(pret.y));
+            p.N += q * pret.pole;
+            p.M += q * pret.pole * pret.y;
+        }
+        krzywa[i] = p;
+    }
+}
+
+void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
+{
+    const TBeton beton = Beton(s.fck);
+    const auto wiersze = Wiersze(s, true);
+
+    // A bar's law depends on its temperature only: set it up once per curve.
+    std::vector<TStal_Pozar> stal(s.liczba_pretow);
+    for (int j = 0; j < s.liczba_pretow; ++j) {
+        const TPret& pret = s.prety[j];
+        if (pret.temp <= 20.0)
+            continue;
+        stal[j] = Stal_Pozar(s, pret.temp);
+        if (!stal[j].okreslona) {
+            std::ostringstream t;
+            t << "Pręt nr " << j + 1 << " (T = " << pret.temp
+              << " °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + fsp,θ − 2·fsy,θ ≤ 0"
+                 " przy fyk = "
+              << s.fyk << " MPa i Es = " << s.Es - dodatek
+              << " GPa; zwiększ Es lub zmniejsz fyk.";
+            throw TBlad_Analizy(t.str());
+        }
+    }
+
+    krzywa.resize(liczba_punktow);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        const TPlaszczyzna pl = Plaszczyzna(s, beton, s.ksi[i]);
+        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
+        for (int j = 0; j < s.liczba_pretow; ++j) {
+            const TPret& pret = s.prety[j];
+            const double eps = pl.Eps(pret.y);
+            const double sigma = pret.temp > 20.0 ? Sigma_Stal_Pozar(stal[j], eps)
+                                                  : Sigma_Stal(s.fyk, s.eps_yk, eps);
+            const double q = 1000.0 * sigma;
+            p.N += q * pret.pole;
+            p.M += q * pret.pole * pret.y;
+        }
+        krzywa[i] = p;
+    }
+}
+
+void TGlobal::Krzywe_Normalne(TStan& s)
+{
+    s.krzywa_plus.resize(liczba_punktow);
+    s.krzywa_minus.resize(liczba_punktow);
+    s.znak = 1;
+    Krzywa(s, s.krzywa_plus);
+    s.znak = -1;
+    Krzywa(s, s.krzywa_minus);
+}
+
+void TGlobal::Krzywe_Pozar(TStan& s)
+{
+    s.krzywa_pozar_plus.resize(liczba_punktow);
+    s.krzywa_pozar_minus.resize(liczba_punktow);
+    s.znak = 1;
+    Krzywa_Pozar(s, s.krzywa_pozar_plus);
+    s.znak = -1;
+    Krzywa_Pozar(s, s.krzywa_pozar_minus);
+}
+
+TSilaMoment TGlobal::Minimum(const TTab_SilaMoment& krzywa)
+{
+    TSilaMoment w = krzywa.at(0);
+    for (std::size_t i = 1; i < krzywa.size(); ++i) {
+        if (krzywa[i].M < w.M)
+            w.M = krzywa[i].M;
+        if (krzywa[i].N < w.N)
+            w.N = krzywa[i].N;
+    }
+    return w;
+}
+
+TSilaMoment TGlobal::Maksimum(const TTab_SilaMoment& krzywa)
+{
+    TSilaMoment w = krzywa.at(0);
+    for (std::size_t i = 1; i < krzywa.size(); ++i) {
+        if (krzywa[i].M > w.M)
+            w.M = krzywa[i].M;
+        if (krzywa[i].N > w.N)
+            w.N = krzywa[i].N;
+    }
+    return w;
+}
+
+void TGlobal::Ekstrema(TStan& s)
+{
+    const TSilaMoment a = Minimum(s.krzywa_plus);
+    const TSilaMoment b = Maksimum(s.krzywa_plus);
+    const TSilaMoment c = Minimum(s.krzywa_minus);
+    const TSilaMoment d = Maksimum(s.krzywa_minus);
+    s.min_M = a.M < c.M ? a.M : c.M;
+    s.max_M = b.M > d.M ? b.M : d.M;
+    s.min_N = a.N < c.N ? a.N : c.N;
+    s.max_N = b.N > d.N ? b.N : d.N;
+}
+
+void TGlobal::Oblicz(TStan& s)
+{
+    s.pokaz_punkt = false;
+    s.pozar_obliczony = false;
+    // A run that fails half-way must not leave curves of two different sections valid.
+    s.obliczone = false;
+    if (s.liczba_pretow < 0 || static_cast<std::size_t>(s.liczba_pretow) > s.prety.size())
+        throw TBlad_Analizy("Liczba prętów nie zgadza się z tablicą prętów.");
+    Utworz_Ksi(s);
+    Utworz_Siatke(s);
+    Krzywe_Normalne(s);
+    Ekstrema(s);
+    if (s.glebokosc > 0.0) {
+        Przekroj_Zredukowany(s);
+        Krzywe_Pozar(s);
+        s.pozar_obliczony = true;
+    }
+    s.obliczone = true;
+    s.pokaz_punkt = false;
+}

@@ -1,0 +1,100 @@
+#include "unt_liczby.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+std::string_view Bez_Odstepow(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    return t;
+}
+
+bool Cyfra(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::optional<double> Tekst_Na_Liczbe(std::string_view tekst, TSeparator separator)
+{
+    tekst = Bez_Odstepow(tekst);
+    // Check the whole shape first: sign, digits, one separator, digits, exponent.
+    std::string zwykly; // the same number with a point, for from_chars
+    zwykly.reserve(tekst.size());
+    std::size_t i = 0;
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
+        if (tekst[i] == '-')
+            zwykly += '-';
+        ++i;
+    }
+    int cyfr = 0;
+    bool separator_byl = false;
+    for (; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (Cyfra(c)) {
+            zwykly += c;
+            ++cyfr;
+        } else if (!separator_byl &&
+                   (c == ',' || (c == '.' && separator == TSeparator::przecinek_kropka))) {
+            zwykly += '.';
+            separator_byl = true;
+        } else {
+            break;
+        }
+    }
+    if (cyfr == 0)
+        return std::nullopt;
+    if (i < tekst.size() && (tekst[i] == 'e' || tekst[i] == 'E')) {
+        zwykly += 'e';
+        ++i;
+        if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-'))
+            zwykly += tekst[i++];
+        int cyfr_wykladnika = 0;
+        for (; i < tekst.size() && Cyfra(tekst[i]); ++i, ++cyfr_wykladnika)
+            zwykly += tekst[i];
+        if (cyfr_wykladnika == 0)
+            return std::nullopt;
+    }
+    if (i != tekst.size())
+        return std::nullopt;
+
+    double wartosc = 0;
+    const auto [koniec, blad] =
+        std::from_chars(zwykly.data(), zwykly.data() + zwykly.size(), wartosc);
+    if (blad != std::errc() || koniec != zwykly.data() + zwykly.size() || !std::isfinite(wartosc))
+        return std::nullopt;
+    return wartosc;
+}
+
+std::optional<std::int32_t> Tekst_Na_Calkowita(std::string_view tekst)
+{
+    tekst = Bez_Odstepow(tekst);
+    if (!tekst.empty() && tekst.front() == '+')
+        tekst.remove_prefix(1);
+    if (tekst.empty() || (tekst.size() == 1 && tekst.front() == '-'))
+        return std::nullopt;
+    std::int32_t wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    if (blad != std::errc() || koniec != tekst.data() + tekst.size())
+        return std::nullopt;
+    return wartosc;
+}
+
+std::string Liczba_Na_Tekst(double wartosc, int szerokosc, int miejsca)
+{
+    std::array<char, 400> bufor{};
+    const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), wartosc,
+                                              std::chars_format::fixed, miejsca);
+    std::string t = blad == std::errc() ? std::string(bufor.data(), koniec) : std::string("?");
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    if (static_cast<int>(t.size()) < szerokosc)
+        t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
+    return t;
+}

@@ -1,0 +1,287 @@
+// The analysis driver, the tables and the curves of the default section.
+
+#include "przekroj_domyslny.h"
+#include "unt_struktury.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double tol_krzywej = 0.1; // kN, kNm
+
+TEST(Ksi, TablicaStosunkow)
+{
+    TStan s;
+    TGlobal::Utworz_Ksi(s);
+    ASSERT_EQ(s.ksi.size(), 502u);
+    EXPECT_EQ(s.ksi[0], 0.0001);
+    EXPECT_EQ(s.ksi[1], 0.01);
+    EXPECT_EQ(s.ksi[100], 1.0);
+    EXPECT_EQ(s.ksi[500], 5.0);
+    EXPECT_EQ(s.ksi[501], 5000.0);
+}
+
+TEST(Siatka, SrodkiNaroznychKomorek)
+{
+    TStan s = Przekroj_Domyslny();
+    TGlobal::Utworz_Siatke(s);
+    ASSERT_EQ(s.siatka.size(), 100u);
+    ASSERT_EQ(s.siatka[0].size(), 50u);
+    EXPECT_NEAR(s.siatka[0][0].x, -0.1715, 1e-8);
+    EXPECT_NEAR(s.siatka[0][0].y, 0.2475, 1e-8);
+    EXPECT_NEAR(s.siatka[99][49].x, 0.1715, 1e-8);
+    EXPECT_NEAR(s.siatka[99][49].y, -0.2475, 1e-8);
+    EXPECT_TRUE(s.siatka[99][49].aktywna);
+}
+
+TEST(Siatka, PrzekrojZredukowanyOdGory)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    TGlobal::Utworz_Siatke(s);
+    TGlobal::Przekroj_Zredukowany(s);
+    for (const auto& wiersz : s.siatka)
+        for (const auto& k : wiersz)
+            EXPECT_EQ(k.aktywna, !(k.y > s.wys / 2 - 0.03));
+    // A centre exactly on the bound stays active.
+    s.siatka[0][0].y = s.wys / 2 - 0.03;
+    TGlobal::Przekroj_Zredukowany(s);
+    EXPECT_TRUE(s.siatka[0][0].aktywna);
+}
+
+class PrzekrojDomyslny : public ::testing::Test {
+protected:
+    void SetUp() override { TGlobal::Oblicz(s); }
+    TStan s = Przekroj_Domyslny();
+};
+
+TEST_F(PrzekrojDomyslny, PunktyKontrolne)
+{
+    for (const auto* k : {&s.krzywa_plus, &s.krzywa_minus}) {
+        ASSERT_EQ(k->size(), 502u);
+        EXPECT_NEAR((*k)[0].M, 0.0, tol_krzywej);
+        EXPECT_NEAR((*k)[0].N, -1044.0, tol_krzywej);
+        EXPECT_NEAR((*k)[501].M, 0.0, tol_krzywej);
+        EXPECT_NEAR((*k)[501].N, 7210.0, tol_krzywej);
+        EXPECT_NEAR((*k)[100].N, 5743.6, tol_krzywej);
+    }
+    EXPECT_NEAR(s.krzywa_plus[100].M, 270.9, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_minus[100].M, -270.9, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_plus[55].M, 516.5, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_plus[55].N, 2833.8, tol_krzywej);
+    EXPECT_EQ(TGlobal::Maksimum(s.krzywa_plus).M, s.krzywa_plus[55].M);
+    EXPECT_NEAR(s.max_M, 516.5, tol_krzywej);
+    EXPECT_NEAR(s.min_M, -516.5, tol_krzywej);
+    EXPECT_NEAR(s.max_N, 7210.0, tol_krzywej);
+    EXPECT_NEAR(s.min_N, -1044.0, tol_krzywej);
+}
+
+TEST_F(PrzekrojDomyslny, StanPoObliczeniu)
+{
+    EXPECT_TRUE(s.obliczone);
+    EXPECT_FALSE(s.pokaz_punkt);
+    EXPECT_FALSE(s.pozar_obliczony);
+    EXPECT_EQ(s.znak, -1);
+    EXPECT_TRUE(s.krzywa_pozar_plus.empty());
+}
+
+TEST_F(PrzekrojDomyslny, SymetriaLustrzana)
+{
+    for (int i = 0; i < 502; ++i) {
+        EXPECT_NEAR(s.krzywa_minus[i].M, -s.krzywa_plus[i].M, 1e-9);
+        EXPECT_NEAR(s.krzywa_minus[i].N, s.krzywa_plus[i].N, 1e-9);
+    }
+}
+
+TEST_F(PrzekrojDomyslny, PowtorzenieDajeTeSameKrzywe)
+{
+    const TStan pierwszy = s;
+    s.pokaz_punkt = true;
+    TGlobal::Oblicz(s);
+    EXPECT_FALSE(s.pokaz_punkt);
+    for (int i = 0; i < 502; ++i) {
+        EXPECT_EQ(s.krzywa_plus[i].M, pierwszy.krzywa_plus[i].M);
+        EXPECT_EQ(s.krzywa_plus[i].N, pierwszy.krzywa_plus[i].N);
+        EXPECT_EQ(s.krzywa_minus[i].M, pierwszy.krzywa_minus[i].M);
+    }
+}
+
+TEST(Krzywa, PrzekrojBezPretowWRozciaganiuNicNieNiesie)
+{
+    TStan s = Przekroj_Domyslny();
+    s.prety.clear();
+    s.liczba_pretow = 0;
+    TGlobal::Oblicz(s);
+    EXPECT_NEAR(s.krzywa_plus[0].N, 0.0, 1e-9);
+    EXPECT_NEAR(s.krzywa_plus[0].M, 0.0, 1e-9);
+}
+
+TEST(Ekstrema, KazdeZOsobna)
+{
+    TStan s;
+    s.krzywa_plus.assign(502, {0, 0});
+    s.krzywa_minus.assign(502, {0, 0});
+    s.krzywa_plus[10] = {5, -300};   // least N
+    s.krzywa_plus[20] = {40, 10};    // greatest M
+    s.krzywa_minus[30] = {-70, 20};  // least M
+    s.krzywa_minus[40] = {-1, 900};  // greatest N
+    TGlobal::Ekstrema(s);
+    EXPECT_EQ(s.min_M, -70);
+    EXPECT_EQ(s.max_M, 40);
+    EXPECT_EQ(s.min_N, -300);
+    EXPECT_EQ(s.max_N, 900);
+    const TSilaMoment m = TGlobal::Minimum(s.krzywa_minus);
+    EXPECT_EQ(m.M, -70);
+    EXPECT_EQ(m.N, 0);
+}
+
+class PrzekrojWPozarze : public ::testing::Test {
+protected:
+    void SetUp() override { TGlobal::Oblicz(s); }
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+};
+
+TEST_F(PrzekrojWPozarze, PunktyKontrolne)
+{
+    EXPECT_TRUE(s.pozar_obliczony);
+    for (const auto* k : {&s.krzywa_pozar_plus, &s.krzywa_pozar_minus}) {
+        EXPECT_NEAR((*k)[0].M, 69.6, tol_krzywej);
+        EXPECT_NEAR((*k)[0].N, -696.0, tol_krzywej);
+    }
+    EXPECT_NEAR(s.krzywa_pozar_plus[501].M, -137.4, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_pozar_plus[501].N, 6588.7, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_pozar_plus[50].M, 367.9, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_pozar_plus[50].N, 1892.2, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_pozar_minus[50].M, -456.0, tol_krzywej);
+    EXPECT_NEAR(s.krzywa_pozar_minus[50].N, 2792.7, tol_krzywej);
+    // The extremes stay those of the normal-temperature curves.
+    EXPECT_NEAR(s.max_M, 516.5, tol_krzywej);
+}
+
+TEST_F(PrzekrojWPozarze, BezGlebokosciTablicePozaruZostajaNietkniete)
+{
+    const TTab_SilaMoment przedtem = s.krzywa_pozar_plus;
+    s.glebokosc = 0;
+    TGlobal::Oblicz(s);
+    EXPECT_FALSE(s.pozar_obliczony);
+    ASSERT_EQ(s.krzywa_pozar_plus.size(), przedtem.size());
+    EXPECT_EQ(s.krzywa_pozar_plus[50].M, przedtem[50].M);
+}
+
+TEST(Pozar, ZimnePretyIBrakKrawedziDajaKrzyweNormalne)
+{
+    TStan s = Przekroj_Domyslny();
+    s.glebokosc = 0.03;
+    TGlobal::Oblicz(s);
+    ASSERT_TRUE(s.pozar_obliczony);
+    for (int i = 0; i < 502; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, s.krzywa_plus[i].M, 1e-9);
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, s.krzywa_plus[i].N, 1e-9);
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].M, s.krzywa_minus[i].M, 1e-9);
+    }
+}
+
+// One bar at the given temperature; the others at 20 °C; no edge exposed.
+TStan Przekroj_Z_Pretem(double temp, std::uint8_t klasa = 2)
+{
+    TStan s = Przekroj_Domyslny();
+    s.glebokosc = 0.03;
+    s.klasa_stali = klasa;
+    s.prety[5].temp = temp;
+    TGlobal::Oblicz(s);
+    return s;
+}
+
+TTab_SilaMoment Krzywa_Z_Pretem(double temp) { return Przekroj_Z_Pretem(temp).krzywa_pozar_plus; }
+
+TEST(Pozar, GranicaDwudziestuStopni)
+{
+    TStan s = Przekroj_Domyslny();
+    TGlobal::Oblicz(s);
+    const auto przy_20 = Krzywa_Z_Pretem(20.0);
+    const auto przy_20001 = Krzywa_Z_Pretem(20.001);
+    // At 20 °C the bar keeps fyk at any strain; at 20.001 °C it has an ultimate strain,
+    // so at the tension end (strains far beyond 200 per mille) it carries nothing.
+    EXPECT_NEAR(przy_20[0].N, s.krzywa_plus[0].N, 1e-9);
+    EXPECT_NEAR(przy_20001[0].N, s.krzywa_plus[0].N + 0.0004 * 435000, 1e-6);
+}
+
+TEST(Pozar, PretPonad1200StopniNicNieNiesie)
+{
+    TStan bez = Przekroj_Domyslny();
+    bez.glebokosc = 0.03;
+    bez.prety.pop_back();
+    bez.liczba_pretow = 5;
+    TGlobal::Oblicz(bez);
+    const auto goracy = Krzywa_Z_Pretem(1300.0);
+    for (int i = 0; i < 502; i += 50) {
+        EXPECT_NEAR(goracy[i].N, bez.krzywa_pozar_plus[i].N, 1e-9);
+        EXPECT_NEAR(goracy[i].M, bez.krzywa_pozar_plus[i].M, 1e-9);
+    }
+}
+
+TEST(Pozar, KlasaStaliZmieniaTylkoPunktyZOdksztalceniemOd50Do200)
+{
+    // With the bottom compressed, the hot top bar is strained 50 to 200 per mille in
+    // tension at the points 2 to 5 only.
+    const TStan a = Przekroj_Z_Pretem(620.0, 1);
+    const TStan b = Przekroj_Z_Pretem(620.0, 2);
+    const double eps_cu2 = 3.5;
+    for (int i = 0; i < 502; ++i) {
+        const double xi = a.ksi[i] * a.wys;
+        const double eps = xi <= a.wys ? eps_cu2 * (-0.2 - (a.wys / 2 - xi)) / xi : 0.0;
+        const bool w_zakresie = -eps > 50.0 && -eps < 200.0;
+        EXPECT_EQ(a.krzywa_pozar_minus[i].N != b.krzywa_pozar_minus[i].N, w_zakresie) << i;
+        EXPECT_EQ(a.krzywa_pozar_plus[i].N, b.krzywa_pozar_plus[i].N) << i;
+    }
+}
+
+// Bad input ends the analysis with a message and leaves no valid result behind.
+struct TZlyPrzypadek {
+    const char* nazwa;
+    void (*zepsuj)(TStan&);
+    const char* fragment; // part of the message
+};
+
+class ZleDane : public ::testing::TestWithParam<TZlyPrzypadek> {};
+
+TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    s.obliczone = true;
+    s.pokaz_punkt = true;
+    GetParam().zepsuj(s);
+    try {
+        TGlobal::Oblicz(s);
+        FAIL() << "no error";
+    } catch (const TBlad_Analizy& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(s.obliczone);
+    EXPECT_FALSE(s.pokaz_punkt);
+    EXPECT_FALSE(s.pozar_obliczony);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZleDane,
+    ::testing::Values(
+        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, "co najmniej 1"},
+        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, "co najmniej 1"},
+        TZlyPrzypadek{"siatka_za_duza",
+                      [](TStan& s) {
+                          s.podzial_X = 2'000'000'000;
+                          s.podzial_Y = 2'000'000'000;
+                      },
+                      "za duża"},
+        TZlyPrzypadek{"stal_nieokreslona",
+                      [](TStan& s) {
+                          s.Es = 10 + dodatek;
+                          s.eps_yk = s.fyk / s.Es;
+                      },
+                      "Pręt nr 5"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+} // namespace
