@@ -98,3 +98,13 @@ std::string Liczba_Na_Tekst(double wartosc, int szerokosc, int miejsca)
         t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
     return t;
 }
+
+int Na_Piksel(double wartosc)
+{
+    constexpr double granica = 1e6;
+    if (!(wartosc > -granica)) // NaN too
+        return -static_cast<int>(granica);
+    if (wartosc > granica)
+        return static_cast<int>(granica);
+    return static_cast<int>(std::nearbyint(wartosc));
+}

@@ -1,0 +1,198 @@
+#include "unt_dane.h"
+
+#include "unt_liczby.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <map>
+
+namespace {
+
+const QString korzen = QStringLiteral("dane_tarlun");
+const QString przedrostek_preta = QStringLiteral("pret_nr_");
+
+std::string Utf8(const QString& t) { return t.toStdString(); }
+
+int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
+{
+    const auto n = Tekst_Na_Calkowita(Utf8(tekst));
+    if (!n)
+        throw TBlad_Pliku(gdzie + ": liczba prętów \"" + Utf8(tekst) +
+                          "\" nie jest liczbą całkowitą.");
+    if (*n > maks_pretow_w_pliku)
+        throw TBlad_Pliku(gdzie + ": liczba prętów " + std::to_string(*n) +
+                          " przekracza 50, największą, jaką program obsługuje.");
+    return std::max(*n, 0);
+}
+
+// The system's 8-bit code page: Windows-1250 for Polish texts where the platform has it.
+QStringConverter::Encoding Kodowanie_8bit() { return QStringConverter::System; }
+
+} // namespace
+
+QByteArray Dane_Na_Xml(const TDane_Przekroju& d)
+{
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartElement(korzen);
+    for (std::size_t i = 0; i < d.wartosci.size(); ++i)
+        w.writeTextElement(QString::fromLatin1(TDane_Przekroju::klucze[i]), d.wartosci[i]);
+    for (std::size_t k = 0; k < d.prety.size(); ++k) {
+        w.writeEmptyElement(przedrostek_preta + QString::number(k + 1));
+        for (std::size_t c = 0; c < 4; ++c)
+            w.writeAttribute(QString::fromLatin1(TDane_Przekroju::atrybuty[c]), d.prety[k][c]);
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+
+    // One line each, CR LF after every line, the declaration first.
+    QByteArray plik = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    for (const QByteArray& linia : xml.split('\n')) {
+        if (linia.trimmed().isEmpty())
+            continue;
+        plik += linia;
+        plik += "\r\n";
+    }
+    return plik;
+}
+
+QByteArray Dane_Na_Tekst(const TDane_Przekroju& d)
+{
+    QString t;
+    for (const QString& w : d.wartosci)
+        t += w + QStringLiteral("\r\n");
+    for (const auto& pret : d.prety)
+        for (const QString& w : pret)
+            t += w + QStringLiteral("\r\n");
+    QStringEncoder koder(Kodowanie_8bit());
+    return koder.encode(t);
+}
+
+TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
+{
+    // The first element of each name among the children of the root, with its text or,
+    // for a bar, its attributes.
+    struct TElement {
+        QString tekst;
+        bool ma_dzieci = false;
+        std::array<QString, 4> atrybuty;
+        qint64 linia = 0;
+    };
+    std::map<QString, TElement> elementy;
+    bool korzen_byl = false;
+    QXmlStreamReader r(plik);
+    int glebokosc = 0;
+    bool w_korzeniu = false;
+    QString biezacy; // the child of the root being read, empty when it is not collected
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++glebokosc;
+            if (glebokosc == 1) {
+                w_korzeniu = !korzen_byl && r.name() == korzen;
+                korzen_byl = korzen_byl || w_korzeniu;
+            } else if (glebokosc == 2 && w_korzeniu) {
+                const QString nazwa = r.name().toString();
+                if (elementy.count(nazwa) == 0) {
+                    TElement e;
+                    e.linia = r.lineNumber();
+                    for (std::size_t c = 0; c < 4; ++c)
+                        e.atrybuty[c] = r.attributes()
+                                            .value(QString::fromLatin1(TDane_Przekroju::atrybuty[c]))
+                                            .toString();
+                    elementy.emplace(nazwa, e);
+                    biezacy = nazwa;
+                } else {
+                    biezacy.clear();
+                }
+            } else if (glebokosc == 3 && !biezacy.isEmpty()) {
+                elementy[biezacy].ma_dzieci = true;
+            }
+        } else if (r.isEndElement()) {
+            if (glebokosc == 2)
+                biezacy.clear();
+            --glebokosc;
+        } else if (r.isCharacters() && glebokosc == 2 && !biezacy.isEmpty()) {
+            elementy[biezacy].tekst += r.text();
+        }
+    }
+    if (r.hasError())
+        throw TBlad_Pliku("Plik nie jest poprawnym dokumentem XML (wiersz " +
+                          std::to_string(r.lineNumber()) + ", kolumna " +
+                          std::to_string(r.columnNumber()) + "): " + Utf8(r.errorString()));
+    if (!korzen_byl)
+        throw TBlad_Pliku("W pliku brak elementu \"dane_tarlun\".");
+
+    auto element = [&](const QString& nazwa) -> const TElement& {
+        const auto it = elementy.find(nazwa);
+        if (it == elementy.end())
+            throw TBlad_Pliku("W pliku brak elementu \"" + Utf8(nazwa) + "\".");
+        return it->second;
+    };
+    TDane_Przekroju d;
+    for (std::size_t i = 0; i < d.wartosci.size(); ++i) {
+        const QString nazwa = QString::fromLatin1(TDane_Przekroju::klucze[i]);
+        const TElement& e = element(nazwa);
+        if (e.ma_dzieci)
+            throw TBlad_Pliku("Element \"" + Utf8(nazwa) + "\" (wiersz " + std::to_string(e.linia) +
+                              ") zawiera elementy zamiast tekstu.");
+        d.wartosci[i] = e.tekst;
+    }
+    d.liczba_pretow = Liczba_Pretow(d.wartosci[7], "Element \"liczba_pretow\"");
+    for (int k = 1; k <= d.liczba_pretow; ++k)
+        d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
+    return d;
+}
+
+TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
+{
+    QByteArray zawartosc = plik;
+    const qsizetype ctrl_z = zawartosc.indexOf('\x1a');
+    if (ctrl_z >= 0)
+        zawartosc.truncate(ctrl_z);
+    QStringDecoder dekoder(Kodowanie_8bit());
+    const QString tekst = dekoder.decode(zawartosc);
+    QStringList linie = tekst.split(QLatin1Char('\n'));
+    if (tekst.endsWith(QLatin1Char('\n')))
+        linie.removeLast();
+    for (QString& l : linie)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    auto linia = [&](qsizetype i) { return i < linie.size() ? linie[i] : QString(); };
+
+    TDane_Przekroju d;
+    for (std::size_t i = 0; i < d.wartosci.size(); ++i)
+        d.wartosci[i] = linia(static_cast<qsizetype>(i));
+    d.liczba_pretow = Liczba_Pretow(d.wartosci[7], "Wiersz 8");
+    for (int k = 0; k < d.liczba_pretow; ++k) {
+        std::array<QString, 4> pret;
+        for (int c = 0; c < 4; ++c)
+            pret[c] = linia(8 + 4 * k + c);
+        d.prety.push_back(pret);
+    }
+    return d;
+}
+
+QByteArray Czytaj_Plik(const QString& nazwa)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TBlad_Pliku("Nie można otworzyć pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
+    return f.readAll();
+}
+
+void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc)
+{
+    QSaveFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        throw TBlad_Pliku("Nie można utworzyć pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
+    if (f.write(zawartosc) != zawartosc.size() || !f.commit())
+        throw TBlad_Pliku("Nie można zapisać pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
+}

@@ -1,0 +1,171 @@
+#include "unt_kontrolki.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+constexpr int odstep_podpisu = 3; // px between the caption and the edit
+}
+
+TEdytaPodpisana::TEdytaPodpisana(QWidget* rodzic, const QString& nazwa, const QString& podpis,
+                                 QRect miejsce, const QString& tekst)
+    : QLineEdit(tekst, rodzic), podpis_(new QLabel(podpis, rodzic))
+{
+    setObjectName(nazwa);
+    podpis_->setObjectName(nazwa + QStringLiteral("podpis"));
+    podpis_->setBuddy(this);
+    setAlignment(Qt::AlignCenter);
+    setGeometry(miejsce);
+    Ustaw_Miejsce_Podpisu();
+}
+
+void TEdytaPodpisana::Ustaw_Podpis(const QString& tekst)
+{
+    podpis_->setText(tekst);
+    Ustaw_Miejsce_Podpisu();
+}
+
+void TEdytaPodpisana::Tylko_Cyfry() { tylko_cyfry_ = true; }
+
+void TEdytaPodpisana::Ustaw_Kolor(const QColor& tlo, const QColor& tekst)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, tlo);
+    p.setColor(QPalette::Text, tekst);
+    setPalette(p);
+}
+
+void TEdytaPodpisana::Ustaw_Miejsce_Podpisu()
+{
+    podpis_->adjustSize();
+    podpis_->move(x(), y() - podpis_->height() - odstep_podpisu);
+}
+
+void TEdytaPodpisana::moveEvent(QMoveEvent* e)
+{
+    QLineEdit::moveEvent(e);
+    Ustaw_Miejsce_Podpisu();
+}
+
+void TEdytaPodpisana::keyPressEvent(QKeyEvent* e)
+{
+    const QString t = e->text();
+    const bool znak = !t.isEmpty() && t.at(0).isPrint();
+    if (tylko_cyfry_ && znak && !(e->modifiers() & Qt::ControlModifier)) {
+        for (const QChar c : t)
+            if (!c.isDigit())
+                return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+TGoraDol::TGoraDol(QWidget* rodzic, const QString& nazwa, QRect miejsce, QLineEdit* towarzysz)
+    : QWidget(rodzic), towarzysz_(towarzysz), gora_(new QToolButton(this)),
+      dol_(new QToolButton(this))
+{
+    setObjectName(nazwa);
+    setGeometry(miejsce);
+    const int polowa = miejsce.height() / 2;
+    gora_->setArrowType(Qt::UpArrow);
+    dol_->setArrowType(Qt::DownArrow);
+    gora_->setGeometry(0, 0, miejsce.width(), polowa);
+    dol_->setGeometry(0, polowa, miejsce.width(), miejsce.height() - polowa);
+    for (QToolButton* b : {gora_, dol_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(gora_, &QToolButton::clicked, this, [this] { Ustaw_Pozycje(pozycja_ + 1); });
+    connect(dol_, &QToolButton::clicked, this, [this] { Ustaw_Pozycje(pozycja_ - 1); });
+    towarzysz_->installEventFilter(this);
+}
+
+void TGoraDol::Ustaw_Zakres(int min, int max)
+{
+    min_ = min;
+    max_ = max;
+    Ustaw_Pozycje(pozycja_);
+}
+
+void TGoraDol::Ustaw_Pozycje(int pozycja)
+{
+    pozycja_ = std::clamp(pozycja, min_, max_);
+    const QString tekst = QString::number(pozycja_);
+    if (towarzysz_->text() != tekst)
+        towarzysz_->setText(tekst);
+}
+
+bool TGoraDol::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == towarzysz_ && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
+            Ustaw_Pozycje(pozycja_ + (klawisz == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+TPanel::TPanel(QWidget* rodzic, const QString& nazwa, QRect miejsce, bool wypukly)
+    : QFrame(rodzic)
+{
+    setObjectName(nazwa);
+    setGeometry(miejsce);
+    setAutoFillBackground(true);
+    if (wypukly) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Raised);
+        setLineWidth(1);
+    }
+}
+
+void TPanel::Ustaw_Kolor(const QColor& kolor)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kolor);
+    setPalette(p);
+}
+
+TObraz::TObraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) : QWidget(rodzic)
+{
+    setObjectName(nazwa);
+    setGeometry(miejsce);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Dopasuj_Obraz();
+}
+
+void TObraz::Dopasuj_Obraz()
+{
+    if (obraz_.size() == size())
+        return;
+    obraz_ = QImage(size(), QImage::Format_RGB32);
+    obraz_.fill(Qt::white);
+}
+
+void TObraz::paintEvent(QPaintEvent*)
+{
+    if (rysuj_)
+        rysuj_();
+    QPainter p(this);
+    if (rozciagaj_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), obraz_);
+    } else {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.drawImage(0, 0, obraz_);
+    }
+}
+
+void TObraz::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT Klikniecie();
+}
+
+void TObraz::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    Q_EMIT Ruch_Myszy(p.x(), p.y());
+}

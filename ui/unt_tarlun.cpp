@@ -1,0 +1,774 @@
+#include "unt_tarlun.h"
+
+#include "unt_dane.h"
+#include "unt_eksport.h"
+#include "unt_kontrolki.h"
+#include "unt_language.h"
+#include "unt_liczby.h"
+#include "unt_obrazki.h"
+#include "unt_wydruk.h"
+#include "unt_wykres.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int odstep_wierszy = 22; // px between bar rows
+const QString filtr_danych =
+    QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Pliki danych (*.xml)|*.xml|Wszystkie pliki|*.*");
+
+QString Napis(int indeks) { return QString::fromStdString(napisy.at(indeks)); }
+
+double Liczba(const QLineEdit* e, double domyslna)
+{
+    return Tekst_Na_Liczbe(e->text().toStdString(), domyslna);
+}
+
+std::int32_t Calkowita(const QLineEdit* e, std::int32_t domyslna)
+{
+    return Tekst_Na_Calkowita(e->text().toStdString(), domyslna);
+}
+
+QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, const QString& tekst, QPoint miejsce)
+{
+    auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(nazwa);
+    l->move(miejsce);
+    l->adjustSize();
+    return l;
+}
+
+template <typename T>
+T* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce)
+{
+    auto* b = new T(tekst, rodzic);
+    b->setObjectName(nazwa);
+    b->setGeometry(miejsce);
+    return b;
+}
+
+void Ustaw_Tlo_Kontrolki(QWidget* w, const QColor& kolor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kolor);
+    p.setColor(QPalette::Button, kolor);
+    w->setPalette(p);
+}
+
+void Ustaw_Kolor_Przycisku(QAbstractButton* b, const QColor& kolor)
+{
+    b->setAutoFillBackground(true);
+    Ustaw_Tlo_Kontrolki(b, kolor);
+}
+
+// Writes a text into a control only when it differs, so that equal texts withdraw nothing.
+void Wpisz(QLineEdit* e, const QString& tekst)
+{
+    if (e->text() != tekst)
+        e->setText(tekst);
+}
+
+} // namespace
+
+Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
+    : QWidget(rodzic, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      dialogi_(dialogi)
+{
+    setObjectName(QStringLiteral("frm_Tarlun"));
+    setWindowTitle(Napis(n_tytul));
+    setFixedSize(619, 472);
+    QFont czcionka(QStringLiteral("Sans Serif"));
+    czcionka.setStyleHint(QFont::SansSerif);
+    czcionka.setPixelSize(11);
+    setFont(czcionka);
+    setAutoFillBackground(true);
+
+    Utworz_Komponenty();
+    Utworz_Przyciski();
+    Ustaw_Tlo(kolory::srebrny, kolory::zielen_pieniadza);
+
+    // Creation, in order.
+    lbl_Wersja_->setText(QStringLiteral("wersja 4.0"));
+    lbl_Wersja_->adjustSize();
+    pierwsza_aktywacja = true;
+    btn_Kropka_->setEnabled(false);
+    jezyk = 0;
+    t_Licznik_->start();
+    upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
+    frm_Wykres = new Tfrm_Wykres(this, stan_);
+    frm_Wydruk = new Tfrm_Wydruk(this);
+    Utworz_Prety();
+    Pokaz_Prety();
+    Polacz_Zdarzenia();
+    Ustaw_Domyslne();
+    Ustaw_Kolejnosc_Tab();
+    Rysuj_Przekroj();
+
+    // Centred on the desktop.
+    if (const QScreen* ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+Tfrm_Tarlun::~Tfrm_Tarlun() = default;
+
+void Tfrm_Tarlun::Utworz_Komponenty()
+{
+    pnl_Dane_ = new TPanel(this, QStringLiteral("pnl_Dane_"), QRect(5, 5, 330, 380), true);
+    pnl_Przekroj_ = new TPanel(this, QStringLiteral("pnl_Przekroj_"), QRect(340, 5, 275, 380), true);
+    pnl_Przyciski_ = new TPanel(this, QStringLiteral("pnl_Przyciski_"), QRect(5, 392, 610, 75), true);
+
+    QWidget* d = pnl_Dane_;
+    auto edycja = [d](const char* nazwa, const char* podpis, QRect r, const char* tekst,
+                      const char* podpowiedz) {
+        auto* e = new TEdytaPodpisana(d, QString::fromUtf8(nazwa), QString::fromUtf8(podpis), r,
+                                      QString::fromUtf8(tekst));
+        if (*podpowiedz)
+            e->setToolTip(QString::fromUtf8(podpowiedz));
+        return e;
+    };
+    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, "50", "wytrzymałość na ściskanie");
+    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, "0,35", "szerokość przekroju");
+    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, "435", "granica plastyczności");
+    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, "200", "moduł sprężystości");
+    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, "1,4", "współczynnik częściowy");
+    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, "0,50", "wysokość przekroju");
+    lbe_podziaX_ = edycja("lbe_podziaX_", "podział X", {4, 100, 75, 21}, "50", "");
+    lbe_podziaY_ = edycja("lbe_podziaY_", "podział Y", {85, 100, 75, 21}, "100", "");
+    lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
+    lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
+    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, "0,03",
+                            "głębokość penetracji ognia");
+    lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
+    lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
+    lbe_Liczba_Pret_ = edycja("lbe_Liczba_Pret_", "Liczba prętów", {22, 220, 80, 21}, "4", "");
+    for (auto* e : {lbe_Fck_, lbe_Szer_, lbe_gammaC_, lbe_Wys_})
+        e->Ustaw_Kolor(kolory::zolty);
+    for (auto* e : {lbe_Fyk_, lbe_Es_, lbe_Liczba_Pret_})
+        e->Ustaw_Kolor(kolory::limonka);
+    lbe_Glebokosc_->Ustaw_Kolor(kolory::czerwony, Qt::white);
+    QFont tahoma = lbe_Glebokosc_->Podpis()->font();
+    tahoma.setFamily(QStringLiteral("Tahoma"));
+    lbe_Glebokosc_->Podpis()->setFont(tahoma);
+    lbe_Glebokosc_->Ustaw_Podpis(lbe_Glebokosc_->Podpis()->text());
+    for (auto* e : {lbe_podziaX_, lbe_podziaY_, lbe_skok_M_, lbe_skok_N_, lbe_Liczba_Pret_})
+        e->Tylko_Cyfry();
+    lbe_Liczba_Pret_->setReadOnly(true);
+    upd_Liczba_Pret_ = new TGoraDol(d, QStringLiteral("upd_Liczba_Pret_"), {102, 220, 15, 21},
+                                    lbe_Liczba_Pret_);
+    upd_Liczba_Pret_->Ustaw_Zakres(0, 100);
+    upd_Liczba_Pret_->Ustaw_Pozycje(4);
+
+    gbx_Stal_ABC_ = new QGroupBox(d);
+    gbx_Stal_ABC_->setObjectName(QStringLiteral("gbx_Stal_ABC_"));
+    gbx_Stal_ABC_->setGeometry(170, 45, 155, 30);
+    rbn_StalA_ = Przycisk<QRadioButton>(gbx_Stal_ABC_, QStringLiteral("rbn_StalA_"),
+                                        QStringLiteral("stal A"), {5, 6, 46, 17});
+    rbn_StalB_ = Przycisk<QRadioButton>(gbx_Stal_ABC_, QStringLiteral("rbn_StalB_"),
+                                        QStringLiteral("stal B"), {55, 6, 46, 17});
+    rbn_StalC_ = Przycisk<QRadioButton>(gbx_Stal_ABC_, QStringLiteral("rbn_StalC_"),
+                                        QStringLiteral("stal C"), {105, 6, 46, 17});
+    rbn_StalB_->setChecked(true);
+    gbx_Stal_Typ_ = new QGroupBox(d);
+    gbx_Stal_Typ_->setObjectName(QStringLiteral("gbx_Stal_Typ_"));
+    gbx_Stal_Typ_->setGeometry(170, 80, 155, 50);
+    rbn_Walcowana_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
+                                            QStringLiteral("stal walcowana"), {10, 6, 100, 17});
+    rbn_NaZimno_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_NaZimno_"),
+                                          QStringLiteral("stal obrabiana na zimno"),
+                                          {10, 26, 135, 17});
+    rbn_Walcowana_->setChecked(true);
+    for (auto* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
+        Ustaw_Kolor_Przycisku(r, kolory::limonka);
+
+    chk_Gorna_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Gorna_"),
+                                     QStringLiteral("górna krawędź"), {170, 180, 90, 17});
+    chk_Dolna_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Dolna_"),
+                                     QStringLiteral("dolna krawędź"), {170, 195, 90, 17});
+    chk_Lewa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Lewa_"),
+                                    QStringLiteral("lewa krawędź"), {170, 210, 90, 17});
+    chk_Prawa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Prawa_"),
+                                     QStringLiteral("prawa krawędź"), {170, 225, 90, 17});
+    chk_Gorna_->setChecked(true);
+
+    pnl_Pozar_ = new TPanel(d, QStringLiteral("pnl_Pozar_"), QRect(280, 178, 33, 61));
+    img_Pozar_ = new TObraz(pnl_Pozar_, QStringLiteral("img_Pozar_"), QRect(0, 0, 33, 61));
+    img_Pozar_->Obraz() = Obraz_Plomienia();
+    img_Pozar_->Ustaw_Rozciaganie(true);
+
+    lbl_num_pret_ = Etykieta(d, QStringLiteral("lbl_num_pret_"), QStringLiteral("nr"), {10, 250});
+    lbl_wspX_ = Etykieta(d, QStringLiteral("lbl_wspX_"), QStringLiteral("X [m]"), {40, 250});
+    lbl_wspY_ = Etykieta(d, QStringLiteral("lbl_wspY_"), QStringLiteral("Y [m]"), {88, 250});
+    lbl_pole_ = Etykieta(d, QStringLiteral("lbl_pole_"), QStringLiteral("Pole [cm²]"), {125, 250});
+    lbl_temp_ = Etykieta(d, QStringLiteral("lbl_temp_"), QStringLiteral("T [°C]"), {188, 250});
+
+    scb_Prety_ = new QScrollArea(d);
+    scb_Prety_->setObjectName(QStringLiteral("scb_Prety_"));
+    scb_Prety_->setGeometry(5, 270, 240, 100);
+    scb_Prety_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scb_Prety_zawartosc_ = new QWidget;
+    scb_Prety_zawartosc_->setObjectName(QStringLiteral("scb_Prety_zawartosc_"));
+    scb_Prety_zawartosc_->setFixedSize(220, 0);
+    scb_Prety_->setWidget(scb_Prety_zawartosc_);
+
+    btn_Wczytaj_ = Przycisk<QPushButton>(d, QStringLiteral("btn_Wczytaj_"),
+                                         QStringLiteral("Wczytaj dane"), {250, 270, 75, 25});
+    btn_Zapisz_ = Przycisk<QPushButton>(d, QStringLiteral("btn_Zapisz_"),
+                                        QStringLiteral("Zapisz dane"), {250, 310, 75, 25});
+
+    img_Przekroj_ = new TObraz(pnl_Przekroj_, QStringLiteral("img_Przekroj_"), {1, 1, 273, 378});
+
+    t_Licznik_ = new QTimer(this);
+    t_Licznik_->setObjectName(QStringLiteral("t_Licznik_"));
+    t_Licznik_->setInterval(1000);
+
+    ofd_Wczytaj_ = {QStringLiteral("Wczytywanie danych"), filtr_danych, 2, QStringLiteral("xml"),
+                    QStringLiteral("dane_tarlun")};
+    sfd_Zapisz_ = {QStringLiteral("Zapisywanie danych"), filtr_danych, 2, QStringLiteral("xml"),
+                   QStringLiteral("dane_tarlun")};
+    sfd_ZapiszMN_ = {QStringLiteral("Zapisywanie wyników"),
+                     QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*"), 1,
+                     QStringLiteral("txt"), QStringLiteral("wyniki_N-M")};
+}
+
+void Tfrm_Tarlun::Utworz_Przyciski()
+{
+    QWidget* p = pnl_Przyciski_;
+    btn_Oblicz_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Oblicz_"),
+                                        QStringLiteral("Obliczenia"), {5, 8, 120, 25});
+    btn_Oblicz_->setDefault(true);
+    btn_Wydruk_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Wydruk_"),
+                                        QStringLiteral("Drukowanie"), {135, 8, 120, 25});
+    btn_Kropka_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Kropka_"),
+                                        QStringLiteral("Pokaż (NEd, MEd)"), {5, 43, 120, 25});
+    btn_ZapiszMN_ = Przycisk<QPushButton>(p, QStringLiteral("btn_ZapiszMN_"),
+                                          QStringLiteral("Zapisz N-M"), {135, 43, 120, 25});
+    btn_Koniec_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Koniec_"),
+                                        QStringLiteral("Koniec"), {265, 43, 120, 25});
+    btn_Wydruk_->setEnabled(false);
+    btn_ZapiszMN_->setEnabled(false);
+
+    lbl_Wersja_ = Etykieta(p, QStringLiteral("lbl_Wersja_"), QStringLiteral("wersja"), {300, 14});
+    QFont f = lbl_Wersja_->font();
+    f.setPixelSize(13);
+    lbl_Wersja_->setFont(f);
+
+    auto obrazek = [p](const char* panel, const char* nazwa, QRect r, const QImage& obraz,
+                       const char* podpowiedz) {
+        auto* pnl = new TPanel(p, QString::fromUtf8(panel), r, true);
+        auto* img = new TObraz(pnl, QString::fromUtf8(nazwa), QRect(1, 1, r.width() - 2, r.height() - 2));
+        img->Obraz() = obraz;
+        img->Ustaw_Rozciaganie(true);
+        img->setToolTip(QString::fromUtf8(podpowiedz));
+        img->setCursor(Qt::PointingHandCursor);
+        return std::pair{pnl, img};
+    };
+    std::tie(pnl_Polski_, img_Polski_) = obrazek("pnl_Polski_", "img_Polski_", {410, 8, 56, 26},
+                                                 Obraz_Flagi_Polski(), "wersja polska");
+    std::tie(pnl_English_, img_English_) = obrazek("pnl_English_", "img_English_",
+                                                   {410, 43, 56, 25}, Obraz_Flagi_UK(),
+                                                   "english version");
+    std::tie(pnl_LogoDravo_, img_LogoDravo_) =
+        obrazek("pnl_LogoDravo_", "img_LogoDravo_", {480, 10, 116, 56}, Obraz_Logo(),
+                "Dravo Velna, kliknij po info");
+}
+
+void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{this, pnl_Dane_, pnl_Przyciski_})
+        Ustaw_Tlo_Kontrolki(w, okno);
+    Ustaw_Tlo_Kontrolki(pnl_Przekroj_, przekroj);
+    Ustaw_Tlo_Kontrolki(scb_Prety_zawartosc_, okno == kolory::bialy ? okno : palette().color(QPalette::Button));
+    scb_Prety_zawartosc_->setAutoFillBackground(true);
+}
+
+void Tfrm_Tarlun::Ustaw_Kolejnosc_Tab()
+{
+    QList<QWidget*> kolejnosc = {lbe_Fck_,     lbe_gammaC_,    lbe_Szer_,      lbe_Wys_,
+                                 lbe_Fyk_,     lbe_Es_,        rbn_StalA_,     rbn_StalB_,
+                                 rbn_StalC_,   rbn_Walcowana_, rbn_NaZimno_,   lbe_Glebokosc_,
+                                 chk_Gorna_,   chk_Dolna_,     chk_Lewa_,      chk_Prawa_,
+                                 lbe_podziaX_, lbe_podziaY_,   lbe_skok_M_,    lbe_skok_N_,
+                                 lbe_MEd_,     lbe_NEd_,       lbe_Liczba_Pret_};
+    for (int i = 1; i <= maks_pretow; ++i)
+        for (int j = 1; j <= 4; ++j)
+            kolejnosc << edt_prety[i][j];
+    kolejnosc << btn_Wczytaj_ << btn_Zapisz_ << btn_Oblicz_ << btn_Kropka_ << btn_Wydruk_
+              << btn_ZapiszMN_ << btn_Koniec_;
+    for (qsizetype i = 1; i < kolejnosc.size(); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+}
+
+void Tfrm_Tarlun::Utworz_Prety()
+{
+    upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
+    for (int i = 1; i <= maks_pretow; ++i) {
+        const int gora = (i - 1) * odstep_wierszy;
+        QLabel* l = new QLabel(QString::number(i), scb_Prety_zawartosc_);
+        l->setObjectName(QStringLiteral("lbl_pret_%1").arg(i));
+        l->move(5, gora + 8);
+        l->adjustSize();
+        l->hide();
+        lbl_prety[i] = l;
+        for (int j = 1; j <= 4; ++j) {
+            auto* e = new QLineEdit(QStringLiteral("0"), scb_Prety_zawartosc_);
+            e->setObjectName(QStringLiteral("edt_pret_%1_%2").arg(i).arg(j));
+            e->setAlignment(Qt::AlignCenter);
+            e->setGeometry((j - 1) * 50 + 25, gora + 5, 40, 19);
+            e->setProperty("tag", j);
+            e->hide();
+            edt_prety[i][j] = e;
+            // Bound last, so creating the rows raises no change.
+            connect(e, &QLineEdit::textChanged, this, [this, e, j] { lbe_Stal_Change(e, j); });
+            connect(e, &QLineEdit::returnPressed, btn_Oblicz_, &QPushButton::click);
+        }
+    }
+}
+
+void Tfrm_Tarlun::Pokaz_Prety()
+{
+    const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 4), 0, maks_pretow);
+    for (int i = 1; i <= maks_pretow; ++i) {
+        const bool widoczny = i <= n;
+        lbl_prety[i]->setVisible(widoczny);
+        for (int j = 1; j <= 4; ++j)
+            edt_prety[i][j]->setVisible(widoczny);
+    }
+    scb_Prety_zawartosc_->setFixedHeight(n > 0 ? (n - 1) * odstep_wierszy + 5 + 19 + 5 : 0);
+}
+
+void Tfrm_Tarlun::Ustaw_Domyslne()
+{
+    stan_.skok_M = 100;
+    stan_.skok_N = 1000;
+    stan_.obliczone = stan_.pokaz_punkt = stan_.pozar_obliczony = false;
+    stan_.klasa_stali = 1;
+    stan_.rodzaj_stali = 1;
+    upd_Liczba_Pret_->Ustaw_Pozycje(6);
+    const char* const domyslne[6][4] = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
+                                        {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
+                                        {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 4; ++j)
+            edt_prety[i][j]->setText(QString::fromUtf8(domyslne[i - 1][j - 1]));
+}
+
+void Tfrm_Tarlun::Polacz_Zdarzenia()
+{
+    for (TEdytaPodpisana* e : {lbe_Fck_, lbe_Szer_, lbe_Wys_, lbe_gammaC_, lbe_Fyk_, lbe_Es_,
+                               lbe_podziaX_, lbe_podziaY_, lbe_Glebokosc_})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { lbe_Dane_Change(e); });
+    for (TEdytaPodpisana* e : {lbe_MEd_, lbe_NEd_})
+        connect(e, &QLineEdit::textChanged, this, &Tfrm_Tarlun::lbe_MEd_NEd_Change);
+    for (TEdytaPodpisana* e : {lbe_skok_M_, lbe_skok_N_})
+        connect(e, &QLineEdit::textChanged, this, &Tfrm_Tarlun::lbe_skok_MN_Change);
+    connect(lbe_Liczba_Pret_, &QLineEdit::textChanged, this, &Tfrm_Tarlun::lbe_Liczba_Pret_Change);
+    for (QCheckBox* c : {chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_})
+        connect(c, &QCheckBox::clicked, this, &Tfrm_Tarlun::chk_Krawedz_Click);
+    // Enter in any edit runs Calculate, as the window's default button.
+    for (QLineEdit* e : pnl_Dane_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(e, &QLineEdit::returnPressed, btn_Oblicz_, &QPushButton::click);
+    connect(btn_Oblicz_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Oblicz_Click);
+    connect(btn_Kropka_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Kropka_Click);
+    connect(btn_Koniec_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Koniec_Click);
+    connect(btn_Wydruk_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Wydruk_Click);
+    connect(btn_ZapiszMN_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_ZapiszMN_Click);
+    connect(btn_Wczytaj_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Wczytaj_Click);
+    connect(btn_Zapisz_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Zapisz_Click);
+    connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
+    connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
+    connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
+    connect(img_LogoDravo_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+}
+
+void Tfrm_Tarlun::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && pierwsza_aktywacja) {
+        pierwsza_aktywacja = false;
+        // Shown once the activation is over, not from inside it.
+        QTimer::singleShot(0, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+    }
+}
+
+void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    img_Przekroj_->Dopasuj_Obraz();
+}
+
+void Tfrm_Tarlun::Wycofaj_Wyniki()
+{
+    stan_.obliczone = false;
+    stan_.pokaz_punkt = false;
+    btn_Kropka_->setEnabled(false);
+    btn_Wydruk_->setEnabled(false);
+    btn_ZapiszMN_->setEnabled(false);
+    Odswiez_Wykres();
+}
+
+void Tfrm_Tarlun::Odswiez_Wykres()
+{
+    if (frm_Wykres == nullptr)
+        return;
+    frm_Wykres->FormPaint();
+    frm_Wykres->img_Wykres_->update();
+}
+
+void Tfrm_Tarlun::lbe_Dane_Change(QLineEdit* nadawca)
+{
+    const QString t = nadawca->text();
+    if (t.startsWith(QLatin1Char('-'))) {
+        nadawca->setText(t.mid(1)); // raises this handler again for the next minus
+        return;
+    }
+    Wycofaj_Wyniki();
+}
+
+void Tfrm_Tarlun::lbe_MEd_NEd_Change()
+{
+    stan_.MEd = Liczba(lbe_MEd_, 0);
+    stan_.NEd = Liczba(lbe_NEd_, 0);
+    Odswiez_Wykres();
+}
+
+void Tfrm_Tarlun::lbe_skok_MN_Change()
+{
+    stan_.skok_M = Calkowita(lbe_skok_M_, 100);
+    stan_.skok_N = Calkowita(lbe_skok_N_, 1000);
+    Odswiez_Wykres();
+}
+
+void Tfrm_Tarlun::lbe_Liczba_Pret_Change() { Pokaz_Prety(); }
+
+void Tfrm_Tarlun::lbe_Stal_Change(QLineEdit* nadawca, int kolumna)
+{
+    const QString t = nadawca->text();
+    if (kolumna == 3 && t.startsWith(QLatin1Char('-'))) {
+        nadawca->setText(t.mid(1));
+        return;
+    }
+    Wycofaj_Wyniki();
+}
+
+void Tfrm_Tarlun::chk_Krawedz_Click() { Rysuj_Przekroj(); }
+
+void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(); }
+
+TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
+{
+    TWejscie w;
+    w.podzial_X = Calkowita(lbe_podziaX_, 50);
+    w.podzial_Y = Calkowita(lbe_podziaY_, 100);
+    w.skok_M = Calkowita(lbe_skok_M_, 100);
+    w.skok_N = Calkowita(lbe_skok_N_, 1000);
+    w.fck = Liczba(lbe_Fck_, 50);
+    w.gamma_C = Liczba(lbe_gammaC_, 1.4);
+    w.wys = Liczba(lbe_Wys_, 0.5);
+    w.szer = Liczba(lbe_Szer_, 0.35);
+    w.fyk = Liczba(lbe_Fyk_, 435);
+    w.Es = Liczba(lbe_Es_, 200);
+    w.MEd = Liczba(lbe_MEd_, 0);
+    w.NEd = Liczba(lbe_NEd_, 0);
+    w.glebokosc = Liczba(lbe_Glebokosc_, 0);
+    w.kraw_gorna = chk_Gorna_->isChecked();
+    w.kraw_dolna = chk_Dolna_->isChecked();
+    w.kraw_lewa = chk_Lewa_->isChecked();
+    w.kraw_prawa = chk_Prawa_->isChecked();
+    w.klasa_stali = rbn_StalA_->isChecked()   ? 1
+                    : rbn_StalB_->isChecked() ? 2
+                    : rbn_StalC_->isChecked() ? 3
+                                              : 0;
+    w.rodzaj_stali = rbn_Walcowana_->isChecked() ? 1 : rbn_NaZimno_->isChecked() ? 2 : 0;
+    const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
+    for (int i = 1; i <= n; ++i)
+        w.prety.push_back({Liczba(edt_prety[i][1], 0), Liczba(edt_prety[i][2], 0),
+                           Liczba(edt_prety[i][3], 0), Liczba(edt_prety[i][4], 0)});
+    return w;
+}
+
+void Tfrm_Tarlun::btn_Oblicz_Click()
+{
+    Rysuj_Przekroj();
+    if (!Wpisz_Wejscie(stan_, Wejscie_Z_Okna())) {
+        dialogi_.Komunikat(this, QString::fromUtf8(komunikat_glebokosci));
+        return;
+    }
+    try {
+        TGlobal::Oblicz(stan_);
+    } catch (...) {
+        // The analysis cleared its results; the commands that need them go with them.
+        Wycofaj_Wyniki();
+        throw;
+    }
+    btn_Kropka_->setEnabled(true);
+    btn_Wydruk_->setEnabled(true);
+    btn_ZapiszMN_->setEnabled(true);
+    frm_Wykres->setWindowState(frm_Wykres->windowState() &
+                               ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    frm_Wykres->show();
+    frm_Wykres->raise();
+    Odswiez_Wykres();
+}
+
+void Tfrm_Tarlun::btn_Kropka_Click()
+{
+    stan_.MEd = Liczba(lbe_MEd_, 0);
+    stan_.NEd = Liczba(lbe_NEd_, 0);
+    stan_.pokaz_punkt = true;
+    Odswiez_Wykres();
+}
+
+void Tfrm_Tarlun::btn_Koniec_Click() { close(); }
+
+void Tfrm_Tarlun::Rysuj_Przekroj()
+{
+    img_Przekroj_->Dopasuj_Obraz();
+    QImage& obraz = img_Przekroj_->Obraz();
+    const int W = obraz.width();
+    const int H = obraz.height();
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(0, 0, W, H, Qt::white);
+
+    const double h = Liczba(lbe_Wys_, 0.5);
+    const double b = Liczba(lbe_Szer_, 0.35);
+    const double g = Liczba(lbe_Glebokosc_, 0);
+    const double hb = b / 2;
+    const double hh = h / 2;
+    const double dx = (hb - (-hb)) + 1e-8;
+    const double dy = (hh - (-hh)) + 1e-8;
+    const double sx = (W - 10) / dx;
+    const double sy = (H - 10) / dy;
+    const double s = sx < sy ? sx : sy;
+    const int ox = Na_Piksel(hb * s + (W - s * dx) / 2);
+    const int oy = Na_Piksel(hh * s + (H - s * dy) / 2);
+    auto punkt = [&](double x, double y) {
+        return QPoint(Na_Piksel(x * s) + ox, Na_Piksel(H - y * s) - oy);
+    };
+    auto tekst = [&](int x, int y, const QString& t) {
+        p.drawText(QRect(x, y, 100, 100), Qt::AlignLeft | Qt::AlignTop, t);
+    };
+
+    const QColor szary(128, 128, 128);
+    p.setPen(QPen(szary, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(ox, H - oy, W - 5, H - oy);
+    tekst(W - 10, H - oy, QStringLiteral("x"));
+    p.drawLine(ox, H - oy, ox, 5);
+    tekst(ox + 5, 5, QStringLiteral("y"));
+
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPoint obrys[5] = {punkt(-hb, hh), punkt(hb, hh), punkt(hb, -hh), punkt(-hb, -hh),
+                             punkt(-hb, hh)};
+    p.drawPolyline(obrys, 5);
+
+    const double dh = hh - g;
+    const double db = hb - g;
+    if (g > 0 && dh > 0 && db > 0) {
+        p.setPen(QPen(QColor(255, 0, 0), 1));
+        const bool gorna = chk_Gorna_->isChecked();
+        const bool dolna = chk_Dolna_->isChecked();
+        const bool lewa = chk_Lewa_->isChecked();
+        const bool prawa = chk_Prawa_->isChecked();
+        const double x1 = lewa ? -db : -hb;
+        const double x2 = prawa ? db : hb;
+        const double y1 = gorna ? dh : hh;
+        const double y2 = dolna ? -dh : -hh;
+        if (gorna)
+            p.drawLine(punkt(x1, dh), punkt(x2, dh));
+        if (dolna)
+            p.drawLine(punkt(x1, -dh), punkt(x2, -dh));
+        if (lewa)
+            p.drawLine(punkt(-db, y1), punkt(-db, y2));
+        if (prawa)
+            p.drawLine(punkt(db, y1), punkt(db, y2));
+    }
+
+    p.setPen(QPen(Qt::black, 1));
+    const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
+    for (int i = 1; i <= n; ++i) {
+        const double X = Liczba(edt_prety[i][1], 0);
+        const double Y = Liczba(edt_prety[i][2], 0);
+        const double A = Liczba(edt_prety[i][3], 0) / 10000.0;
+        const double T = Liczba(edt_prety[i][4], 0);
+        if (!(A > 0))
+            continue;
+        const double r = std::sqrt(A / pi);
+        const QColor kolor = T >= 800   ? QColor(128, 0, 0)
+                             : T >= 600 ? QColor(255, 0, 0)
+                             : T >= 400 ? QColor(255, 255, 0)
+                             : T >= 200 ? QColor(0, 128, 0)
+                                        : QColor(0, 0, 255);
+        p.setBrush(kolor);
+        const int lewa = Na_Piksel((X - r) * s) + ox;
+        const int prawa = Na_Piksel((X + r) * s) + ox;
+        const int gora = Na_Piksel(H - (Y + r) * s) - oy;
+        const int dol = Na_Piksel(H - (Y - r) * s) - oy;
+        p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
+    }
+    p.end();
+    img_Przekroj_->update();
+}
+
+void Tfrm_Tarlun::img_Polski_Click()
+{
+    jezyk = 0;
+    Ustaw_Napisy();
+}
+
+void Tfrm_Tarlun::img_English_Click()
+{
+    jezyk = 1;
+    Ustaw_Napisy();
+}
+
+void Tfrm_Tarlun::img_LogoDravo_Click() { dialogi_.Komunikat(this, Napis(n_informacja + jezyk)); }
+
+void Tfrm_Tarlun::Ustaw_Napisy()
+{
+    auto napis = [this](int i) { return Napis(i + jezyk); };
+    // Captions change without any click, so no handler runs and no state changes.
+    auto przycisk = [](QAbstractButton* b, const QString& t) {
+        const QSignalBlocker blokada(b);
+        b->setText(t);
+    };
+    setWindowTitle(napis(n_tytul));
+    frm_Wykres->setWindowTitle(napis(n_tytul));
+    przycisk(btn_Oblicz_, napis(n_oblicz));
+    przycisk(btn_Kropka_, napis(n_kropka));
+    przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
+    przycisk(btn_Wydruk_, napis(n_drukuj));
+    przycisk(btn_Koniec_, napis(n_koniec));
+    lbe_podziaX_->Ustaw_Podpis(napis(n_podzial_x));
+    lbe_podziaY_->Ustaw_Podpis(napis(n_podzial_y));
+    lbe_skok_N_->Ustaw_Podpis(napis(n_skok_n));
+    lbe_skok_M_->Ustaw_Podpis(napis(n_skok_m));
+    przycisk(rbn_StalA_, napis(n_stal_a));
+    przycisk(rbn_StalB_, napis(n_stal_b));
+    przycisk(rbn_StalC_, napis(n_stal_c));
+    przycisk(rbn_Walcowana_, napis(n_walcowana));
+    przycisk(rbn_NaZimno_, napis(n_na_zimno));
+    lbe_Glebokosc_->Ustaw_Podpis(napis(n_glebokosc));
+    przycisk(chk_Gorna_, napis(n_gorna));
+    przycisk(chk_Dolna_, napis(n_dolna));
+    przycisk(chk_Lewa_, napis(n_lewa));
+    przycisk(chk_Prawa_, napis(n_prawa));
+    lbe_Liczba_Pret_->Ustaw_Podpis(napis(n_liczba_pretow));
+    lbl_pole_->setText(napis(n_pole));
+    lbl_pole_->adjustSize();
+    przycisk(btn_Wczytaj_, napis(n_wczytaj));
+    przycisk(btn_Zapisz_, napis(n_zapisz));
+    lbl_Wersja_->setText(napis(n_wersja));
+    lbl_Wersja_->adjustSize();
+    img_LogoDravo_->setToolTip(napis(n_logo_podpowiedz));
+}
+
+void Tfrm_Tarlun::btn_ZapiszMN_Click()
+{
+    const auto plik = dialogi_.Plik_Do_Zapisu(this, sfd_ZapiszMN_);
+    if (!plik)
+        return;
+    sfd_ZapiszMN_.nazwa = plik->nazwa;
+    sfd_ZapiszMN_.indeks_filtra = plik->indeks_filtra;
+    const std::string tabela = Tabela_Krzywych(stan_);
+    Zapisz_Plik(plik->nazwa, QByteArray(tabela.data(), static_cast<qsizetype>(tabela.size())));
+}
+
+void Tfrm_Tarlun::btn_Zapisz_Click()
+{
+    const auto plik = dialogi_.Plik_Do_Zapisu(this, sfd_Zapisz_);
+    if (!plik)
+        return;
+    sfd_Zapisz_.nazwa = plik->nazwa;
+    sfd_Zapisz_.indeks_filtra = plik->indeks_filtra;
+    if (plik->indeks_filtra != 1 && plik->indeks_filtra != 2)
+        return;
+
+    TDane_Przekroju d;
+    const QLineEdit* pola[8] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,       lbe_gammaC_,
+                                lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_, lbe_Liczba_Pret_};
+    for (int i = 0; i < 8; ++i)
+        d.wartosci[i] = pola[i]->text();
+    d.liczba_pretow = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
+    for (int k = 1; k <= d.liczba_pretow; ++k)
+        d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
+                           edt_prety[k][3]->text(), edt_prety[k][4]->text()});
+    Zapisz_Plik(plik->nazwa, plik->indeks_filtra == 1 ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
+}
+
+void Tfrm_Tarlun::btn_Wczytaj_Click()
+{
+    const auto plik = dialogi_.Plik_Do_Odczytu(this, ofd_Wczytaj_);
+    if (!plik)
+        return;
+    ofd_Wczytaj_.nazwa = plik->nazwa;
+    ofd_Wczytaj_.indeks_filtra = plik->indeks_filtra;
+    if (plik->indeks_filtra == 1 || plik->indeks_filtra == 2) {
+        // The whole file is read and checked before any control changes.
+        const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
+        const TDane_Przekroju d =
+            plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
+        QLineEdit* pola[7] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,      lbe_gammaC_,
+                              lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
+        for (int i = 0; i < 7; ++i)
+            Wpisz(pola[i], d.wartosci[i]);
+        upd_Liczba_Pret_->Ustaw_Pozycje(d.liczba_pretow);
+        for (int k = 1; k <= d.liczba_pretow; ++k)
+            for (int c = 1; c <= 4; ++c)
+                Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
+    }
+    Rysuj_Przekroj();
+    update();
+}
+
+void Tfrm_Tarlun::btn_Wydruk_Click()
+{
+    QPrinter drukarka(QPrinter::HighResolution);
+    if (!dialogi_.Drukarka(this, drukarka))
+        return;
+    const int ppi = logicalDpiX();
+    const QRectF strona = drukarka.paperRect(QPrinter::DevicePixel);
+    const int W = static_cast<int>(static_cast<qint64>(ppi) * qRound64(strona.width()) /
+                                   drukarka.logicalDpiX());
+    const int H = static_cast<int>(static_cast<qint64>(ppi) * qRound64(strona.height()) /
+                                   drukarka.logicalDpiY());
+    const int m = frm_Wydruk->img_MainForm_->x() + 5;
+    frm_Wydruk->Ustaw_Rozmiar(W, H);
+
+    Ustaw_Tlo(kolory::bialy, kolory::bialy);
+    frm_Wydruk->img_MainForm_->resize(size());
+    frm_Wydruk->img_MainForm_->obraz = grab().toImage();
+    const QColor twarz = palette().color(QPalette::Button);
+    Ustaw_Tlo(twarz, twarz);
+
+    const double proporcja = static_cast<double>(height()) / width();
+    if (W < frm_Wydruk->img_MainForm_->width())
+        frm_Wydruk->img_MainForm_->resize(W - 2 * m, Na_Piksel((W - 2 * m) * proporcja));
+    const int Hmain = frm_Wydruk->img_MainForm_->height();
+
+    TObraz_Strony* wykres = frm_Wydruk->img_Wykres_;
+    const int nowa_gora = Hmain + m;
+    wykres->setGeometry(wykres->x(), nowa_gora, wykres->width(),
+                        wykres->height() + std::abs(wykres->y() - nowa_gora));
+    frm_Wykres->resize(W - 2 * m, H - 2 * m - Hmain);
+    frm_Wykres->FormPaint();
+    wykres->obraz = frm_Wykres->grab(QRect(1, 1, frm_Wykres->img_Wykres_->width(),
+                                           frm_Wykres->img_Wykres_->height()))
+                        .toImage();
+    frm_Wydruk->Drukuj(drukarka, ppi);
+}

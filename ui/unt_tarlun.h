@@ -1,0 +1,148 @@
+#pragma once
+
+// The main window: every input of the analysis, the bar table, the cross-section view and
+// the commands. Calculate is the only place where inputs reach the analysis state.
+
+#include "unt_dialogi.h"
+#include "unt_struktury.h"
+#include "unt_wejscie.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTimer;
+class TEdytaPodpisana;
+class TGoraDol;
+class TObraz;
+class TPanel;
+class Tfrm_Wykres;
+class Tfrm_Wydruk;
+
+inline constexpr int maks_pretow = 50;
+
+class Tfrm_Tarlun : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic = nullptr);
+    ~Tfrm_Tarlun() override;
+
+    // The analysis state that Calculate fills and the chart and the export read.
+    const TStan& Stan() const { return stan_; }
+
+    bool pierwsza_aktywacja = true;
+    std::uint8_t jezyk = 0; // 0 Polish, 1 English
+    Tfrm_Wykres* frm_Wykres = nullptr;
+    Tfrm_Wydruk* frm_Wydruk = nullptr;
+    std::array<QLabel*, maks_pretow + 1> lbl_prety{};                 // [1..50]
+    std::array<std::array<QLineEdit*, 5>, maks_pretow + 1> edt_prety{}; // [1..50][1..4]
+
+    TPanel* pnl_Dane_;
+    TPanel* pnl_Przekroj_;
+    TPanel* pnl_Przyciski_;
+    TEdytaPodpisana* lbe_Fck_;
+    TEdytaPodpisana* lbe_Szer_;
+    TEdytaPodpisana* lbe_Fyk_;
+    TEdytaPodpisana* lbe_Es_;
+    TEdytaPodpisana* lbe_gammaC_;
+    TEdytaPodpisana* lbe_Wys_;
+    TEdytaPodpisana* lbe_podziaX_;
+    TEdytaPodpisana* lbe_podziaY_;
+    TEdytaPodpisana* lbe_skok_M_;
+    TEdytaPodpisana* lbe_skok_N_;
+    TEdytaPodpisana* lbe_Glebokosc_;
+    TEdytaPodpisana* lbe_MEd_;
+    TEdytaPodpisana* lbe_NEd_;
+    TEdytaPodpisana* lbe_Liczba_Pret_;
+    TGoraDol* upd_Liczba_Pret_;
+    QGroupBox* gbx_Stal_ABC_;
+    QRadioButton* rbn_StalA_;
+    QRadioButton* rbn_StalB_;
+    QRadioButton* rbn_StalC_;
+    QGroupBox* gbx_Stal_Typ_;
+    QRadioButton* rbn_Walcowana_;
+    QRadioButton* rbn_NaZimno_;
+    QCheckBox* chk_Gorna_;
+    QCheckBox* chk_Dolna_;
+    QCheckBox* chk_Lewa_;
+    QCheckBox* chk_Prawa_;
+    TPanel* pnl_Pozar_;
+    TObraz* img_Pozar_;
+    QLabel* lbl_num_pret_;
+    QLabel* lbl_wspX_;
+    QLabel* lbl_wspY_;
+    QLabel* lbl_pole_;
+    QLabel* lbl_temp_;
+    QScrollArea* scb_Prety_;
+    QWidget* scb_Prety_zawartosc_;
+    QPushButton* btn_Wczytaj_;
+    QPushButton* btn_Zapisz_;
+    TObraz* img_Przekroj_;
+    QPushButton* btn_Oblicz_;
+    QPushButton* btn_Wydruk_;
+    QPushButton* btn_Kropka_;
+    QPushButton* btn_ZapiszMN_;
+    QPushButton* btn_Koniec_;
+    QLabel* lbl_Wersja_;
+    TPanel* pnl_Polski_;
+    TObraz* img_Polski_;
+    TPanel* pnl_English_;
+    TObraz* img_English_;
+    TPanel* pnl_LogoDravo_;
+    TObraz* img_LogoDravo_;
+    QTimer* t_Licznik_;
+    TOpcjePliku sfd_ZapiszMN_;
+    TOpcjePliku ofd_Wczytaj_;
+    TOpcjePliku sfd_Zapisz_;
+
+    // Draws the section from the texts of the controls into the image of img_Przekroj_.
+    void Rysuj_Przekroj();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private Q_SLOTS:
+    void lbe_Dane_Change(QLineEdit* nadawca);
+    void lbe_MEd_NEd_Change();
+    void lbe_skok_MN_Change();
+    void lbe_Liczba_Pret_Change();
+    void lbe_Stal_Change(QLineEdit* nadawca, int kolumna);
+    void chk_Krawedz_Click();
+    void btn_Oblicz_Click();
+    void btn_Kropka_Click();
+    void btn_Koniec_Click();
+    void btn_Wydruk_Click();
+    void btn_ZapiszMN_Click();
+    void btn_Wczytaj_Click();
+    void btn_Zapisz_Click();
+    void t_Licznik_Timer();
+    void img_Polski_Click();
+    void img_English_Click();
+    void img_LogoDravo_Click();
+
+private:
+    void Utworz_Komponenty();
+    void Utworz_Przyciski();
+    void Ustaw_Kolejnosc_Tab();
+    void Polacz_Zdarzenia();
+    void Utworz_Prety();
+    void Pokaz_Prety();
+    void Ustaw_Domyslne();
+    void Ustaw_Napisy();
+    void Wycofaj_Wyniki();
+    void Odswiez_Wykres();
+    TWejscie Wejscie_Z_Okna() const;
+    void Ustaw_Tlo(const QColor& okno, const QColor& przekroj);
+
+    TDialogi& dialogi_;
+    TStan stan_;
+};

@@ -1,0 +1,221 @@
+#include "unt_wykres.h"
+
+#include "unt_kontrolki.h"
+#include "unt_liczby.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace {
+constexpr double margines = 0.03;      // of the extent, on each side of the curves
+constexpr int wolne_piksele = 10;       // left free across the picture in each direction
+constexpr double straznik = 0.00000001; // keeps a zero extent from dividing by zero
+const QColor szary(128, 128, 128);
+const QColor zielony(0, 128, 0);
+} // namespace
+
+Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
+    : QWidget(wlasciciel, Qt::Window), stan_(stan)
+{
+    setObjectName(QStringLiteral("frm_Wykres"));
+    setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
+    setMinimumSize(200, 200);
+    pnl_Wykres_ = new TPanel(this, QStringLiteral("pnl_Wykres_"), QRect(0, 0, 484, 462), true);
+    pnl_Wykres_->Ustaw_Kolor(Qt::white);
+    img_Wykres_ = new TObraz(pnl_Wykres_, QStringLiteral("img_Wykres_"), QRect(1, 1, 482, 460));
+    img_Wykres_->setCursor(Qt::CrossCursor);
+    img_Wykres_->setMouseTracking(true);
+    img_Wykres_->Ustaw_Rysowanie([this] { FormPaint(); });
+    connect(img_Wykres_, &TObraz::Ruch_Myszy, this, &Tfrm_Wykres::img_Wykres_MouseMove);
+    resize(484, 462);
+    Inicjuj_Skale();
+}
+
+void Tfrm_Wykres::Inicjuj_Skale()
+{
+    M_od = N_od = -1;
+    M_do = N_do = 1;
+    skala_M = skala_N = 1;
+    x0 = y0 = 0;
+}
+
+void Tfrm_Wykres::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    pnl_Wykres_->setGeometry(rect());
+    img_Wykres_->setGeometry(pnl_Wykres_->rect().adjusted(1, 1, -1, -1));
+    img_Wykres_->Dopasuj_Obraz();
+    img_Wykres_->update();
+}
+
+void Tfrm_Wykres::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    hide();
+}
+
+void Tfrm_Wykres::img_Wykres_MouseMove(int x, int y)
+{
+    const int H = img_Wykres_->Obraz().height();
+    const double M = (x - x0) / skala_M;
+    const double N = (H - y - y0) / skala_N;
+    setWindowTitle(QStringLiteral(" (%1; %2)")
+                       .arg(QString::fromStdString(Liczba_Na_Tekst(M)),
+                            QString::fromStdString(Liczba_Na_Tekst(N))));
+}
+
+void Tfrm_Wykres::Oblicz_Skale()
+{
+    const QImage& obraz = img_Wykres_->Obraz();
+    const int W = obraz.width();
+    const int H = obraz.height();
+    M_od = stan_.min_M - (stan_.max_M - stan_.min_M) * margines;
+    M_do = stan_.max_M + (stan_.max_M - stan_.min_M) * margines;
+    N_do = stan_.max_N + (stan_.max_N - stan_.min_N) * margines;
+    N_od = stan_.min_N - (stan_.max_N - stan_.min_N) * margines;
+    const double dM = (M_do - M_od) + straznik;
+    const double dN = (N_do - N_od) + straznik;
+    skala_M = (W - wolne_piksele) / dM;
+    skala_N = (H - wolne_piksele) / dN;
+    x0 = Na_Piksel(-M_od * skala_M + (W - skala_M * dM) / 2.0);
+    y0 = Na_Piksel(-N_od * skala_N + (H - skala_N * dN) / 2.0);
+}
+
+int Tfrm_Wykres::Kolumna(double M) const { return x0 + Na_Piksel(skala_M * M); }
+
+int Tfrm_Wykres::Wiersz(double N) const
+{
+    return Na_Piksel(img_Wykres_->Obraz().height() - skala_N * N) - y0;
+}
+
+void Tfrm_Wykres::FormPaint()
+{
+    QImage& obraz = img_Wykres_->Obraz();
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(obraz.rect(), Qt::white);
+    Oblicz_Skale();
+    if (stan_.obliczone) {
+        Rysuj_Wykres(p);
+        if (stan_.pozar_obliczony)
+            Rysuj_Pozar(p);
+    }
+    if (stan_.pokaz_punkt)
+        Rysuj_Punkt(p);
+}
+
+void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
+{
+    const int W = img_Wykres_->Obraz().width();
+    const int H = img_Wykres_->Obraz().height();
+    p.fillRect(0, 0, W, H, Qt::white);
+
+    QFont czcionka = p.font();
+    czcionka.setPointSize(10);
+    p.setFont(czcionka);
+    p.setPen(QPen(szary, 2, Qt::SolidLine));
+    p.setBrush(Qt::white);
+    p.setBackground(Qt::white);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    auto tekst = [&](int x, int y, const QString& t) {
+        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
+    };
+    p.drawLine(x0, H - y0, W - 5, H - y0);
+    p.setPen(Qt::black);
+    tekst(W - 15, H - y0 - 15, QStringLiteral("M"));
+    p.setPen(QPen(szary, 2, Qt::SolidLine));
+    p.drawLine(x0, H - y0, x0, 0);
+    p.setPen(Qt::black);
+    tekst(x0 + 5, 10, QStringLiteral("N"));
+
+    const QPen siatka(szary, 1, Qt::DotLine);
+    p.setBrush(Qt::NoBrush);
+    p.setBackgroundMode(Qt::TransparentMode);
+    auto etykieta = [&](int x, int y, std::int64_t wartosc) {
+        p.setPen(Qt::black);
+        tekst(x, y, QString::number(wartosc));
+        p.setPen(siatka);
+    };
+    p.setPen(siatka);
+
+    // A step of 0 gives no grid and no labels on its axis.
+    if (stan_.skok_M != 0) {
+        const double skok = stan_.skok_M;
+        const int nL = Na_Piksel(std::fabs(M_od) / skok);
+        const int nR = Na_Piksel(std::fabs(M_do) / skok);
+        const int gora = Wiersz(N_do);
+        const int dol = Wiersz(N_od);
+        for (int i = 0; i <= nL; ++i) {
+            const int c = x0 - Na_Piksel(i * skok * skala_M);
+            p.drawLine(c, dol, c, gora);
+        }
+        for (int i = 1; i <= nL; ++i)
+            etykieta(x0 - Na_Piksel(i * skok * skala_M) - 10, H - y0 + 5,
+                     -static_cast<std::int64_t>(i) * stan_.skok_M);
+        for (int i = 0; i <= nR; ++i) {
+            const int c = Na_Piksel(i * skok * skala_M) + x0;
+            p.drawLine(c, dol, c, gora);
+        }
+        for (int i = 1; i <= nR; ++i)
+            etykieta(Na_Piksel(i * skok * skala_M) + x0 - 10, H - y0 + 5,
+                     static_cast<std::int64_t>(i) * stan_.skok_M);
+    }
+    if (stan_.skok_N != 0) {
+        const double skok = stan_.skok_N;
+        const int nD = Na_Piksel(std::fabs(N_od) / skok);
+        const int nU = Na_Piksel(std::fabs(N_do) / skok);
+        const int lewa = Kolumna(M_od);
+        const int prawa = Kolumna(M_do);
+        for (int i = 0; i <= nD; ++i) {
+            const int r = Na_Piksel(i * skok * skala_N + H) - y0;
+            p.drawLine(lewa, r, prawa, r);
+        }
+        for (int i = 1; i <= nD; ++i)
+            etykieta(x0 - 12, Na_Piksel(i * skok * skala_N + H) - y0 - 8,
+                     -static_cast<std::int64_t>(i) * stan_.skok_N);
+        for (int i = 0; i <= nU; ++i) {
+            const int r = Na_Piksel(H - i * skok * skala_N) - y0;
+            p.drawLine(lewa, r, prawa, r);
+        }
+        for (int i = 1; i <= nU; ++i)
+            etykieta(x0 - 12, Na_Piksel(H - i * skok * skala_N) - y0 - 8,
+                     static_cast<std::int64_t>(i) * stan_.skok_N);
+    }
+
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine));
+    p.setBrush(Qt::black);
+    Rysuj_Krzywa(p, stan_.krzywa_plus);
+    Rysuj_Krzywa(p, stan_.krzywa_minus);
+}
+
+void Tfrm_Wykres::Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa)
+{
+    QPolygon linia;
+    linia.reserve(static_cast<qsizetype>(krzywa.size()));
+    for (const TSilaMoment& punkt : krzywa)
+        linia << QPoint(Kolumna(punkt.M), Wiersz(punkt.N));
+    p.drawPolyline(linia);
+}
+
+void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
+{
+    p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
+    p.setBrush(Qt::black);
+    Rysuj_Krzywa(p, stan_.krzywa_pozar_plus);
+    Rysuj_Krzywa(p, stan_.krzywa_pozar_minus);
+}
+
+void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
+{
+    const int H = img_Wykres_->Obraz().height();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(zielony);
+    const int lewa = x0 + Na_Piksel(skala_M * stan_.MEd - 5);
+    const int prawa = x0 + Na_Piksel(skala_M * stan_.MEd + 5);
+    const int dol = Na_Piksel(H - skala_N * stan_.NEd + 5) - y0;
+    const int gora = Na_Piksel(H - skala_N * stan_.NEd - 5) - y0;
+    p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The chart window: the interaction curves of the last analysis, the dotted value grid and
+// the design point, with the mouse read-out of (M, N) in the title.
+
+#include "unt_struktury.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QPainter;
+class TObraz;
+class TPanel;
+
+class Tfrm_Wykres : public QWidget {
+    Q_OBJECT
+public:
+    Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan);
+
+    TPanel* pnl_Wykres_;
+    TObraz* img_Wykres_;
+
+    // The view mapping of the last paint.
+    std::int32_t x0;  // px from the left edge to M = 0
+    std::int32_t y0;  // px from the bottom edge up to N = 0
+    double M_od;      // kNm
+    double N_od;      // kN
+    double M_do;      // kNm
+    double N_do;      // kN
+    double skala_M;   // px per kNm
+    double skala_N;   // px per kN
+
+    // Redraws the whole picture into the image of img_Wykres_.
+    void FormPaint();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private Q_SLOTS:
+    void img_Wykres_MouseMove(int x, int y);
+
+private:
+    void Inicjuj_Skale();
+    void Oblicz_Skale();
+    void Rysuj_Wykres(QPainter& p);
+    void Rysuj_Pozar(QPainter& p);
+    void Rysuj_Punkt(QPainter& p);
+    void Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa);
+    int Kolumna(double M) const;
+    int Wiersz(double N) const;
+
+    const TStan& stan_;
+};
