@@ -68,12 +68,6 @@ void Ustaw_Tlo_Kontrolki(QWidget* w, const QColor& kolor)
     w->setPalette(p);
 }
 
-void Ustaw_Kolor_Przycisku(QAbstractButton* b, const QColor& kolor)
-{
-    b->setAutoFillBackground(true);
-    Ustaw_Tlo_Kontrolki(b, kolor);
-}
-
 // Writes a text into a control only when it differs, so that equal texts withdraw nothing.
 void Wpisz(QLineEdit* e, const QString& tekst)
 {
@@ -92,7 +86,10 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     setObjectName(QStringLiteral("frm_Tarlun"));
     setWindowTitle(Napis(n_tytul));
     setFixedSize(619, 472);
-    QFont czcionka(QStringLiteral("Sans Serif"));
+    // A narrow sans-serif of 11 pixels, so the captions fit their designed sizes.
+    QFont czcionka;
+    czcionka.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                          QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Sans Serif")});
     czcionka.setStyleHint(QFont::SansSerif);
     czcionka.setPixelSize(11);
     setFont(czcionka);
@@ -192,8 +189,6 @@ void Tfrm_Tarlun::Utworz_Komponenty()
                                           QStringLiteral("stal obrabiana na zimno"),
                                           {10, 26, 135, 17});
     rbn_Walcowana_->setChecked(true);
-    for (auto* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
-        Ustaw_Kolor_Przycisku(r, kolory::limonka);
 
     chk_Gorna_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Gorna_"),
                                      QStringLiteral("górna krawędź"), {170, 180, 90, 17});
@@ -204,6 +199,11 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     chk_Prawa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Prawa_"),
                                      QStringLiteral("prawa krawędź"), {170, 225, 90, 17});
     chk_Gorna_->setChecked(true);
+    // Small indicators close to their captions, as the designed widths expect.
+    d->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: 2px; }"
+                                    "QRadioButton { background-color: rgb(0, 255, 0); }"
+                                    "QRadioButton::indicator, QCheckBox::indicator"
+                                    " { width: 11px; height: 11px; }"));
 
     pnl_Pozar_ = new TPanel(d, QStringLiteral("pnl_Pozar_"), QRect(280, 178, 33, 61));
     img_Pozar_ = new TObraz(pnl_Pozar_, QStringLiteral("img_Pozar_"), QRect(0, 0, 33, 61));
