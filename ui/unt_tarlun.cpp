@@ -521,7 +521,6 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     frm_Wykres->setWindowState(frm_Wykres->windowState() &
                                ~(Qt::WindowMinimized | Qt::WindowMaximized));
     frm_Wykres->show();
-    frm_Wykres->raise();
     Odswiez_Wykres();
 }
 

@@ -1,0 +1,450 @@
+// The main window driven headless: start-up, conversions, withdrawal of results, Calculate,
+// errors, the bar table, the cross-section view, the data file, languages and printing.
+
+#include "dialogi_testowe.h"
+#include "unt_except.h"
+#include "unt_kontrolki.h"
+#include "unt_tarlun.h"
+#include "unt_wydruk.h"
+#include "unt_wykres.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestTarlun : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDialogi_Testowe> dialogi;
+    std::unique_ptr<TExcept> raport;
+    std::unique_ptr<Tfrm_Tarlun> okno;
+
+    bool Wyniki_Dostepne() const
+    {
+        return okno->btn_Kropka_->isEnabled() && okno->btn_Wydruk_->isEnabled() &&
+               okno->btn_ZapiszMN_->isEnabled();
+    }
+    void Oblicz()
+    {
+        okno->btn_Oblicz_->click();
+        QVERIFY(okno->Stan().obliczone);
+    }
+    QRgb Piksel_Przekroju(int x, int y) const { return okno->img_Przekroj_->Obraz().pixel(x, y); }
+
+private Q_SLOTS:
+    void init()
+    {
+        dialogi = std::make_unique<TDialogi_Testowe>();
+        raport = std::make_unique<TExcept>(*dialogi);
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
+        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
+    }
+    void cleanup()
+    {
+        okno.reset();
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
+    }
+
+    void start()
+    {
+        QCOMPARE(okno->size(), QSize(619, 472));
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
+        QCOMPARE(okno->lbl_Wersja_->text(), QStringLiteral("wersja 4.0"));
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
+        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,35"));
+        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->text(), QStringLiteral("Głębokość opalenia [m]"));
+        QCOMPARE(okno->btn_ZapiszMN_->text(), QStringLiteral("Zapisz N-M"));
+        QVERIFY(okno->btn_Oblicz_->isEnabled());
+        QVERIFY(!okno->btn_Kropka_->isEnabled());
+        QVERIFY(!okno->btn_Wydruk_->isEnabled());
+        QVERIFY(!okno->btn_ZapiszMN_->isEnabled());
+        QVERIFY(okno->rbn_StalB_->isChecked());
+        QVERIFY(okno->chk_Gorna_->isChecked());
+        QCOMPARE(okno->edt_prety[6][4]->text(), QStringLiteral("620"));
+        QCOMPARE(okno->edt_prety[7][1]->text(), QStringLiteral("0"));
+        QCOMPARE(okno->findChild<QLineEdit*>(QStringLiteral("edt_pret_50_4")), okno->edt_prety[50][4]);
+        QCOMPARE(okno->edt_prety[3][2]->property("tag").toInt(), 2);
+        QCOMPARE(okno->edt_prety[2][1]->geometry(), QRect(25, 27, 40, 19));
+
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        for (int i = 1; i <= 50; ++i)
+            QCOMPARE(okno->edt_prety[i][1]->isVisible(), i <= 6);
+        QVERIFY(!okno->frm_Wykres->isVisible());
+        // The information message once, at the first activation only.
+        okno->activateWindow();
+        QTRY_COMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\n")));
+        QEvent aktywacja(QEvent::ActivationChange);
+        QApplication::sendEvent(okno.get(), &aktywacja);
+        QTest::qWait(10);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+    }
+
+    void usuwanie_minusow()
+    {
+        okno->lbe_Fck_->setText(QStringLiteral("--5"));
+        QCOMPARE(okno->lbe_Fck_->text(), QStringLiteral("5"));
+        okno->lbe_Fck_->setText(QStringLiteral("5-"));
+        QCOMPARE(okno->lbe_Fck_->text(), QStringLiteral("5-"));
+        okno->lbe_NEd_->setText(QStringLiteral("-300"));
+        QCOMPARE(okno->lbe_NEd_->text(), QStringLiteral("-300"));
+        okno->edt_prety[1][3]->setText(QStringLiteral("-4"));
+        QCOMPARE(okno->edt_prety[1][3]->text(), QStringLiteral("4"));
+        okno->edt_prety[1][1]->setText(QStringLiteral("-0,15"));
+        QCOMPARE(okno->edt_prety[1][1]->text(), QStringLiteral("-0,15"));
+        okno->edt_prety[1][4]->setText(QStringLiteral("-20"));
+        QCOMPARE(okno->edt_prety[1][4]->text(), QStringLiteral("-20"));
+    }
+
+    void tylko_cyfry()
+    {
+        okno->lbe_podziaX_->clear();
+        QTest::keyClicks(okno->lbe_podziaX_, QStringLiteral("4a-2,"));
+        QCOMPARE(okno->lbe_podziaX_->text(), QStringLiteral("42"));
+    }
+
+    void przeliczenie_tekstow_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<double>("oczekiwana");
+        QTest::newRow("przecinek") << "lbe_Wys_" << "0,6" << 0.6 + 1e-8;
+        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.5 + 1e-8;
+        QTest::newRow("pusty") << "lbe_Wys_" << "" << 0.5 + 1e-8;
+        QTest::newRow("minus_na_koncu") << "lbe_Fck_" << "5-" << 50.0;
+        QTest::newRow("gamma_pusta") << "lbe_gammaC_" << "" << 1.4 + 1e-8;
+        QTest::newRow("fyk") << "lbe_Fyk_" << "500" << 500.0;
+        QTest::newRow("es_zly") << "lbe_Es_" << "x" << 200.0 + 1e-8;
+    }
+    void przeliczenie_tekstow()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, tekst);
+        QFETCH(double, oczekiwana);
+        okno->findChild<QLineEdit*>(pole)->setText(tekst);
+        Oblicz();
+        const TStan& s = okno->Stan();
+        const double wartosc = pole == "lbe_Wys_"      ? s.wys
+                               : pole == "lbe_Fck_"    ? s.fck
+                               : pole == "lbe_gammaC_" ? s.gamma_C
+                               : pole == "lbe_Fyk_"    ? s.fyk
+                                                       : s.Es;
+        QCOMPARE(wartosc, oczekiwana);
+        QVERIFY(dialogi->komunikaty.isEmpty());
+    }
+
+    void wycofanie_wynikow_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<bool>("wycofuje");
+        for (const char* p : {"lbe_Fck_", "lbe_Szer_", "lbe_Wys_", "lbe_gammaC_", "lbe_Fyk_",
+                              "lbe_Es_", "lbe_podziaX_", "lbe_podziaY_", "lbe_Glebokosc_",
+                              "edt_pret_2_1", "edt_pret_2_3", "edt_pret_50_4"})
+            QTest::newRow(p) << p << true;
+        for (const char* p : {"lbe_MEd_", "lbe_NEd_", "lbe_skok_M_", "lbe_skok_N_"})
+            QTest::newRow(p) << p << false;
+    }
+    void wycofanie_wynikow()
+    {
+        QFETCH(QString, pole);
+        QFETCH(bool, wycofuje);
+        Oblicz();
+        okno->btn_Kropka_->click();
+        QVERIFY(okno->Stan().pokaz_punkt);
+        okno->findChild<QLineEdit*>(pole)->setText(QStringLiteral("7"));
+        QCOMPARE(okno->Stan().obliczone, !wycofuje);
+        QCOMPARE(okno->Stan().pokaz_punkt, !wycofuje);
+        QCOMPARE(Wyniki_Dostepne(), !wycofuje);
+    }
+
+    void bez_wycofania_przy_liczbie_pretow_krawedziach_i_stali()
+    {
+        Oblicz();
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(2);
+        QTest::mouseClick(okno->chk_Dolna_, Qt::LeftButton);
+        okno->rbn_StalC_->click();
+        QVERIFY(okno->Stan().obliczone);
+        QVERIFY(Wyniki_Dostepne());
+    }
+
+    void punkt_projektowy()
+    {
+        Oblicz();
+        okno->lbe_MEd_->setText(QStringLiteral("150,5"));
+        okno->lbe_NEd_->setText(QStringLiteral("-200"));
+        QCOMPARE(okno->Stan().MEd, 150.5);
+        QCOMPARE(okno->Stan().NEd, -200.0);
+        okno->lbe_skok_M_->setText(QStringLiteral("50"));
+        QCOMPARE(okno->Stan().skok_M, 50);
+        okno->lbe_skok_N_->setText(QStringLiteral(""));
+        QCOMPARE(okno->Stan().skok_N, 1000);
+        QVERIFY(!okno->Stan().pokaz_punkt);
+        okno->btn_Kropka_->click();
+        QVERIFY(okno->Stan().pokaz_punkt);
+        Oblicz();
+        QVERIFY(!okno->Stan().pokaz_punkt);
+    }
+
+    void glebokosc_opalenia_na_granicy()
+    {
+        okno->lbe_Glebokosc_->setText(QStringLiteral("0,175"));
+        Oblicz();
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        okno->lbe_Glebokosc_->setText(QStringLiteral("0,18"));
+        okno->btn_Oblicz_->click();
+        QCOMPARE(dialogi->komunikaty, QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
+        QVERIFY(!okno->Stan().obliczone);
+        QCOMPARE(okno->Stan().glebokosc, 0.18);
+        QVERIFY(!Wyniki_Dostepne());
+    }
+
+    void oblicz_zapisuje_stan()
+    {
+        okno->rbn_StalC_->setChecked(true);
+        okno->rbn_NaZimno_->setChecked(true);
+        QTest::mouseClick(okno->chk_Lewa_, Qt::LeftButton);
+        Oblicz();
+        const TStan& s = okno->Stan();
+        QCOMPARE(s.klasa_stali, 3);
+        QCOMPARE(s.rodzaj_stali, 2);
+        QVERIFY(s.kraw_gorna && s.kraw_lewa && !s.kraw_dolna && !s.kraw_prawa);
+        QCOMPARE(s.podzial_X, 50);
+        QCOMPARE(s.podzial_Y, 100);
+        QCOMPARE(s.liczba_pretow, 6);
+        QCOMPARE(s.prety[5].temp, 620.0);
+        QCOMPARE(s.prety[0].pole, 0.0004);
+        QVERIFY(s.pozar_obliczony);
+        QVERIFY(Wyniki_Dostepne());
+        QVERIFY(okno->frm_Wykres->isVisible());
+    }
+
+    void liczba_pretow()
+    {
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(2);
+        Oblicz();
+        QCOMPARE(okno->Stan().liczba_pretow, 2);
+        QCOMPARE(okno->Stan().prety.size(), std::size_t{2});
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(6);
+        QCOMPARE(okno->edt_prety[6][4]->text(), QStringLiteral("620"));
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(-3);
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("0"));
+        Oblicz();
+        QCOMPARE(okno->Stan().liczba_pretow, 0);
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(99);
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("50"));
+        // The Up and Down keys on the count field.
+        QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Down);
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("49"));
+        QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Up);
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("50"));
+    }
+
+    void enter_uruchamia_obliczenia()
+    {
+        QTest::keyClick(okno->lbe_NEd_, Qt::Key_Return);
+        QVERIFY(okno->Stan().obliczone);
+        okno->lbe_Fck_->setText(QStringLiteral("40"));
+        QTest::keyClick(okno->edt_prety[3][2], Qt::Key_Enter);
+        QVERIFY(okno->Stan().obliczone);
+    }
+
+    void blad_w_obliczeniach_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("zero_kolumn") << "lbe_podziaX_" << "0" << "co najmniej 1";
+        QTest::newRow("siatka_za_duza") << "lbe_podziaY_" << "900000000" << "za duża";
+        QTest::newRow("stal_w_pozarze") << "lbe_Es_" << "10" << "Pręt nr 5";
+    }
+    void blad_w_obliczeniach()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, tekst);
+        QFETCH(QString, fragment);
+        okno->show();
+        Oblicz();
+        okno->findChild<QLineEdit*>(pole)->setText(tekst);
+        // Through the event loop, as a click of the user.
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        const QStringList bledy = dialogi->komunikaty.filter(QStringLiteral("Podczas"));
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY(bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
+        QVERIFY2(bledy[0].contains(fragment), qPrintable(bledy[0]));
+        QVERIFY(!okno->Stan().obliczone);
+        QVERIFY(!Wyniki_Dostepne());
+        // The window goes on working.
+        okno->findChild<QLineEdit*>(pole)->setText(
+            pole == "lbe_Es_" ? QStringLiteral("200") : QStringLiteral("50"));
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QVERIFY(okno->Stan().obliczone);
+        QVERIFY(Wyniki_Dostepne());
+    }
+
+    // The cross-section view of the default section on its 273 × 378 picture.
+    void przekroj_domyslny()
+    {
+        okno->Rysuj_Przekroj();
+        const QRgb czarny = qRgb(0, 0, 0);
+        for (const QPoint p : {QPoint(7, 5), QPoint(265, 5), QPoint(265, 373), QPoint(7, 373),
+                               QPoint(136, 5), QPoint(7, 189)})
+            QCOMPARE(Piksel_Przekroju(p.x(), p.y()), czarny);
+        QCOMPARE(Piksel_Przekroju(3, 189), qRgb(255, 255, 255));
+        // The burnt line on row 27, inside the outline.
+        for (int x : {10, 136, 262})
+            QCOMPARE(Piksel_Przekroju(x, 27), qRgb(255, 0, 0));
+        QCOMPARE(Piksel_Przekroju(136, 28), qRgb(128, 128, 128)); // the y axis below it
+        // Bar 1 (blue) in the box (54, 328)-(71, 345), bar 6 (red) in (201, 33)-(218, 50).
+        QCOMPARE(Piksel_Przekroju(62, 336), qRgb(0, 0, 255));
+        QCOMPARE(Piksel_Przekroju(54, 336), czarny);
+        QCOMPARE(Piksel_Przekroju(62, 328), czarny);
+        QCOMPARE(Piksel_Przekroju(53, 336), qRgb(255, 255, 255));
+        QCOMPARE(Piksel_Przekroju(62, 327), qRgb(255, 255, 255));
+        QCOMPARE(Piksel_Przekroju(209, 41), qRgb(255, 0, 0));
+        QCOMPARE(Piksel_Przekroju(201, 41), czarny);
+        QCOMPARE(Piksel_Przekroju(200, 41), qRgb(255, 255, 255));
+    }
+
+    void przekroj_kolory_pretow_data()
+    {
+        QTest::addColumn<QString>("temperatura");
+        QTest::addColumn<QRgb>("kolor");
+        QTest::newRow("199") << "199" << qRgb(0, 0, 255);
+        QTest::newRow("200") << "200" << qRgb(0, 128, 0);
+        QTest::newRow("400") << "400" << qRgb(255, 255, 0);
+        QTest::newRow("600") << "600" << qRgb(255, 0, 0);
+        QTest::newRow("800") << "800" << qRgb(128, 0, 0);
+    }
+    void przekroj_kolory_pretow()
+    {
+        QFETCH(QString, temperatura);
+        QFETCH(QRgb, kolor);
+        okno->edt_prety[1][4]->setText(temperatura);
+        okno->Rysuj_Przekroj();
+        QCOMPARE(Piksel_Przekroju(62, 336), kolor);
+    }
+
+    void przekroj_bez_pola_nie_jest_rysowany()
+    {
+        okno->edt_prety[1][3]->setText(QStringLiteral("abc"));
+        okno->Rysuj_Przekroj();
+        QCOMPARE(Piksel_Przekroju(62, 336), qRgb(255, 255, 255));
+    }
+
+    void przekroj_krawedzie_gorna_i_lewa()
+    {
+        QTest::mouseClick(okno->chk_Lewa_, Qt::LeftButton); // redraws at once
+        // Top line from the inner corner (x = -db) to the right outline; left line from the
+        // inner corner (y = dh) down to the bottom outline.
+        QCOMPARE(Piksel_Przekroju(20, 27), qRgb(255, 255, 255));
+        QCOMPARE(Piksel_Przekroju(40, 27), qRgb(255, 0, 0));
+        QCOMPARE(Piksel_Przekroju(262, 27), qRgb(255, 0, 0));
+        QCOMPARE(Piksel_Przekroju(29, 20), qRgb(255, 255, 255));
+        QCOMPARE(Piksel_Przekroju(29, 200), qRgb(255, 0, 0));
+        QCOMPARE(Piksel_Przekroju(29, 370), qRgb(255, 0, 0));
+    }
+
+    void przekroj_skrajne_wymiary_data()
+    {
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QString>("g");
+        QTest::addColumn<QString>("x");
+        QTest::newRow("zero_szerokosci") << "0" << "0,5" << "0,03" << "0,1";
+        QTest::newRow("zero_wysokosci") << "0,35" << "0" << "0,03" << "0,1";
+        QTest::newRow("oba_zero") << "0" << "0" << "0" << "0,1";
+        QTest::newRow("pret_daleko") << "0,35" << "0,5" << "0,03" << "1000000";
+        QTest::newRow("glebokosc_za_duza") << "0,35" << "0,5" << "0,3" << "0,1";
+    }
+    void przekroj_skrajne_wymiary()
+    {
+        QFETCH(QString, b);
+        QFETCH(QString, h);
+        QFETCH(QString, g);
+        QFETCH(QString, x);
+        okno->lbe_Szer_->setText(b);
+        okno->lbe_Wys_->setText(h);
+        okno->lbe_Glebokosc_->setText(g);
+        okno->edt_prety[2][1]->setText(x);
+        okno->Rysuj_Przekroj();
+        QCOMPARE(okno->img_Przekroj_->Obraz().size(), QSize(273, 378));
+        QCOMPARE(Piksel_Przekroju(0, 0), qRgb(255, 255, 255));
+    }
+
+    // Languages.
+    void jezyk_angielski()
+    {
+        Oblicz();
+        okno->btn_Kropka_->click();
+        const QPoint miejsce = okno->lbe_Glebokosc_->Podpis()->pos();
+        QTest::mouseClick(okno->img_English_, Qt::LeftButton);
+        QCOMPARE(okno->jezyk, 1);
+        QCOMPARE(okno->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
+        QCOMPARE(okno->frm_Wykres->windowTitle(), okno->windowTitle());
+        QCOMPARE(okno->btn_Oblicz_->text(), QStringLiteral("Calculate"));
+        QCOMPARE(okno->chk_Gorna_->text(), QStringLiteral("top edge"));
+        QCOMPARE(okno->chk_Dolna_->text(), QStringLiteral("bottom edge"));
+        QCOMPARE(okno->chk_Lewa_->text(), QStringLiteral("left edge"));
+        QCOMPARE(okno->chk_Prawa_->text(), QStringLiteral("right edge"));
+        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->text(), QStringLiteral("Burning depth [m]"));
+        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->pos(), miejsce);
+        QCOMPARE(okno->lbe_Fck_->Podpis()->text(), QStringLiteral("fck [MPa]"));
+        QCOMPARE(okno->lbl_pole_->text(), QStringLiteral("Area [cm²]"));
+        QCOMPARE(okno->img_LogoDravo_->toolTip(), QStringLiteral("Dravo Velna, click for info"));
+        // Captions change, states and results do not.
+        QVERIFY(okno->chk_Gorna_->isChecked());
+        QVERIFY(okno->rbn_StalB_->isChecked());
+        QVERIFY(okno->Stan().pokaz_punkt);
+        QVERIFY(Wyniki_Dostepne());
+        dialogi->komunikaty.clear();
+        QTest::mouseClick(okno->img_LogoDravo_, Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Programm designed by\r\n")));
+        QCOMPARE(dialogi->komunikaty[0].count(QStringLiteral("\r\n")), 4);
+        QTest::mouseClick(okno->img_Polski_, Qt::LeftButton);
+        QCOMPARE(okno->img_LogoDravo_->toolTip(), QStringLiteral("Dravo Velna, kliknij po info"));
+        QCOMPARE(okno->btn_Oblicz_->text(), QStringLiteral("Obliczenia"));
+    }
+
+    void polska_flaga_po_starcie_zmienia_tylko_eksport()
+    {
+        QStringList przed;
+        const auto widoczne = okno->findChildren<QWidget*>();
+        auto napisy = [&] {
+            QStringList t{okno->windowTitle()};
+            for (QWidget* w : widoczne) {
+                if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    t << b->objectName() + "=" + b->text();
+                else if (auto* l = qobject_cast<QLabel*>(w))
+                    t << l->objectName() + "=" + l->text();
+            }
+            return t;
+        };
+        przed = napisy();
+        QTest::mouseClick(okno->img_Polski_, Qt::LeftButton);
+        const QStringList po = napisy();
+        QStringList rozne;
+        for (qsizetype i = 0; i < po.size(); ++i)
+            if (po[i] != przed[i])
+                rozne << po[i];
+        QCOMPARE(rozne, QStringList{QStringLiteral("btn_ZapiszMN_=Zapisz M-N")});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TAplikacja aplikacja(argc, argv);
+    TestTarlun test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_tarlun.moc"
