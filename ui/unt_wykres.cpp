@@ -107,6 +107,13 @@ void Tfrm_Wykres::FormPaint()
         Rysuj_Punkt(p);
 }
 
+int Tfrm_Wykres::Liczba_Linii(double koniec_zakresu, std::int32_t skok)
+{
+    if (skok == 0)
+        return -1;
+    return Na_Piksel(std::fabs(koniec_zakresu) / skok);
+}
+
 void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
 {
     const int W = img_Wykres_->Obraz().width();
@@ -144,8 +151,8 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
     // A step of 0 gives no grid and no labels on its axis.
     if (stan_.skok_M != 0) {
         const double skok = stan_.skok_M;
-        const int nL = Na_Piksel(std::fabs(M_od) / skok);
-        const int nR = Na_Piksel(std::fabs(M_do) / skok);
+        const int nL = Liczba_Linii(M_od, stan_.skok_M);
+        const int nR = Liczba_Linii(M_do, stan_.skok_M);
         const int gora = Wiersz(N_do);
         const int dol = Wiersz(N_od);
         for (int i = 0; i <= nL; ++i) {
@@ -165,8 +172,8 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
     }
     if (stan_.skok_N != 0) {
         const double skok = stan_.skok_N;
-        const int nD = Na_Piksel(std::fabs(N_od) / skok);
-        const int nU = Na_Piksel(std::fabs(N_do) / skok);
+        const int nD = Liczba_Linii(N_od, stan_.skok_N);
+        const int nU = Liczba_Linii(N_do, stan_.skok_N);
         const int lewa = Kolumna(M_od);
         const int prawa = Kolumna(M_do);
         for (int i = 0; i <= nD; ++i) {

@@ -33,6 +33,9 @@ public:
 
     // Redraws the whole picture into the image of img_Wykres_.
     void FormPaint();
+    // Grid lines beyond 0 on one side: |range end| / step, rounded half to even; -1 for a
+    // step of 0, which draws no grid on its axis.
+    static int Liczba_Linii(double koniec_zakresu, std::int32_t skok);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
