@@ -155,12 +155,20 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik)
     const QString nazwa = katalog.filePath(QStringLiteral("dane.xml"));
     Zapisz_Plik(nazwa, "stary");
     QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool zapis_mozliwy = QFile(katalog.filePath(QStringLiteral("x"))).open(QIODevice::WriteOnly);
-    if (!zapis_mozliwy) { // root writes anywhere; the missing-folder case below still holds
+    QFile proba(katalog.filePath(QStringLiteral("proba")));
+    const bool folder_zapisywalny = proba.open(QIODevice::WriteOnly);
+    if (!folder_zapisywalny) {
         EXPECT_THROW(Zapisz_Plik(nazwa, "nowy"), TBlad_Pliku);
     }
     QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(Czytaj_Plik(nazwa), zapis_mozliwy ? Czytaj_Plik(nazwa) : QByteArray("stary"));
+    if (folder_zapisywalny)
+        GTEST_SKIP() << "this user writes into read-only folders";
+    EXPECT_EQ(Czytaj_Plik(nazwa), QByteArray("stary"));
+}
+
+TEST(Zapis, BrakFolderuIBrakPlikuToBledy)
+{
+    QTemporaryDir katalog;
     EXPECT_THROW(Zapisz_Plik(katalog.filePath(QStringLiteral("brak/dane.xml")), "x"), TBlad_Pliku);
     EXPECT_THROW(Czytaj_Plik(katalog.filePath(QStringLiteral("brak.xml"))), TBlad_Pliku);
 }

@@ -380,6 +380,133 @@ private Q_SLOTS:
         QCOMPARE(Piksel_Przekroju(0, 0), qRgb(255, 255, 255));
     }
 
+    // The data file through the window.
+    void zapis_i_odczyt_danych_data()
+    {
+        QTest::addColumn<int>("filtr");
+        QTest::newRow("tekst") << 1;
+        QTest::newRow("xml") << 2;
+    }
+    void zapis_i_odczyt_danych()
+    {
+        QFETCH(int, filtr);
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("przekroj.dat"));
+        QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, 2);
+        QCOMPARE(okno->sfd_Zapisz_.nazwa, QStringLiteral("dane_tarlun"));
+        okno->lbe_Szer_->setText(QStringLiteral("0,4"));
+        okno->edt_prety[2][2]->setText(QStringLiteral("-0,21"));
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        okno->btn_Zapisz_->click();
+        QVERIFY(QFile::exists(nazwa));
+        QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, filtr);
+        QCOMPARE(okno->sfd_Zapisz_.nazwa, nazwa);
+
+        // Loading the same texts changes nothing, so the results stay valid.
+        Oblicz();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        okno->btn_Wczytaj_->click();
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        QVERIFY(Wyniki_Dostepne());
+
+        // Loading over other texts brings them back and withdraws the results.
+        okno->upd_Liczba_Pret_->Ustaw_Pozycje(3);
+        okno->lbe_Szer_->setText(QStringLiteral("0,9"));
+        okno->edt_prety[2][2]->setText(QStringLiteral("1"));
+        Oblicz();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        okno->btn_Wczytaj_->click();
+        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,4"));
+        QCOMPARE(okno->edt_prety[2][2]->text(), QStringLiteral("-0,21"));
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
+        QVERIFY(!Wyniki_Dostepne());
+        QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, filtr);
+    }
+
+    void wszystkie_pliki_nic_nie_zapisuja_ani_nie_czytaja()
+    {
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("dane_tarlun.xml"));
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 3});
+        okno->btn_Zapisz_->click();
+        QVERIFY(!QFile::exists(nazwa));
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nie XML");
+        f.close();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 3});
+        okno->btn_Wczytaj_->click();
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        dialogi->pliki.push_back(std::nullopt); // cancelled
+        okno->btn_Wczytaj_->click();
+        QCOMPARE(dialogi->zapytania.size(), 3);
+    }
+
+    void zly_plik_nie_zmienia_kontrolek()
+    {
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("zly.xml"));
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\r\n<dane_tarlun><szer>9</szer><wys>9</wys><fck>9</fck>"
+                "<wsp>9</wsp><fyk>9</fyk><Es>9</Es><glebokosc>0</glebokosc>"
+                "<liczba_pretow>51</liczba_pretow></dane_tarlun>\r\n");
+        f.close();
+        okno->show();
+        Oblicz();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 2});
+        QTest::mouseClick(okno->btn_Wczytaj_, Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("przekracza 50")));
+        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,35"));
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
+        QVERIFY(Wyniki_Dostepne());
+    }
+
+    void eksport_krzywych()
+    {
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("wyniki_N-M.txt"));
+        QCOMPARE(okno->sfd_ZapiszMN_.indeks_filtra, 1);
+        Oblicz();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 2});
+        okno->btn_ZapiszMN_->click();
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray tabela = f.readAll();
+        QCOMPARE(tabela.count("\r\n"), 1007);
+        QVERIFY(tabela.startsWith("   0,000; -1044,000;"));
+    }
+
+    void drukowanie_do_pdf()
+    {
+        QTemporaryDir katalog;
+        okno->show();
+        Oblicz();
+        okno->btn_Kropka_->click();
+        // Cancelled: nothing changes, not even the colours.
+        const QColor przed = okno->palette().color(QPalette::Window);
+        okno->btn_Wydruk_->click();
+        QCOMPARE(okno->palette().color(QPalette::Window), przed);
+        QCOMPARE(okno->frm_Wykres->size(), QSize(484, 462));
+
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        okno->btn_Wydruk_->click();
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join("|")));
+        QFile pdf(dialogi->plik_pdf);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray tresc = pdf.readAll();
+        QVERIFY(tresc.startsWith("%PDF"));
+        QCOMPARE(tresc.count("/Type /Page\n"), 1);
+        // A4 portrait at 96 px per inch: 793 × 1122; the main window at full size.
+        const int m = 35;
+        QCOMPARE(okno->frm_Wydruk->size(), QSize(793, 1122));
+        QCOMPARE(okno->frm_Wydruk->img_MainForm_->size(), QSize(619, 472));
+        QCOMPARE(okno->frm_Wydruk->img_Wykres_->y(), 472 + m);
+        QCOMPARE(okno->frm_Wykres->size(), QSize(793 - 2 * m, 1122 - 2 * m - 472));
+        QCOMPARE(okno->palette().color(QPalette::Window), okno->palette().color(QPalette::Button));
+    }
+
     // Languages.
     void jezyk_angielski()
     {
