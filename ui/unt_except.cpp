@@ -28,3 +28,18 @@ bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)
     }
     return true;
 }
+
+void Raportuj_Bledy(QObject* nadawca, const std::function<void()>& polecenie)
+{
+    auto* aplikacja = dynamic_cast<TAplikacja*>(QCoreApplication::instance());
+    TExcept* raport = aplikacja ? aplikacja->Raport() : nullptr;
+    if (raport == nullptr) {
+        polecenie();
+        return;
+    }
+    try {
+        polecenie();
+    } catch (const std::exception& blad) {
+        raport->Pokaz_Blad(nadawca, blad);
+    }
+}

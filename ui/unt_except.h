@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 class TDialogi;
 
@@ -19,11 +20,16 @@ private:
     TDialogi& dialogi_;
 };
 
+// Runs one command and hands an error it raises to the application's reporter right here,
+// so that the error never unwinds through the toolkit's own frames.
+void Raportuj_Bledy(QObject* nadawca, const std::function<void()>& polecenie);
+
 class TAplikacja : public QApplication {
 public:
     TAplikacja(int& argc, char** argv);
     // The reporter to which errors escaping an event handler go; none lets them through.
     void Ustaw_Raport(TExcept* raport) { raport_ = raport; }
+    TExcept* Raport() const { return raport_; }
     bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "unt_dane.h"
 #include "unt_eksport.h"
+#include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_language.h"
 #include "unt_liczby.h"
@@ -382,13 +383,16 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     // Enter in any edit runs Calculate, as the window's default button.
     for (QLineEdit* e : pnl_Dane_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         connect(e, &QLineEdit::returnPressed, btn_Oblicz_, &QPushButton::click);
-    connect(btn_Oblicz_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Oblicz_Click);
-    connect(btn_Kropka_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Kropka_Click);
-    connect(btn_Koniec_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Koniec_Click);
-    connect(btn_Wydruk_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Wydruk_Click);
-    connect(btn_ZapiszMN_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_ZapiszMN_Click);
-    connect(btn_Wczytaj_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Wczytaj_Click);
-    connect(btn_Zapisz_, &QPushButton::clicked, this, &Tfrm_Tarlun::btn_Zapisz_Click);
+    // Commands that can fail report their error before it leaves the handler.
+    const std::pair<QPushButton*, void (Tfrm_Tarlun::*)()> polecenia[] = {
+        {btn_Oblicz_, &Tfrm_Tarlun::btn_Oblicz_Click},   {btn_Kropka_, &Tfrm_Tarlun::btn_Kropka_Click},
+        {btn_Koniec_, &Tfrm_Tarlun::btn_Koniec_Click},   {btn_Wydruk_, &Tfrm_Tarlun::btn_Wydruk_Click},
+        {btn_ZapiszMN_, &Tfrm_Tarlun::btn_ZapiszMN_Click}, {btn_Wczytaj_, &Tfrm_Tarlun::btn_Wczytaj_Click},
+        {btn_Zapisz_, &Tfrm_Tarlun::btn_Zapisz_Click}};
+    for (const auto& [przycisk, polecenie] : polecenia)
+        connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
+            Raportuj_Bledy(przycisk, [this, polecenie] { (this->*polecenie)(); });
+        });
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
