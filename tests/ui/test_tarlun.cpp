@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -476,6 +477,31 @@ private Q_SLOTS:
         const QByteArray tabela = f.readAll();
         QCOMPARE(tabela.count("\r\n"), 1007);
         QVERIFY(tabela.startsWith("   0,000; -1044,000;"));
+
+        // The same section in the command-line tool gives the same table, byte for byte;
+        // also for a changed section without fire.
+        QProcess batch;
+        batch.start(QStringLiteral(TARLUN_BATCH), {});
+        QVERIFY(batch.waitForFinished(60000));
+        QCOMPARE(batch.readAllStandardOutput(), tabela);
+
+        okno->lbe_Szer_->setText(QStringLiteral("0,3"));
+        okno->lbe_Glebokosc_->setText(QStringLiteral("0"));
+        okno->rbn_StalA_->setChecked(true);
+        okno->edt_prety[2][2]->setText(QStringLiteral("-0,15"));
+        Oblicz();
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+        okno->btn_ZapiszMN_->click();
+        QFile f2(nazwa);
+        QVERIFY(f2.open(QIODevice::ReadOnly));
+        const QByteArray zmieniona = f2.readAll();
+        QCOMPARE(zmieniona.count("\r\n"), 505);
+        batch.start(QStringLiteral(TARLUN_BATCH),
+                    {"--width", "0,3", "--burnt-depth", "0", "--steel-class", "A", "--bar",
+                     "-0,1:-0,2:4:20", "--bar", "0,1:-0,15:4:20", "--bar", "-0,1:0:4:20", "--bar",
+                     "0,1:0:4:20", "--bar", "-0,1:0,2:4:620", "--bar", "0,1:0,2:4:620"});
+        QVERIFY(batch.waitForFinished(60000));
+        QCOMPARE(batch.readAllStandardOutput(), zmieniona);
     }
 
     void drukowanie_do_pdf()

@@ -1,0 +1,167 @@
+// The command-line tool run as a process: options, files, exit statuses and the check.
+
+#include "unt_dane.h"
+#include "unt_sprawdzenie.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+struct TWynik {
+    int status;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+TWynik Uruchom(const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral(TARLUN_BATCH), argumenty);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+struct TPrzypadekOpcji {
+    const char* nazwa;
+    QStringList argumenty;
+    int status;
+    const char* fragment; // of the message on standard error, for status 2
+};
+
+class Opcje : public ::testing::TestWithParam<TPrzypadekOpcji> {};
+
+TEST_P(Opcje, StatusIKomunikat)
+{
+    const auto& p = GetParam();
+    const TWynik w = Uruchom(p.argumenty);
+    EXPECT_EQ(w.status, p.status) << w.bledy;
+    if (p.status == 2) {
+        EXPECT_NE(w.bledy.find(p.fragment), std::string::npos) << w.bledy;
+        EXPECT_EQ(w.bledy.find('\n'), w.bledy.size() - 1); // one line
+        EXPECT_TRUE(w.wyjscie.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Opcje,
+    ::testing::Values(
+        TPrzypadekOpcji{"domyslne", {}, 0, ""},
+        TPrzypadekOpcji{"kropka_i_przecinek", {"--width", "0.4", "--height=0,6"}, 0, ""},
+        TPrzypadekOpcji{"krawedzie", {"--exposed", "top,left", "--steel-class", "C"}, 0, ""},
+        TPrzypadekOpcji{"bez_pretow", {"--no-bars", "--exposed", "none"}, 0, ""},
+        TPrzypadekOpcji{"pret", {"--bar", "0:0,1:3,14:500", "--grid", "20x40"}, 0, ""},
+        TPrzypadekOpcji{"pomoc", {"--help"}, 0, ""},
+        TPrzypadekOpcji{"zla_liczba", {"--fck", "5-"}, 2, "--fck"},
+        TPrzypadekOpcji{"nieznana", {"--colour", "red"}, 2, "--colour: unknown option"},
+        TPrzypadekOpcji{"brak_wartosci", {"--width"}, 2, "--width: a value is missing"},
+        TPrzypadekOpcji{"siatka_zero", {"--grid", "0x100"}, 2, "--grid"},
+        TPrzypadekOpcji{"siatka_zla", {"--grid", "50"}, 2, "--grid"},
+        TPrzypadekOpcji{"zly_pret", {"--bar", "0:0:4"}, 2, "--bar"},
+        TPrzypadekOpcji{"ujemne_pole", {"--bar", "0:0:-4:20"}, 2, "negative"},
+        TPrzypadekOpcji{"zla_krawedz", {"--exposed", "up"}, 2, "--exposed"},
+        TPrzypadekOpcji{"zla_klasa", {"--steel-class", "D"}, 2, "--steel-class"},
+        TPrzypadekOpcji{"zly_rodzaj", {"--steel-kind", "warm"}, 2, "--steel-kind"},
+        TPrzypadekOpcji{"glebokosc", {"--burnt-depth", "0,18"}, 2, "głębokości opalenia"},
+        TPrzypadekOpcji{"brak_pliku", {"--section", "/nie/ma/pliku.xml"}, 2, "--section"},
+        TPrzypadekOpcji{"stal_w_pozarze", {"--es", "10"}, 2, "Pręt nr 5"},
+        TPrzypadekOpcji{"zly_punkt", {"--design-point", "1"}, 2, "--design-point"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Batch, TabelaDomyslnegoPrzekroju)
+{
+    const TWynik w = Uruchom({});
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(QByteArray::fromStdString(w.wyjscie).count("\r\n"), 1007);
+    EXPECT_EQ(w.wyjscie.substr(0, 40), "   0,000; -1044,000;    0,000; -1044,000");
+}
+
+TEST(Batch, PlikIOpcjeNadpisujace)
+{
+    QTemporaryDir katalog;
+    TDane_Przekroju d;
+    d.wartosci = {"0,30", "0,60", "30", "1,5", "500", "200", "0", "2"};
+    d.prety = {{"-0,1", "-0,25", "3,14", "20"}, {"0,1", "-0,25", "3,14", "20"}};
+    d.liczba_pretow = 2;
+    const QString xml = katalog.filePath(QStringLiteral("s.xml"));
+    const QString txt = katalog.filePath(QStringLiteral("s.txt"));
+    Zapisz_Plik(xml, Dane_Na_Xml(d));
+    Zapisz_Plik(txt, Dane_Na_Tekst(d));
+    const TWynik z_xml = Uruchom({"--section", xml});
+    const TWynik z_txt = Uruchom({"--section", txt});
+    ASSERT_EQ(z_xml.status, 0) << z_xml.bledy;
+    EXPECT_EQ(z_xml.wyjscie, z_txt.wyjscie);
+    EXPECT_EQ(QByteArray::fromStdString(z_xml.wyjscie).count("\r\n"), 505); // no burnt depth
+    // Options over the file: the same as giving everything as options.
+    const TWynik nadpisane = Uruchom({"--section", xml, "--fck", "40"});
+    const TWynik opcje = Uruchom({"--width", "0,3", "--height", "0,6", "--fck", "40",
+                                  "--gamma-c", "1,5", "--fyk", "500", "--burnt-depth", "0",
+                                  "--bar", "-0,1:-0,25:3,14:20", "--bar", "0,1:-0,25:3,14:20"});
+    EXPECT_EQ(nadpisane.wyjscie, opcje.wyjscie);
+    EXPECT_NE(nadpisane.wyjscie, z_xml.wyjscie);
+    EXPECT_EQ(Uruchom({"--section", txt, "--format", "xml"}).status, 2);
+}
+
+TEST(Batch, WyjscieDoPlikuTylkoPoSukcesie)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("t.txt"));
+    Zapisz_Plik(plik, "stary");
+    EXPECT_EQ(Uruchom({"-o", plik, "--fck", "x"}).status, 2);
+    EXPECT_EQ(Czytaj_Plik(plik), QByteArray("stary"));
+    EXPECT_EQ(Uruchom({"--output", plik}).status, 0);
+    EXPECT_EQ(Czytaj_Plik(plik).count("\r\n"), 1007);
+}
+
+struct TPrzypadekPunktu {
+    const char* nazwa;
+    QStringList argumenty;
+    int status;
+    const char* fragment;
+};
+
+class Punkt : public ::testing::TestWithParam<TPrzypadekPunktu> {};
+
+TEST_P(Punkt, Sprawdzenie)
+{
+    const auto& p = GetParam();
+    const TWynik w = Uruchom(p.argumenty);
+    EXPECT_EQ(w.status, p.status) << w.wyjscie << w.bledy;
+    EXPECT_NE(w.wyjscie.find(p.fragment), std::string::npos) << w.wyjscie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Punkt,
+    ::testing::Values(
+        TPrzypadekPunktu{"wewnatrz", {"--design-point", "100:1000"}, 0, "inside: yes"},
+        TPrzypadekPunktu{"na_zewnatrz", {"--design-point", "600:1000"}, 1, "inside: no"},
+        TPrzypadekPunktu{"ujemny_moment", {"--design-point", "-100:1000"}, 0, "MRd- = -"},
+        TPrzypadekPunktu{"poza_zakresem_N", {"--design-point", "0:9000"}, 1, "none (NEd outside"},
+        // Both top bars hot and three edges burnt: at high N the fire region lies at
+        // negative M, so M = 0 is outside it while it is inside at normal temperature.
+        TPrzypadekPunktu{"goracy_przekroj",
+                         {"--design-point", "0:6000", "--exposed", "top,left,right",
+                          "--burnt-depth", "0,05"},
+                         1, "Fire:\r\n"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)
+{
+    // A diamond: + branch through (0,-10), (5,0), (0,10); - branch its mirror.
+    const TTab_SilaMoment plus = {{0, -10}, {5, 0}, {0, 10}};
+    const TTab_SilaMoment minus = {{0, -10}, {-5, 0}, {0, 10}};
+    EXPECT_DOUBLE_EQ(*Nosnosc_Przy_N(plus, 5), 2.5);
+    EXPECT_DOUBLE_EQ(*Nosnosc_Przy_N(minus, -5), -2.5);
+    EXPECT_FALSE(Nosnosc_Przy_N(plus, 11));
+    EXPECT_TRUE(Wewnatrz(plus, minus, 1, 1));
+    EXPECT_TRUE(Wewnatrz(plus, minus, -4, 0.5));
+    EXPECT_FALSE(Wewnatrz(plus, minus, 4, 5));
+    EXPECT_FALSE(Wewnatrz(plus, minus, 0, 11));
+}
+
+} // namespace
