@@ -65,9 +65,10 @@ void Ustaw_Tlo_Kontrolki(QWidget* w, const QColor& kolor)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, kolor);
-    p.setColor(QPalette::Button, kolor);
     w->setPalette(p);
 }
+
+QColor Kolor_Przycisku() { return QApplication::palette().color(QPalette::Button); }
 
 // Writes a text into a control only when it differs, so that equal texts withdraw nothing.
 void Wpisz(QLineEdit* e, const QString& tekst)
@@ -98,7 +99,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
 
     Utworz_Komponenty();
     Utworz_Przyciski();
-    Ustaw_Tlo(kolory::srebrny, kolory::zielen_pieniadza);
+    Ustaw_Tlo(kolory::srebrny, kolory::zielen_pieniadza, Kolor_Przycisku());
 
     // Creation, in order.
     lbl_Wersja_->setText(QStringLiteral("wersja 4.0"));
@@ -288,12 +289,12 @@ void Tfrm_Tarlun::Utworz_Przyciski()
                 "Dravo Velna, kliknij po info");
 }
 
-void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj)
+void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{this, pnl_Dane_, pnl_Przyciski_})
         Ustaw_Tlo_Kontrolki(w, okno);
     Ustaw_Tlo_Kontrolki(pnl_Przekroj_, przekroj);
-    Ustaw_Tlo_Kontrolki(scb_Prety_zawartosc_, okno == kolory::bialy ? okno : palette().color(QPalette::Button));
+    Ustaw_Tlo_Kontrolki(scb_Prety_zawartosc_, prety);
     scb_Prety_zawartosc_->setAutoFillBackground(true);
 }
 
@@ -753,11 +754,11 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     const int m = frm_Wydruk->img_MainForm_->x() + 5;
     frm_Wydruk->Ustaw_Rozmiar(W, H);
 
-    Ustaw_Tlo(kolory::bialy, kolory::bialy);
+    // A white snapshot; afterwards every panel keeps the button face.
+    Ustaw_Tlo(kolory::bialy, kolory::bialy, kolory::bialy);
     frm_Wydruk->img_MainForm_->resize(size());
     frm_Wydruk->img_MainForm_->obraz = grab().toImage();
-    const QColor twarz = palette().color(QPalette::Button);
-    Ustaw_Tlo(twarz, twarz);
+    Ustaw_Tlo(Kolor_Przycisku(), Kolor_Przycisku(), Kolor_Przycisku());
 
     const double proporcja = static_cast<double>(height()) / width();
     if (W < frm_Wydruk->img_MainForm_->width())

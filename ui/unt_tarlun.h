@@ -141,7 +141,7 @@ private:
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
     TWejscie Wejscie_Z_Okna() const;
-    void Ustaw_Tlo(const QColor& okno, const QColor& przekroj);
+    void Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety);
 
     TDialogi& dialogi_;
     TStan stan_;

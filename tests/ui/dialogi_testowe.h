@@ -4,6 +4,7 @@
 
 #include "unt_dialogi.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ public:
     std::deque<std::optional<TWybranyPlik>> pliki; // answers, in order; empty means cancel
     QList<TOpcjePliku> zapytania;                  // what the file dialogs were asked
     QString plik_pdf;                              // empty: the print dialog is cancelled
+    QPageLayout strona = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 
     void Komunikat(QWidget*, const QString& tekst) override { komunikaty << tekst; }
     std::optional<TWybranyPlik> Plik_Do_Zapisu(QWidget*, const TOpcjePliku& o) override
@@ -32,6 +34,7 @@ public:
             return false;
         drukarka.setOutputFormat(QPrinter::PdfFormat);
         drukarka.setOutputFileName(plik_pdf);
+        drukarka.setPageLayout(strona);
         return true;
     }
 

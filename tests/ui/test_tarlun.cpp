@@ -504,19 +504,36 @@ private Q_SLOTS:
         QCOMPARE(batch.readAllStandardOutput(), zmieniona);
     }
 
+    void drukowanie_anulowane_nic_nie_zmienia()
+    {
+        okno->show();
+        Oblicz();
+        const QColor przed = okno->palette().color(QPalette::Window);
+        okno->btn_Wydruk_->click();
+        QCOMPARE(okno->palette().color(QPalette::Window), przed);
+        QCOMPARE(okno->pnl_Przekroj_->palette().color(QPalette::Window), QColor(192, 220, 192));
+        QCOMPARE(okno->frm_Wykres->size(), QSize(484, 462));
+        QVERIFY(dialogi->komunikaty.isEmpty());
+    }
+
+    void drukowanie_do_pdf_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("format");
+        QTest::addColumn<QPageLayout::Orientation>("orientacja");
+        QTest::newRow("A4_pionowo") << QPageSize::A4 << QPageLayout::Portrait;
+        QTest::newRow("A4_poziomo") << QPageSize::A4 << QPageLayout::Landscape;
+        QTest::newRow("A6_wezsza_od_okna") << QPageSize::A6 << QPageLayout::Portrait;
+    }
     void drukowanie_do_pdf()
     {
+        QFETCH(QPageSize::PageSizeId, format);
+        QFETCH(QPageLayout::Orientation, orientacja);
         QTemporaryDir katalog;
         okno->show();
         Oblicz();
         okno->btn_Kropka_->click();
-        // Cancelled: nothing changes, not even the colours.
-        const QColor przed = okno->palette().color(QPalette::Window);
-        okno->btn_Wydruk_->click();
-        QCOMPARE(okno->palette().color(QPalette::Window), przed);
-        QCOMPARE(okno->frm_Wykres->size(), QSize(484, 462));
-
         dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        dialogi->strona = QPageLayout(QPageSize(format), orientacja, QMarginsF());
         okno->btn_Wydruk_->click();
         QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join("|")));
         QFile pdf(dialogi->plik_pdf);
@@ -524,13 +541,60 @@ private Q_SLOTS:
         const QByteArray tresc = pdf.readAll();
         QVERIFY(tresc.startsWith("%PDF"));
         QCOMPARE(tresc.count("/Type /Page\n"), 1);
-        // A4 portrait at 96 px per inch: 793 × 1122; the main window at full size.
+
+        // The page in screen pixels, from the physical page and the printer's resolution.
+        QPrinter drukarka(QPrinter::HighResolution);
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setPageLayout(dialogi->strona);
+        const QRectF papier = drukarka.paperRect(QPrinter::DevicePixel);
+        const int ppi = okno->logicalDpiX();
+        const int W = int(qint64(ppi) * qRound64(papier.width()) / drukarka.logicalDpiX());
+        const int H = int(qint64(ppi) * qRound64(papier.height()) / drukarka.logicalDpiY());
         const int m = 35;
-        QCOMPARE(okno->frm_Wydruk->size(), QSize(793, 1122));
-        QCOMPARE(okno->frm_Wydruk->img_MainForm_->size(), QSize(619, 472));
-        QCOMPARE(okno->frm_Wydruk->img_Wykres_->y(), 472 + m);
-        QCOMPARE(okno->frm_Wykres->size(), QSize(793 - 2 * m, 1122 - 2 * m - 472));
-        QCOMPARE(okno->palette().color(QPalette::Window), okno->palette().color(QPalette::Button));
+        int szer = 619;
+        int wys = 472;
+        if (W < 619) {
+            szer = W - 2 * m;
+            wys = qRound(szer * 472.0 / 619.0);
+        }
+        QCOMPARE(okno->frm_Wydruk->size(), QSize(W, H));
+        QCOMPARE(okno->frm_Wydruk->img_MainForm_->size(), QSize(szer, wys));
+        QCOMPARE(okno->frm_Wydruk->img_Wykres_->y(), wys + m);
+        QCOMPARE(okno->frm_Wykres->size(),
+                 QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
+        QCOMPARE(okno->frm_Wydruk->img_Wykres_->obraz.size(), okno->frm_Wykres->img_Wykres_->size());
+
+        // The snapshot is white behind the inputs; the window keeps the button face.
+        const QImage zdjecie = okno->frm_Wydruk->img_MainForm_->obraz;
+        QCOMPARE(zdjecie.size(), QSize(619, 472));
+        QCOMPARE(zdjecie.pixelColor(200, 380), QColor(Qt::white));     // inputs panel
+        QCOMPARE(zdjecie.pixelColor(350, 395), QColor(Qt::white));     // command panel
+        const QColor twarz = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(okno->palette().color(QPalette::Window), twarz);
+        QCOMPARE(okno->pnl_Przekroj_->palette().color(QPalette::Window), twarz);
+    }
+
+    void wykres_po_obliczeniach_i_wycofaniu()
+    {
+        okno->show();
+        Oblicz();
+        okno->frm_Wykres->showMinimized();
+        okno->frm_Wykres->close();
+        QVERIFY(okno->frm_Wykres->isHidden());
+        Oblicz();
+        QVERIFY(okno->frm_Wykres->isVisible());
+        QVERIFY(!(okno->frm_Wykres->windowState() & Qt::WindowMinimized));
+        const QImage& obraz = okno->frm_Wykres->img_Wykres_->Obraz();
+        auto biale = [&] {
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if (obraz.pixel(x, y) != qRgb(255, 255, 255))
+                        return false;
+            return true;
+        };
+        QVERIFY(!biale());
+        okno->lbe_Fck_->setText(QStringLiteral("45"));
+        QVERIFY(biale());
     }
 
     // Languages.
