@@ -1,0 +1,34 @@
+// libFuzzer target for the two section-file readers: any input either reads into a section
+// within the program's limits or is refused with TBlad_Pliku; nothing else may happen.
+
+#include "unt_dane.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Sprawdz(const TDane_Przekroju& d)
+{
+    if (d.liczba_pretow < 0 || d.liczba_pretow > maks_pretow_w_pliku ||
+        d.prety.size() != static_cast<std::size_t>(d.liczba_pretow))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    const QByteArray plik(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    try {
+#if defined(TARLUN_FUZZ_XML)
+        Sprawdz(Xml_Na_Dane(plik));
+#else
+        Sprawdz(Tekst_Na_Dane(plik));
+#endif
+    } catch (const TBlad_Pliku&) {
+    }
+    return 0;
+}
