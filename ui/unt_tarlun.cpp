@@ -202,10 +202,12 @@ void Tfrm_Tarlun::Utworz_Komponenty()
                                      QStringLiteral("prawa krawędź"), {170, 225, 90, 17});
     chk_Gorna_->setChecked(true);
     // Small indicators close to their captions, as the designed widths expect.
-    d->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: 2px; }"
-                                    "QRadioButton { background-color: rgb(0, 255, 0); }"
-                                    "QRadioButton::indicator, QCheckBox::indicator"
-                                    " { width: 11px; height: 11px; }"));
+    for (QCheckBox* c : {chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_})
+        c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"
+                                        "QCheckBox::indicator { width: 11px; height: 11px; }"));
+    for (QRadioButton* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
+        r->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; background-color: lime; }"
+                                        "QRadioButton::indicator { width: 11px; height: 11px; }"));
 
     pnl_Pozar_ = new TPanel(d, QStringLiteral("pnl_Pozar_"), QRect(280, 178, 33, 61));
     img_Pozar_ = new TObraz(pnl_Pozar_, QStringLiteral("img_Pozar_"), QRect(0, 0, 33, 61));
