@@ -68,6 +68,14 @@ void Ustaw_Tlo_Kontrolki(QWidget* w, const QColor& kolor)
     w->setPalette(p);
 }
 
+// A caption wider than its designed box widens the box as far as its parent allows, so no
+// caption is cut in either language.
+void Dopasuj_Szerokosc(QAbstractButton* b, int projektowana)
+{
+    const int miejsce = b->parentWidget()->width() - b->x() - 1;
+    b->resize(std::min(std::max(projektowana, b->sizeHint().width()), miejsce), b->height());
+}
+
 QColor Kolor_Przycisku() { return QApplication::palette().color(QPalette::Button); }
 
 // Writes a text into a control only when it differs, so that equal texts withdraw nothing.
@@ -202,6 +210,10 @@ void Tfrm_Tarlun::Utworz_Komponenty()
                                      QStringLiteral("prawa krawędź"), {170, 225, 90, 17});
     chk_Gorna_->setChecked(true);
     // Small indicators close to their captions, as the designed widths expect.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_, rbn_StalA_, rbn_StalB_, rbn_StalC_,
+             rbn_Walcowana_, rbn_NaZimno_})
+        szerokosci_[b] = b->width();
     for (QCheckBox* c : {chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_})
         c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"
                                         "QCheckBox::indicator { width: 11px; height: 11px; }"));
@@ -649,9 +661,11 @@ void Tfrm_Tarlun::Ustaw_Napisy()
 {
     auto napis = [this](int i) { return Napis(i + jezyk); };
     // Captions change without any click, so no handler runs and no state changes.
-    auto przycisk = [](QAbstractButton* b, const QString& t) {
+    auto przycisk = [this](QAbstractButton* b, const QString& t) {
         const QSignalBlocker blokada(b);
         b->setText(t);
+        if (const auto it = szerokosci_.find(b); it != szerokosci_.end())
+            Dopasuj_Szerokosc(b, it->second);
     };
     setWindowTitle(napis(n_tytul));
     frm_Wykres->setWindowTitle(napis(n_tytul));

@@ -10,8 +10,10 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <cstdint>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -145,4 +147,5 @@ private:
 
     TDialogi& dialogi_;
     TStan stan_;
+    std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes
 };
