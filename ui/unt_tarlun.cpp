@@ -404,10 +404,13 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         {btn_Koniec_, &Tfrm_Tarlun::btn_Koniec_Click},   {btn_Wydruk_, &Tfrm_Tarlun::btn_Wydruk_Click},
         {btn_ZapiszMN_, &Tfrm_Tarlun::btn_ZapiszMN_Click}, {btn_Wczytaj_, &Tfrm_Tarlun::btn_Wczytaj_Click},
         {btn_Zapisz_, &Tfrm_Tarlun::btn_Zapisz_Click}};
-    for (const auto& [przycisk, polecenie] : polecenia)
+    for (const auto& para : polecenia) {
+        QPushButton* przycisk = para.first;
+        const auto polecenie = para.second;
         connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
             Raportuj_Bledy(przycisk, [this, polecenie] { (this->*polecenie)(); });
         });
+    }
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);

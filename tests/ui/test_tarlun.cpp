@@ -397,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(okno->sfd_Zapisz_.nazwa, QStringLiteral("dane_tarlun"));
         okno->lbe_Szer_->setText(QStringLiteral("0,4"));
         okno->edt_prety[2][2]->setText(QStringLiteral("-0,21"));
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         okno->btn_Zapisz_->click();
         QVERIFY(QFile::exists(nazwa));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, filtr);
@@ -405,7 +405,7 @@ private Q_SLOTS:
 
         // Loading the same texts changes nothing, so the results stay valid.
         Oblicz();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         okno->btn_Wczytaj_->click();
         QVERIFY(dialogi->komunikaty.isEmpty());
         QVERIFY(Wyniki_Dostepne());
@@ -415,7 +415,7 @@ private Q_SLOTS:
         okno->lbe_Szer_->setText(QStringLiteral("0,9"));
         okno->edt_prety[2][2]->setText(QStringLiteral("1"));
         Oblicz();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, filtr});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         okno->btn_Wczytaj_->click();
         QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,4"));
         QCOMPARE(okno->edt_prety[2][2]->text(), QStringLiteral("-0,21"));
@@ -428,17 +428,17 @@ private Q_SLOTS:
     {
         QTemporaryDir katalog;
         const QString nazwa = katalog.filePath(QStringLiteral("dane_tarlun.xml"));
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, 3});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
         okno->btn_Zapisz_->click();
         QVERIFY(!QFile::exists(nazwa));
         QFile f(nazwa);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("nie XML");
         f.close();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, 3});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
         okno->btn_Wczytaj_->click();
         QVERIFY(dialogi->komunikaty.isEmpty());
-        dialogi->pliki.push_back(std::nullopt); // cancelled
+        dialogi->pliki.emplace_back(std::nullopt); // cancelled
         okno->btn_Wczytaj_->click();
         QCOMPARE(dialogi->zapytania.size(), 3);
     }
@@ -455,7 +455,7 @@ private Q_SLOTS:
         f.close();
         okno->show();
         Oblicz();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, 2});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
         QTest::mouseClick(okno->btn_Wczytaj_, Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("przekracza 50")));
@@ -470,7 +470,7 @@ private Q_SLOTS:
         const QString nazwa = katalog.filePath(QStringLiteral("wyniki_N-M.txt"));
         QCOMPARE(okno->sfd_ZapiszMN_.indeks_filtra, 1);
         Oblicz();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, 2});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
         okno->btn_ZapiszMN_->click();
         QFile f(nazwa);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -490,7 +490,7 @@ private Q_SLOTS:
         okno->rbn_StalA_->setChecked(true);
         okno->edt_prety[2][2]->setText(QStringLiteral("-0,15"));
         Oblicz();
-        dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 1});
         okno->btn_ZapiszMN_->click();
         QFile f2(nazwa);
         QVERIFY(f2.open(QIODevice::ReadOnly));
