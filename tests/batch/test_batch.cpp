@@ -123,6 +123,7 @@ struct TPrzypadekPunktu {
     QStringList argumenty;
     int status;
     const char* fragment;
+    const char* fragment_pozaru = ""; // of the fire part of the report
 };
 
 class Punkt : public ::testing::TestWithParam<TPrzypadekPunktu> {};
@@ -133,6 +134,9 @@ TEST_P(Punkt, Sprawdzenie)
     const TWynik w = Uruchom(p.argumenty);
     EXPECT_EQ(w.status, p.status) << w.wyjscie << w.bledy;
     EXPECT_NE(w.wyjscie.find(p.fragment), std::string::npos) << w.wyjscie;
+    const auto pozar = w.wyjscie.find("Fire:\r\n");
+    ASSERT_NE(pozar, std::string::npos);
+    EXPECT_NE(w.wyjscie.find(p.fragment_pozaru, pozar), std::string::npos) << w.wyjscie;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,12 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekPunktu{"na_zewnatrz", {"--design-point", "600:1000"}, 1, "inside: no"},
         TPrzypadekPunktu{"ujemny_moment", {"--design-point", "-100:1000"}, 0, "MRd- = -"},
         TPrzypadekPunktu{"poza_zakresem_N", {"--design-point", "0:9000"}, 1, "none (NEd outside"},
-        // Both top bars hot and three edges burnt: at high N the fire region lies at
-        // negative M, so M = 0 is outside it while it is inside at normal temperature.
-        TPrzypadekPunktu{"goracy_przekroj",
-                         {"--design-point", "0:6000", "--exposed", "top,left,right",
-                          "--burnt-depth", "0,05"},
-                         1, "Fire:\r\n"}),
+        // With the top burnt and its bars at 620 °C, the fire region at N = 6000 kN lies
+        // between about -236 and -29 kNm: M = 0 is outside it, though inside at normal
+        // temperature, and a point at -100 kNm is inside both.
+        TPrzypadekPunktu{"goracy_przekroj_M_zero", {"--design-point", "0:6000"}, 1,
+                         "utilisation MEd/MRd = 0,000\r\n  inside: yes",
+                         "MRd+ = -29,3"},
+        TPrzypadekPunktu{"goracy_przekroj_poza_pozarem", {"--design-point", "0:6000"}, 1,
+                         "Normal temperature", "utilisation MEd/MRd = none\r\n  inside: no"},
+        TPrzypadekPunktu{"goracy_przekroj_M_ujemny", {"--design-point", "-100:6000"}, 0,
+                         "inside: yes", "utilisation MEd/MRd = 0,423\r\n  inside: yes"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)

@@ -9,6 +9,7 @@
 #include "unt_wykres.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -443,25 +444,73 @@ private Q_SLOTS:
         QCOMPARE(dialogi->zapytania.size(), 3);
     }
 
+    void zly_plik_nie_zmienia_kontrolek_data()
+    {
+        const QByteArray poczatek = "<?xml version=\"1.0\"?>\r\n<dane_tarlun><szer>9</szer>"
+                                    "<wys>9</wys><fck>9</fck><wsp>9</wsp><fyk>9</fyk><Es>9</Es>";
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<int>("filtr");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("liczba_51") << poczatek + "<glebokosc>0</glebokosc><liczba_pretow>51"
+                                                 "</liczba_pretow></dane_tarlun>"
+                                   << 2 << "przekracza 50";
+        QTest::newRow("brak_preta") << poczatek + "<glebokosc>0</glebokosc><liczba_pretow>1"
+                                                  "</liczba_pretow></dane_tarlun>"
+                                    << 2 << "pret_nr_1";
+        QTest::newRow("brak_elementu") << poczatek + "<liczba_pretow>0</liczba_pretow>"
+                                                     "</dane_tarlun>"
+                                       << 2 << "glebokosc";
+        QTest::newRow("niepoprawny") << poczatek << 2 << "XML";
+        QTest::newRow("tekst_bez_liczby") << QByteArray("9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n0\r\nx\r\n")
+                                          << 1 << "Wiersz 8";
+    }
     void zly_plik_nie_zmienia_kontrolek()
     {
+        QFETCH(QByteArray, plik);
+        QFETCH(int, filtr);
+        QFETCH(QString, fragment);
         QTemporaryDir katalog;
         const QString nazwa = katalog.filePath(QStringLiteral("zly.xml"));
         QFile f(nazwa);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\"?>\r\n<dane_tarlun><szer>9</szer><wys>9</wys><fck>9</fck>"
-                "<wsp>9</wsp><fyk>9</fyk><Es>9</Es><glebokosc>0</glebokosc>"
-                "<liczba_pretow>51</liczba_pretow></dane_tarlun>\r\n");
+        f.write(plik);
         f.close();
         okno->show();
         Oblicz();
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
+        auto teksty = [this] {
+            QStringList t;
+            for (const QLineEdit* e : okno->findChildren<QLineEdit*>())
+                t << e->objectName() + "=" + e->text();
+            return t;
+        };
+        const QStringList przed = teksty();
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         QTest::mouseClick(okno->btn_Wczytaj_, Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
-        QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("przekracza 50")));
-        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,35"));
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
+        QVERIFY2(dialogi->komunikaty[0].contains(fragment), qPrintable(dialogi->komunikaty[0]));
+        QCOMPARE(teksty(), przed);
         QVERIFY(Wyniki_Dostepne());
+    }
+
+    void nieudany_zapis_zglasza_blad_i_nie_niszczy_pliku()
+    {
+        // The name is taken by a folder: the new file cannot replace it, whoever runs this.
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("dane.xml"));
+        QVERIFY(QDir(katalog.path()).mkdir(QStringLiteral("dane.xml")));
+        QFile stary(nazwa + QStringLiteral("/stary.txt"));
+        QVERIFY(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+        stary.close();
+        okno->show();
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
+        QTest::mouseClick(okno->btn_Zapisz_, Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("dane.xml")));
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dane.xml")});
+        QVERIFY(stary.open(QIODevice::ReadOnly));
+        QCOMPARE(stary.readAll(), QByteArray("stary"));
     }
 
     void eksport_krzywych()
