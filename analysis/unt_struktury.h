@@ -48,6 +48,7 @@ using TTab_SilaMoment = std::vector<TSilaMoment>;
 inline constexpr int liczba_punktow = 502;     // points per curve, one per ratio of ksi
 inline constexpr double dodatek = 0.00000001;  // added to gamma_C, h, b, Es and Es,theta
 inline constexpr double pi = 3.1415926535897932385;
+inline constexpr int maks_pretow = 50;         // bars a section may have
 // A larger grid is refused before anything is allocated (each cell takes 24 bytes).
 inline constexpr std::int64_t maks_komorek = 50'000'000;
 

@@ -24,13 +24,14 @@ int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
     if (!n)
         throw TBlad_Pliku(gdzie + ": liczba prętów \"" + Utf8(tekst) +
                           "\" nie jest liczbą całkowitą.");
-    if (*n > maks_pretow_w_pliku)
+    if (*n > maks_pretow)
         throw TBlad_Pliku(gdzie + ": liczba prętów " + std::to_string(*n) +
                           " przekracza 50, największą, jaką program obsługuje.");
     return std::max(*n, 0);
 }
 
-// The system's 8-bit code page: Windows-1250 for Polish texts where the platform has it.
+// The system's code page for 8-bit text (the ANSI code page on Windows, the locale's
+// encoding elsewhere).
 QStringConverter::Encoding Kodowanie_8bit() { return QStringConverter::System; }
 
 } // namespace
@@ -145,8 +146,8 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
                               ") zawiera elementy zamiast tekstu.");
         d.wartosci[i] = e.tekst;
     }
-    d.liczba_pretow = Liczba_Pretow(d.wartosci[7], "Element \"liczba_pretow\"");
-    for (int k = 1; k <= d.liczba_pretow; ++k)
+    const int n = Liczba_Pretow(d.wartosci[7], "Element \"liczba_pretow\"");
+    for (int k = 1; k <= n; ++k)
         d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
     return d;
 }
@@ -170,8 +171,8 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
     TDane_Przekroju d;
     for (std::size_t i = 0; i < d.wartosci.size(); ++i)
         d.wartosci[i] = linia(static_cast<qsizetype>(i));
-    d.liczba_pretow = Liczba_Pretow(d.wartosci[7], "Wiersz 8");
-    for (int k = 0; k < d.liczba_pretow; ++k) {
+    const int n = Liczba_Pretow(d.wartosci[7], "Wiersz 8");
+    for (int k = 0; k < n; ++k) {
         std::array<QString, 4> pret;
         for (int c = 0; c < 4; ++c)
             pret[c] = linia(8 + 4 * k + c);

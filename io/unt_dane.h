@@ -4,6 +4,8 @@
 // plain text form of one value per line. Reading validates the whole file before anything
 // it holds is handed on; writing replaces the file in one step.
 
+#include "unt_struktury.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,8 +19,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int maks_pretow_w_pliku = 50;
-
 // The stored texts: b, h, fck, gamma_C, fyk, Es, burnt depth, bar count, then for each bar
 // X, Y, area, temperature.
 struct TDane_Przekroju {
@@ -27,8 +27,7 @@ struct TDane_Przekroju {
     static constexpr std::array<const char*, 4> atrybuty = {"X", "Y", "pole", "temp"};
 
     std::array<QString, 8> wartosci;
-    std::vector<std::array<QString, 4>> prety; // as many as the count says
-    int liczba_pretow = 0;                     // 0 to 50 after a read
+    std::vector<std::array<QString, 4>> prety; // as many as the count says, at most 50
 };
 
 QByteArray Dane_Na_Xml(const TDane_Przekroju& d);

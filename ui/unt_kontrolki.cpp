@@ -146,8 +146,6 @@ void TObraz::Dopasuj_Obraz()
 
 void TObraz::paintEvent(QPaintEvent*)
 {
-    if (rysuj_)
-        rysuj_();
     QPainter p(this);
     if (rozciagaj_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);

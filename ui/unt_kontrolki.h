@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <functional>
 
 class QToolButton;
 
@@ -67,9 +66,9 @@ public:
     void Ustaw_Kolor(const QColor& kolor);
 };
 
-// A picture control. It owns an image that is the drawing surface; paint shows it, either at
-// natural size from the top-left corner or stretched to the control. A paint first runs the
-// drawing function, when one is set, so the picture is always current.
+// A picture control. It owns an image that is the drawing surface, redrawn by its window
+// whenever what it shows changes; paint only shows it, either at natural size from the
+// top-left corner or stretched to the control.
 class TObraz : public QWidget {
     Q_OBJECT
 public:
@@ -79,7 +78,6 @@ public:
     // Makes the image the size of the control, keeping nothing of the old picture.
     void Dopasuj_Obraz();
     void Ustaw_Rozciaganie(bool rozciagaj) { rozciagaj_ = rozciagaj; }
-    void Ustaw_Rysowanie(std::function<void()> rysuj) { rysuj_ = std::move(rysuj); }
 
 Q_SIGNALS:
     void Klikniecie();
@@ -93,7 +91,6 @@ protected:
 private:
     QImage obraz_;
     bool rozciagaj_ = false;
-    std::function<void()> rysuj_;
 };
 
 // The colours the windows use.

@@ -463,15 +463,15 @@ void Tfrm_Tarlun::lbe_Dane_Change(QLineEdit* nadawca)
 
 void Tfrm_Tarlun::lbe_MEd_NEd_Change()
 {
-    stan_.MEd = Liczba(lbe_MEd_, 0);
-    stan_.NEd = Liczba(lbe_NEd_, 0);
+    stan_.MEd = Liczba(lbe_MEd_, TWejscie{}.MEd);
+    stan_.NEd = Liczba(lbe_NEd_, TWejscie{}.NEd);
     Odswiez_Wykres();
 }
 
 void Tfrm_Tarlun::lbe_skok_MN_Change()
 {
-    stan_.skok_M = Calkowita(lbe_skok_M_, 100);
-    stan_.skok_N = Calkowita(lbe_skok_N_, 1000);
+    stan_.skok_M = Calkowita(lbe_skok_M_, TWejscie{}.skok_M);
+    stan_.skok_N = Calkowita(lbe_skok_N_, TWejscie{}.skok_N);
     Odswiez_Wykres();
 }
 
@@ -493,20 +493,22 @@ void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(); }
 
 TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 {
+    // A text that does not convert takes the default of its field.
+    const TWejscie d;
     TWejscie w;
-    w.podzial_X = Calkowita(lbe_podziaX_, 50);
-    w.podzial_Y = Calkowita(lbe_podziaY_, 100);
-    w.skok_M = Calkowita(lbe_skok_M_, 100);
-    w.skok_N = Calkowita(lbe_skok_N_, 1000);
-    w.fck = Liczba(lbe_Fck_, 50);
-    w.gamma_C = Liczba(lbe_gammaC_, 1.4);
-    w.wys = Liczba(lbe_Wys_, 0.5);
-    w.szer = Liczba(lbe_Szer_, 0.35);
-    w.fyk = Liczba(lbe_Fyk_, 435);
-    w.Es = Liczba(lbe_Es_, 200);
-    w.MEd = Liczba(lbe_MEd_, 0);
-    w.NEd = Liczba(lbe_NEd_, 0);
-    w.glebokosc = Liczba(lbe_Glebokosc_, 0);
+    w.podzial_X = Calkowita(lbe_podziaX_, d.podzial_X);
+    w.podzial_Y = Calkowita(lbe_podziaY_, d.podzial_Y);
+    w.skok_M = Calkowita(lbe_skok_M_, d.skok_M);
+    w.skok_N = Calkowita(lbe_skok_N_, d.skok_N);
+    w.fck = Liczba(lbe_Fck_, d.fck);
+    w.gamma_C = Liczba(lbe_gammaC_, d.gamma_C);
+    w.wys = Liczba(lbe_Wys_, d.wys);
+    w.szer = Liczba(lbe_Szer_, d.szer);
+    w.fyk = Liczba(lbe_Fyk_, d.fyk);
+    w.Es = Liczba(lbe_Es_, d.Es);
+    w.MEd = Liczba(lbe_MEd_, d.MEd);
+    w.NEd = Liczba(lbe_NEd_, d.NEd);
+    w.glebokosc = Liczba(lbe_Glebokosc_, d.glebokosc);
     w.kraw_gorna = chk_Gorna_->isChecked();
     w.kraw_dolna = chk_Dolna_->isChecked();
     w.kraw_lewa = chk_Lewa_->isChecked();
@@ -548,10 +550,8 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
 
 void Tfrm_Tarlun::btn_Kropka_Click()
 {
-    stan_.MEd = Liczba(lbe_MEd_, 0);
-    stan_.NEd = Liczba(lbe_NEd_, 0);
     stan_.pokaz_punkt = true;
-    Odswiez_Wykres();
+    lbe_MEd_NEd_Change();
 }
 
 void Tfrm_Tarlun::btn_Koniec_Click() { close(); }
@@ -566,9 +566,10 @@ void Tfrm_Tarlun::Rysuj_Przekroj()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, W, H, Qt::white);
 
-    const double h = Liczba(lbe_Wys_, 0.5);
-    const double b = Liczba(lbe_Szer_, 0.35);
-    const double g = Liczba(lbe_Glebokosc_, 0);
+    const TWejscie domyslne;
+    const double h = Liczba(lbe_Wys_, domyslne.wys);
+    const double b = Liczba(lbe_Szer_, domyslne.szer);
+    const double g = Liczba(lbe_Glebokosc_, domyslne.glebokosc);
     const double hb = b / 2;
     const double hh = h / 2;
     const double dx = (hb - (-hb)) + 1e-8;
@@ -727,8 +728,8 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
                                 lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_, lbe_Liczba_Pret_};
     for (int i = 0; i < 8; ++i)
         d.wartosci[i] = pola[i]->text();
-    d.liczba_pretow = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
-    for (int k = 1; k <= d.liczba_pretow; ++k)
+    const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
+    for (int k = 1; k <= n; ++k)
         d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
                            edt_prety[k][3]->text(), edt_prety[k][4]->text()});
     Zapisz_Plik(plik->nazwa, plik->indeks_filtra == 1 ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
@@ -750,8 +751,9 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
                               lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
         for (int i = 0; i < 7; ++i)
             Wpisz(pola[i], d.wartosci[i]);
-        upd_Liczba_Pret_->Ustaw_Pozycje(d.liczba_pretow);
-        for (int k = 1; k <= d.liczba_pretow; ++k)
+        const int n = static_cast<int>(d.prety.size());
+        upd_Liczba_Pret_->Ustaw_Pozycje(n);
+        for (int k = 1; k <= n; ++k)
             for (int c = 1; c <= 4; ++c)
                 Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
     }

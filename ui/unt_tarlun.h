@@ -29,8 +29,6 @@ class TPanel;
 class Tfrm_Wykres;
 class Tfrm_Wydruk;
 
-inline constexpr int maks_pretow = 50;
-
 class Tfrm_Tarlun : public QWidget {
     Q_OBJECT
 public:

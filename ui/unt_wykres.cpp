@@ -28,7 +28,6 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     img_Wykres_ = new TObraz(pnl_Wykres_, QStringLiteral("img_Wykres_"), QRect(1, 1, 482, 460));
     img_Wykres_->setCursor(Qt::CrossCursor);
     img_Wykres_->setMouseTracking(true);
-    img_Wykres_->Ustaw_Rysowanie([this] { FormPaint(); });
     connect(img_Wykres_, &TObraz::Ruch_Myszy, this, &Tfrm_Wykres::img_Wykres_MouseMove);
     resize(484, 462);
     Inicjuj_Skale();

@@ -87,7 +87,6 @@ TEST(Batch, PlikIOpcjeNadpisujace)
     TDane_Przekroju d;
     d.wartosci = {"0,30", "0,60", "30", "1,5", "500", "200", "0", "2"};
     d.prety = {{"-0,1", "-0,25", "3,14", "20"}, {"0,1", "-0,25", "3,14", "20"}};
-    d.liczba_pretow = 2;
     const QString xml = katalog.filePath(QStringLiteral("s.xml"));
     const QString txt = katalog.filePath(QStringLiteral("s.txt"));
     Zapisz_Plik(xml, Dane_Na_Xml(d));

@@ -2,9 +2,11 @@
 // within the program's limits or is refused with TBlad_Pliku; nothing else may happen.
 
 #include "unt_dane.h"
+#include "unt_liczby.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,8 +14,11 @@ namespace {
 
 void Sprawdz(const TDane_Przekroju& d)
 {
-    if (d.liczba_pretow < 0 || d.liczba_pretow > maks_pretow_w_pliku ||
-        d.prety.size() != static_cast<std::size_t>(d.liczba_pretow))
+    // The count is a whole number, and as many bars follow as it says (none for a negative
+    // one), never more than the window can show.
+    const auto n = Tekst_Na_Calkowita(d.wartosci[7].toStdString());
+    if (!n || d.prety.size() != static_cast<std::size_t>(std::max(*n, 0)) ||
+        d.prety.size() > static_cast<std::size_t>(maks_pretow))
         std::abort();
 }
 

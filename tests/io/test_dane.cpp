@@ -18,7 +18,6 @@ TDane_Przekroju Domyslne()
     d.prety = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
                {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
                {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
-    d.liczba_pretow = 6;
     return d;
 }
 
@@ -30,14 +29,12 @@ TDane_Przekroju Nietypowe()
     d.wartosci[2] = "żółć <&> \"ąę\"";
     d.wartosci[7] = "2";
     d.prety = {{"-0,125", "-0,2", "", "-40"}, {"0,1", "Łódź'", "4,0", "20"}};
-    d.liczba_pretow = 2;
     return d;
 }
 
 void Porownaj(const TDane_Przekroju& a, const TDane_Przekroju& b)
 {
     EXPECT_EQ(a.wartosci, b.wartosci);
-    EXPECT_EQ(a.liczba_pretow, b.liczba_pretow);
     EXPECT_EQ(a.prety, b.prety);
 }
 
@@ -72,7 +69,7 @@ TEST(PlikTekstowy, KonceWierszyCtrlZIBrakujaceWiersze)
         Tekst_Na_Dane("0,4\n0,6\r\n50\n1,5\n500\n210\n0\n2\n1\n2\n3\n4\n5\x1a"
                       "6\n7\n8\n");
     EXPECT_EQ(d.wartosci[1].toStdString(), "0,6");
-    ASSERT_EQ(d.liczba_pretow, 2);
+    ASSERT_EQ(d.prety.size(), 2u);
     EXPECT_EQ(d.prety[1][0].toStdString(), "5");
     EXPECT_EQ(d.prety[1][1].toStdString(), ""); // after Ctrl-Z nothing counts
     EXPECT_EQ(d.prety[1][3].toStdString(), "");
@@ -94,7 +91,7 @@ TEST(PlikXml, KolejnoscIDodatkiBezZnaczenia)
     const TDane_Przekroju d = Xml_Na_Dane(xml);
     EXPECT_EQ(d.wartosci[0].toStdString(), "0,3");
     EXPECT_EQ(d.wartosci[6].toStdString(), "");
-    ASSERT_EQ(d.liczba_pretow, 1);
+    ASSERT_EQ(d.prety.size(), 1u);
     EXPECT_EQ(d.prety[0], (std::array<QString, 4>{"1", "3", "2", "20"}));
 }
 
