@@ -445,7 +445,9 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
 
 void Tfrm_Tarlun::Odswiez_Wykres()
 {
-    if (frm_Wykres == nullptr)
+    // A hidden chart draws itself when it is shown again (and printing draws it too), so
+    // the withdrawals of start-up and of a load do no drawing.
+    if (frm_Wykres == nullptr || !frm_Wykres->isVisible())
         return;
     frm_Wykres->FormPaint();
     frm_Wykres->img_Wykres_->update();

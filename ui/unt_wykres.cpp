@@ -50,6 +50,12 @@ void Tfrm_Wykres::resizeEvent(QResizeEvent* e)
     img_Wykres_->update();
 }
 
+void Tfrm_Wykres::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormPaint();
+}
+
 void Tfrm_Wykres::closeEvent(QCloseEvent* e)
 {
     e->ignore();
