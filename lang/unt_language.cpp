@@ -1,6 +1,7 @@
 #include "unt_language.h"
 
 #include "unt_autorzy.h"
+#include "unt_wersja.h"
 
 const std::array<std::string, liczba_napisow> napisy = {
     "Krzywa interakcji N-M, przekrój prostokątny",
@@ -57,8 +58,8 @@ const std::array<std::string, liczba_napisow> napisy = {
     "Load data",
     "Zapisz dane",
     "Save data",
-    "wersja 4.0",
-    "version 4.0",
+    "wersja " TARLUN_WERSJA,
+    "version " TARLUN_WERSJA,
     "Dravo Velna, kliknij po info",
     "Dravo Velna, click for info",
     "Program został wykonany w \r\n" TARLUN_KATEDRA_PL "\r\n" TARLUN_UCZELNIA_PL

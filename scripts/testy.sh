@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds in the given folder (default build) and runs every test.
+# Builds the program, its tests and benchmarks in the given folder (default build) and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 katalog=${1:-build}
-cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARLUN_TESTS=ON -DTARLUN_BENCH=ON
 cmake --build "$katalog" -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$katalog" --output-on-failure -j2

@@ -7,6 +7,7 @@
 #include "unt_language.h"
 #include "unt_liczby.h"
 #include "unt_obrazki.h"
+#include "unt_wersja.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
 
@@ -110,7 +111,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     Ustaw_Tlo(kolory::srebrny, kolory::zielen_pieniadza, Kolor_Przycisku());
 
     // Creation, in order.
-    lbl_Wersja_->setText(QStringLiteral("wersja 4.0"));
+    lbl_Wersja_->setText(QStringLiteral("wersja " TARLUN_WERSJA));
     lbl_Wersja_->adjustSize();
     pierwsza_aktywacja = true;
     btn_Kropka_->setEnabled(false);
