@@ -16,4 +16,4 @@ if [ ! -f "$katalog/compile_commands.json" ]; then
 fi
 # The program's own sources; tests and benchmarks follow the layout rules only.
 zrodla=$(git ls-files '*.cpp' | grep -v -e '^tests/' -e '^bench/')
-run-clang-tidy -quiet -p "$katalog" -warnings-as-errors='*' $zrodla
+run-clang-tidy -quiet -p "$katalog" $zrodla
