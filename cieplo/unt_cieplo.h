@@ -23,7 +23,7 @@ enum class TPrzewodnosc { dolna, gorna }; // lower or upper limit of the conduct
 inline constexpr double oczko_domyslne = 0.005;        // m
 inline constexpr double krok_domyslny = 10.0;          // s
 inline constexpr double czas_maks_min = 24 * 60;       // min, the longest fire accepted
-inline constexpr std::int64_t maks_wezlow = 4'000'000; // nodes of the whole mesh
+inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mesh
 inline constexpr double izoterma_opalenia = 500;       // °C, edge of the burnt concrete
 
 // What the fire analysis is asked.
