@@ -144,15 +144,19 @@ void Tfrm_Pozar::Utworz_Komponenty()
     auto *prawa = new QVBoxLayout;
     uklad->addLayout(prawa, 1);
     img_Mapa_ = new TObraz(this, QStringLiteral("img_Mapa_"), QRect(0, 0, 380, 400));
-    img_Mapa_->setMinimumSize(380, 400);
+    img_Mapa_->setMinimumSize(360, 360);
     prawa->addWidget(img_Mapa_, 1);
     lbl_Wynik_ = nazwany(new QLabel(this), "lbl_Wynik_");
     lbl_Wynik_->setWordWrap(true);
+    lbl_Wynik_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the result from the start, so that it never pushes into the map.
+    lbl_Wynik_->setMinimumHeight(4 * lbl_Wynik_->fontMetrics().lineSpacing());
     lbl_Uwaga_ = nazwany(new QLabel(this), "lbl_Uwaga_");
     lbl_Uwaga_->setWordWrap(true);
     prawa->addWidget(lbl_Wynik_);
     prawa->addWidget(lbl_Uwaga_);
 
+    resize(820, 600);
     t_Postep_ = new QTimer(this);
     t_Postep_->setInterval(co_ile_postep_ms);
     Rysuj_Mape();
