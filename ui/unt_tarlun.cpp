@@ -6,7 +6,9 @@
 #include "unt_kontrolki.h"
 #include "unt_language.h"
 #include "unt_liczby.h"
+#include "unt_napisy_pozaru.h"
 #include "unt_obrazki.h"
+#include "unt_okno_pozaru.h"
 #include "unt_wersja.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
@@ -226,6 +228,7 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     img_Pozar_ = new TObraz(pnl_Pozar_, QStringLiteral("img_Pozar_"), QRect(0, 0, 33, 61));
     img_Pozar_->Obraz() = Obraz_Plomienia();
     img_Pozar_->Ustaw_Rozciaganie(true);
+    img_Pozar_->setToolTip(QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia)));
 
     lbl_num_pret_ = Etykieta(d, QStringLiteral("lbl_num_pret_"), QStringLiteral("nr"), {10, 250});
     lbl_wspX_ = Etykieta(d, QStringLiteral("lbl_wspX_"), QStringLiteral("X [m]"), {40, 250});
@@ -416,6 +419,7 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
     connect(img_LogoDravo_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+    connect(img_Pozar_, &TObraz::Klikniecie, this, [this] { Tfrm_Pozar::Pokaz(*this, dialogi_); });
 }
 
 void Tfrm_Tarlun::changeEvent(QEvent* e)
@@ -703,6 +707,7 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     lbl_Wersja_->setText(napis(n_wersja));
     lbl_Wersja_->adjustSize();
     img_LogoDravo_->setToolTip(napis(n_logo_podpowiedz));
+    img_Pozar_->setToolTip(QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia + jezyk)));
 }
 
 void Tfrm_Tarlun::btn_ZapiszMN_Click()

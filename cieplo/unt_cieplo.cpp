@@ -1,0 +1,344 @@
+#include "unt_cieplo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr double temp_poczatkowa = 20;   // °C, the section and the air before the fire
+constexpr double alfa_ognia = 25;        // W/m²K, convection on an exposed face
+constexpr double alfa_chlodna = 9;       // W/m²K, a face away from the fire, radiation included
+constexpr double emisyjnosc = 0.7 * 1.0; // εm·εf, with the configuration factor 1
+constexpr double sigma = 5.67e-8;        // W/m²K⁴
+constexpr double kelwin = 273;
+constexpr double gestosc_20 = 2300; // kg/m³
+constexpr double zapas_stabilnosci = 0.9;
+constexpr int krokow_postepu = 200; // progress reports over one computation
+
+// Material tables at every whole °C, read with linear interpolation between them.
+constexpr int tablica_do = 1600; // °C
+struct TTablice {
+    std::vector<double> lambda;    // W/mK
+    std::vector<double> pojemnosc; // J/m³K, ρ·cp
+
+    TTablice(double wilgotnosc, TPrzewodnosc granica)
+        : lambda(tablica_do + 2), pojemnosc(tablica_do + 2)
+    {
+        for (int k = 0; k <= tablica_do + 1; ++k) {
+            lambda[k] = Przewodnosc(k, granica);
+            pojemnosc[k] = Gestosc(k) * Cieplo_Wlasciwe(k, wilgotnosc);
+        }
+    }
+    static double Czytaj(const std::vector<double> &t, double temp)
+    {
+        const double u = std::clamp(temp, 0.0, static_cast<double>(tablica_do));
+        const int k = static_cast<int>(u);
+        return t[k] + (u - k) * (t[k + 1] - t[k]);
+    }
+};
+
+enum class TBrzeg { ogien, chlodny, symetria };
+
+std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
+{
+    std::ostringstream t;
+    switch (r) {
+    case TBlad_Ciepla::TRodzaj::czas_niedodatni:
+        t << "the fire duration must be above zero: " << w << " min";
+        break;
+    case TBlad_Ciepla::TRodzaj::czas_za_dlugi:
+        t << "the fire duration " << w << " min exceeds 24 hours";
+        break;
+    case TBlad_Ciepla::TRodzaj::brak_krawedzi:
+        t << "no edge is exposed to the fire, so nothing is heated";
+        break;
+    case TBlad_Ciepla::TRodzaj::wymiar_niedodatni:
+        t << "the section's width and height must be above zero: " << w << " m";
+        break;
+    case TBlad_Ciepla::TRodzaj::oczko_niedodatnie:
+        t << "the mesh size must be above zero: " << w << " m";
+        break;
+    case TBlad_Ciepla::TRodzaj::krok_niedodatni:
+        t << "the time step must be above zero: " << w << " s";
+        break;
+    case TBlad_Ciepla::TRodzaj::wilgotnosc:
+        t << "the moisture content must lie between 0 and 3 %: " << w << " %";
+        break;
+    case TBlad_Ciepla::TRodzaj::siatka_za_duza:
+        t << "the mesh would have " << w << " nodes, more than " << maks_wezlow
+          << "; choose a coarser mesh";
+        break;
+    }
+    return t.str();
+}
+
+// Depth at which the temperatures along a normal, sampled every d from the face, fall
+// below the isotherm; the whole length when they never do.
+template <class F> double Glebokosc_Izotermy(F wartosc, int n, double d)
+{
+    if (wartosc(0) < izoterma_opalenia)
+        return 0;
+    for (int k = 1; k <= n; ++k) {
+        const double v = wartosc(k);
+        if (v < izoterma_opalenia) {
+            const double u = wartosc(k - 1);
+            return (k - 1 + (u - izoterma_opalenia) / (u - v)) * d;
+        }
+    }
+    return n * d;
+}
+
+// Intervals along a side: even, so that a node line runs through the middle of each edge.
+double Przedzialy(double bok, double oczko)
+{
+    return 2 * std::max(1.0, std::ceil(bok / (2 * oczko) - 1e-9));
+}
+
+} // namespace
+
+TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w)
+    : std::runtime_error(Opis(r, w)), rodzaj(r), wartosc(w)
+{
+}
+
+double Temperatura_Gazu(double t_min)
+{
+    return 20 + 345 * std::log10(8 * t_min + 1);
+}
+
+double Gestosc(double temp)
+{
+    const double t = std::clamp(temp, 20.0, 1200.0);
+    if (t <= 115)
+        return gestosc_20;
+    if (t <= 200)
+        return gestosc_20 * (1 - 0.02 * (t - 115) / 85);
+    if (t <= 400)
+        return gestosc_20 * (0.98 - 0.03 * (t - 200) / 200);
+    return gestosc_20 * (0.95 - 0.07 * (t - 400) / 800);
+}
+
+double Cieplo_Wlasciwe(double temp, double wilgotnosc)
+{
+    const double t = std::clamp(temp, 20.0, 1200.0);
+    // The peak of the evaporating moisture, between the tabulated contents linearly.
+    const double u = std::clamp(wilgotnosc, 0.0, 3.0);
+    const double szczyt =
+        u <= 1.5 ? 900 + (1470 - 900) * u / 1.5 : 1470 + (2020 - 1470) * (u - 1.5) / 1.5;
+    if (t <= 100)
+        return 900;
+    if (t <= 115)
+        return szczyt;
+    if (t <= 200)
+        return szczyt + (1000 - szczyt) * (t - 115) / 85;
+    if (t <= 400)
+        return 1000 + (t - 200) / 2;
+    return 1100;
+}
+
+double Przewodnosc(double temp, TPrzewodnosc granica)
+{
+    const double s = std::clamp(temp, 20.0, 1200.0) / 100;
+    if (granica == TPrzewodnosc::gorna)
+        return 2 - 0.2451 * s + 0.0107 * s * s;
+    return 1.36 - 0.136 * s + 0.0057 * s * s;
+}
+
+void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
+{
+    using R = TBlad_Ciepla::TRodzaj;
+    for (double w : {z.szer, z.wys})
+        if (!(w > 0) || !std::isfinite(w))
+            throw TBlad_Ciepla(R::wymiar_niedodatni, w);
+    if (!(z.czas_min > 0))
+        throw TBlad_Ciepla(R::czas_niedodatni, z.czas_min);
+    if (!(z.czas_min <= czas_maks_min))
+        throw TBlad_Ciepla(R::czas_za_dlugi, z.czas_min);
+    if (std::none_of(z.nagrzewane.begin(), z.nagrzewane.end(), [](bool b) { return b; }))
+        throw TBlad_Ciepla(R::brak_krawedzi, 0);
+    if (!(z.wilgotnosc >= 0 && z.wilgotnosc <= 3))
+        throw TBlad_Ciepla(R::wilgotnosc, z.wilgotnosc);
+    if (!(z.oczko > 0) || !std::isfinite(z.oczko))
+        throw TBlad_Ciepla(R::oczko_niedodatnie, z.oczko);
+    if (!(z.krok > 0) || !std::isfinite(z.krok))
+        throw TBlad_Ciepla(R::krok_niedodatni, z.krok);
+    const double wezly = (Przedzialy(z.szer, z.oczko) + 1) * (Przedzialy(z.wys, z.oczko) + 1);
+    if (wezly > static_cast<double>(maks_wezlow))
+        throw TBlad_Ciepla(R::siatka_za_duza, std::floor(wezly));
+}
+
+std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ciepla *postep)
+{
+    Sprawdz_Zadanie(z);
+    const auto nag = [&z](TKrawedz k) { return z.nagrzewane[static_cast<int>(k)]; };
+    const TTablice tab(z.wilgotnosc, z.przewodnosc);
+
+    TPole_Temperatur w;
+    w.szer = z.szer;
+    w.wys = z.wys;
+    w.nagrzewane = z.nagrzewane;
+    w.nx = static_cast<int>(Przedzialy(z.szer, z.oczko));
+    w.ny = static_cast<int>(Przedzialy(z.wys, z.oczko));
+    w.dx = z.szer / w.nx;
+    w.dy = z.wys / w.ny;
+    const double dx = w.dx;
+    const double dy = w.dy;
+
+    // With the same exposure on opposite edges the field is mirrored about the middle line,
+    // exactly in the discrete equations too: only the half from the left (from the bottom)
+    // to the middle is solved, with no flow across the middle.
+    const bool sym_x = z.symetria && nag(TKrawedz::lewa) == nag(TKrawedz::prawa);
+    const bool sym_y = z.symetria && nag(TKrawedz::gorna) == nag(TKrawedz::dolna);
+    const int NX = sym_x ? w.nx / 2 : w.nx;
+    const int NY = sym_y ? w.ny / 2 : w.ny;
+    const int kol = NX + 1;
+    const std::size_t n = static_cast<std::size_t>(kol) * (NY + 1);
+    const auto rodzaj = [&nag](TKrawedz k) { return nag(k) ? TBrzeg::ogien : TBrzeg::chlodny; };
+    const TBrzeg brzeg_lewy = rodzaj(TKrawedz::lewa);
+    const TBrzeg brzeg_prawy = sym_x ? TBrzeg::symetria : rodzaj(TKrawedz::prawa);
+    const TBrzeg brzeg_dolny = rodzaj(TKrawedz::dolna);
+    const TBrzeg brzeg_gorny = sym_y ? TBrzeg::symetria : rodzaj(TKrawedz::gorna);
+
+    // Widths of the nodes' control volumes: half a mesh at every end of the solved part.
+    std::vector<double> wx(kol, dx), wy(NY + 1, dy);
+    wx.front() = wx.back() = dx / 2;
+    wy.front() = wy.back() = dy / 2;
+    std::vector<double> objetosc(n);
+    for (int j = 0; j <= NY; ++j)
+        for (int i = 0; i <= NX; ++i)
+            objetosc[j * kol + i] = wx[i] * wy[j];
+
+    // The largest stable explicit step: the smallest heat capacity over the conductances
+    // of a node; the faces are taken implicitly and set no limit.
+    double lambda_maks = 0, pojemnosc_min = 1e300;
+    for (int k = 0; k <= tablica_do; ++k) {
+        lambda_maks = std::max(lambda_maks, tab.lambda[k]);
+        pojemnosc_min = std::min(pojemnosc_min, tab.pojemnosc[k]);
+    }
+    const double krok_stabilny =
+        zapas_stabilnosci * pojemnosc_min * dx * dy / (2 * lambda_maks * (dy / dx + dx / dy));
+    w.czas = z.czas_min * 60;
+    w.liczba_krokow =
+        static_cast<std::int64_t>(std::ceil(w.czas / std::min(z.krok, krok_stabilny) - 1e-9));
+    w.krok = w.czas / static_cast<double>(w.liczba_krokow);
+    const double dt = w.krok;
+
+    std::vector<double> T(n, temp_poczatkowa), Q(n), Bq(n), Bb(n);
+    // One face of length L at node k: the net flux in and its derivative against the
+    // node's temperature (negated), for the implicit treatment.
+    const auto twarz = [&](TBrzeg b, std::size_t k, double L, double gaz) {
+        const double t = T[k];
+        if (b == TBrzeg::ogien) {
+            const double tg = gaz + kelwin, tm = t + kelwin;
+            const double tm3 = tm * tm * tm;
+            Bq[k] +=
+                L * (alfa_ognia * (gaz - t) + emisyjnosc * sigma * (tg * tg * tg * tg - tm3 * tm));
+            Bb[k] += L * (alfa_ognia + 4 * emisyjnosc * sigma * tm3);
+        } else if (b == TBrzeg::chlodny) {
+            Bq[k] += L * alfa_chlodna * (temp_poczatkowa - t);
+            Bb[k] += L * alfa_chlodna;
+        }
+    };
+
+    const std::int64_t co_ile = std::max<std::int64_t>(1, w.liczba_krokow / krokow_postepu);
+    double doplyw = 0;
+    for (std::int64_t s = 0; s < w.liczba_krokow; ++s) {
+        if (postep != nullptr && s % co_ile == 0) {
+            if (postep->Przerwij())
+                return std::nullopt;
+            postep->Postep(static_cast<double>(s) / static_cast<double>(w.liczba_krokow));
+        }
+        const double gaz = Temperatura_Gazu((s + 0.5) * dt / 60);
+        std::fill(Q.begin(), Q.end(), 0.0);
+        std::fill(Bq.begin(), Bq.end(), 0.0);
+        std::fill(Bb.begin(), Bb.end(), 0.0);
+        for (int j = 0; j <= NY; ++j) {
+            const double g = wy[j] / dx;
+            double *q = &Q[j * kol];
+            const double *t = &T[j * kol];
+            for (int i = 0; i < NX; ++i) {
+                const double f =
+                    TTablice::Czytaj(tab.lambda, 0.5 * (t[i] + t[i + 1])) * g * (t[i + 1] - t[i]);
+                q[i] += f;
+                q[i + 1] -= f;
+            }
+        }
+        for (int j = 0; j < NY; ++j) {
+            double *q0 = &Q[j * kol];
+            double *q1 = &Q[(j + 1) * kol];
+            const double *t0 = &T[j * kol];
+            const double *t1 = &T[(j + 1) * kol];
+            for (int i = 0; i <= NX; ++i) {
+                const double f = TTablice::Czytaj(tab.lambda, 0.5 * (t0[i] + t1[i])) * wx[i] / dy *
+                                 (t1[i] - t0[i]);
+                q0[i] += f;
+                q1[i] -= f;
+            }
+        }
+        for (int j = 0; j <= NY; ++j) {
+            twarz(brzeg_lewy, j * kol, wy[j], gaz);
+            twarz(brzeg_prawy, j * kol + NX, wy[j], gaz);
+        }
+        for (int i = 0; i <= NX; ++i) {
+            twarz(brzeg_dolny, i, wx[i], gaz);
+            twarz(brzeg_gorny, NY * kol + i, wx[i], gaz);
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const double C = TTablice::Czytaj(tab.pojemnosc, T[k]) * objetosc[k];
+            const double zmiana = dt * (Q[k] + Bq[k]) / (C + dt * Bb[k]);
+            doplyw += dt * (Bq[k] - Bb[k] * zmiana);
+            T[k] += zmiana;
+        }
+    }
+    if (postep != nullptr)
+        postep->Postep(1.0);
+
+    // The whole field, the solved part mirrored where it was halved.
+    w.temp.resize(static_cast<std::size_t>(w.nx + 1) * (w.ny + 1));
+    for (int j = 0; j <= w.ny; ++j) {
+        const int sj = sym_y && j > NY ? w.ny - j : j;
+        for (int i = 0; i <= w.nx; ++i) {
+            const int si = sym_x && i > NX ? w.nx - i : i;
+            w.temp[static_cast<std::size_t>(j) * (w.nx + 1) + i] = T[sj * kol + si];
+        }
+    }
+    w.cieplo_doplywu = doplyw * (sym_x ? 2 : 1) * (sym_y ? 2 : 1);
+
+    const int sx = w.nx / 2, sy = w.ny / 2;
+    const auto ustaw = [&w](TKrawedz k, auto wartosc, int n_, double d) {
+        if (w.nagrzewane[static_cast<int>(k)])
+            w.glebokosc_izotermy[static_cast<int>(k)] = Glebokosc_Izotermy(wartosc, n_, d);
+    };
+    ustaw(
+        TKrawedz::gorna, [&](int k) { return w.Wezel(sx, w.ny - k); }, w.ny, dy);
+    ustaw(
+        TKrawedz::dolna, [&](int k) { return w.Wezel(sx, k); }, w.ny, dy);
+    ustaw(
+        TKrawedz::lewa, [&](int k) { return w.Wezel(k, sy); }, w.nx, dx);
+    ustaw(
+        TKrawedz::prawa, [&](int k) { return w.Wezel(w.nx - k, sy); }, w.nx, dx);
+    double najwieksza = 0;
+    for (const auto &g : w.glebokosc_izotermy)
+        if (g)
+            najwieksza = std::max(najwieksza, *g);
+    // Up to the next millimetre; a depth a rounding error above a whole one stays on it.
+    w.glebokosc = std::ceil(najwieksza * 1000 - 1e-6) / 1000;
+    return w;
+}
+
+double TPole_Temperatur::Temperatura(double x, double y) const
+{
+    const double u = std::clamp((x + szer / 2) / dx, 0.0, static_cast<double>(nx));
+    const double v = std::clamp((y + wys / 2) / dy, 0.0, static_cast<double>(ny));
+    const int i = std::min(static_cast<int>(u), nx - 1);
+    const int j = std::min(static_cast<int>(v), ny - 1);
+    const double a = u - i, b = v - j;
+    return (1 - a) * (1 - b) * Wezel(i, j) + a * (1 - b) * Wezel(i + 1, j) +
+           (1 - a) * b * Wezel(i, j + 1) + a * b * Wezel(i + 1, j + 1);
+}
+
+double TPole_Temperatur::Najwyzsza() const
+{
+    return *std::max_element(temp.begin(), temp.end());
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The temperature field of a rectangular concrete section in the standard fire: a transient
+// two-dimensional heat flow solved on a regular mesh. Plain C++, no Qt, no I/O.
+//
+// Frame: origin at the centre of the rectangle, x to the right, y upward, as in the section
+// analysis. Temperatures in °C, lengths in m, times in s unless a name says otherwise.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The edges of the rectangle, in the order of every per-edge table here.
+enum class TKrawedz : int { gorna = 0, dolna = 1, lewa = 2, prawa = 3 };
+inline constexpr int liczba_krawedzi = 4;
+
+enum class TPrzewodnosc { dolna, gorna }; // lower or upper limit of the conductivity
+
+// The default mesh size and time step, chosen from the convergence tests.
+inline constexpr double oczko_domyslne = 0.005;        // m
+inline constexpr double krok_domyslny = 10.0;          // s
+inline constexpr double czas_maks_min = 24 * 60;       // min, the longest fire accepted
+inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mesh
+inline constexpr double izoterma_opalenia = 500;       // °C, edge of the burnt concrete
+
+// What the fire analysis is asked.
+struct TZadanie_Ciepla {
+    double szer = 0.35;                             // m, b (along x)
+    double wys = 0.5;                               // m, h (along y)
+    std::array<bool, liczba_krawedzi> nagrzewane{}; // exposed edges, indexed by TKrawedz
+    double czas_min = 90;                           // min, fire duration
+    double wilgotnosc = 1.5;                        // %, moisture content: 0, 1,5 or 3
+    TPrzewodnosc przewodnosc = TPrzewodnosc::dolna;
+    double oczko = oczko_domyslne; // m, largest mesh size (the mesh is made to fit the rectangle)
+    double krok = krok_domyslny;   // s, largest time step (the step is also held stable)
+    bool symetria = true;          // solve one half or quarter when the exposure is symmetric
+};
+
+// An input the fire analysis refuses; what() words it in English with the values.
+class TBlad_Ciepla : public std::runtime_error {
+public:
+    enum class TRodzaj {
+        czas_niedodatni,   // wartosc: the duration, min
+        czas_za_dlugi,     // wartosc: the duration, min
+        brak_krawedzi,     // nothing is heated
+        wymiar_niedodatni, // wartosc: the width or height, m
+        oczko_niedodatnie, // wartosc: the mesh size, m
+        krok_niedodatni,   // wartosc: the time step, s
+        wilgotnosc,        // wartosc: the moisture content, %
+        siatka_za_duza,    // wartosc: the number of nodes it would take
+    };
+    TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
+    TRodzaj rodzaj;
+    double wartosc;
+};
+
+// Progress of a long computation and the way to stop it; the caller implements it.
+class TPostep_Ciepla {
+public:
+    virtual ~TPostep_Ciepla() = default;
+    // ulamek: 0 … 1 of the fire duration done.
+    virtual void Postep(double ulamek) = 0;
+    // Asked between time steps; true stops the computation.
+    virtual bool Przerwij() = 0;
+};
+
+// The field at the end of the fire.
+struct TPole_Temperatur {
+    double szer = 0;          // m
+    double wys = 0;           // m
+    int nx = 0;               // intervals along x; nodes nx + 1, from x = -szer/2
+    int ny = 0;               // intervals along y; nodes ny + 1, from y = -wys/2
+    double dx = 0;            // m
+    double dy = 0;            // m
+    std::vector<double> temp; // °C, node (i, j) at [j * (nx + 1) + i]
+    std::array<bool, liczba_krawedzi> nagrzewane{};
+    // m, depth of the 500 °C isotherm along the normal at the middle of each exposed edge.
+    std::array<std::optional<double>, liczba_krawedzi> glebokosc_izotermy{};
+    double glebokosc = 0; // m, the largest of those, rounded up to the next mm
+    double czas = 0;      // s, fire duration
+    double krok = 0;      // s, the time step used
+    std::int64_t liczba_krokow = 0;
+    double cieplo_doplywu = 0; // J/m, heat that entered through the faces, net
+
+    double Wezel(int i, int j) const { return temp[static_cast<std::size_t>(j) * (nx + 1) + i]; }
+    // °C at a point, interpolated between the four nodes around it; a point outside the
+    // rectangle takes the temperature of the nearest point of the rectangle.
+    double Temperatura(double x, double y) const;
+    double Najwyzsza() const;
+};
+
+// The standard temperature-time curve, t in minutes.
+double Temperatura_Gazu(double t_min);
+
+// Material laws of normal-weight concrete; wilgotnosc in %.
+double Gestosc(double temp);                            // kg/m³
+double Cieplo_Wlasciwe(double temp, double wilgotnosc); // J/kgK
+double Przewodnosc(double temp, TPrzewodnosc granica);  // W/mK
+
+// Checks the task, then steps the field through the fire. Nothing when stopped through
+// postep. Throws TBlad_Ciepla for an input it refuses.
+std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z,
+                                            TPostep_Ciepla *postep = nullptr);
+
+// Raises TBlad_Ciepla for the first input it refuses; Oblicz_Pole calls it first.
+void Sprawdz_Zadanie(const TZadanie_Ciepla &z);

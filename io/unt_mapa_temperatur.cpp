@@ -1,0 +1,186 @@
+#include "unt_mapa_temperatur.h"
+
+#include "unt_liczby.h"
+#include "unt_pozar.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int margines = 12;          // px around the section
+constexpr int szerokosc_legendy = 64; // px, the colour scale at the right
+constexpr double promien_min = 3;     // px, the smallest bar drawn
+
+// Cold to hot: blue, cyan, green, yellow, red, dark red.
+constexpr std::array<std::pair<double, std::array<int, 3>>, 6> paleta = {{
+    {0.0, {40, 60, 200}},
+    {0.2, {0, 190, 220}},
+    {0.4, {60, 200, 60}},
+    {0.6, {250, 230, 40}},
+    {0.8, {235, 60, 30}},
+    {1.0, {120, 0, 20}},
+}};
+
+} // namespace
+
+QColor Kolor_Temperatury(double temp)
+{
+    const double u = std::clamp((temp - skala_od) / (skala_do - skala_od), 0.0, 1.0);
+    std::size_t k = 1;
+    while (k + 1 < paleta.size() && u > paleta[k].first)
+        ++k;
+    const auto &[u0, c0] = paleta[k - 1];
+    const auto &[u1, c1] = paleta[k];
+    const double a = (u - u0) / (u1 - u0);
+    const auto skladowa = [&](int i) {
+        return static_cast<int>(std::nearbyint(c0[i] + a * (c1[i] - c0[i])));
+    };
+    return QColor(skladowa(0), skladowa(1), skladowa(2));
+}
+
+std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>
+Izoterma(const TPole_Temperatur &pole, double temp)
+{
+    std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> odcinki;
+    const auto x = [&](double i) { return -pole.szer / 2 + i * pole.dx; };
+    const auto y = [&](double j) { return -pole.wys / 2 + j * pole.dy; };
+    for (int j = 0; j < pole.ny; ++j)
+        for (int i = 0; i < pole.nx; ++i) {
+            // The cell's corners in turn; where an edge's ends lie on opposite sides of the
+            // temperature, the isotherm crosses it at the linear interpolation.
+            const std::array<std::pair<int, int>, 4> rogi = {
+                {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}}};
+            std::array<std::pair<double, double>, 4> punkty;
+            int n = 0;
+            for (int k = 0; k < 4; ++k) {
+                const auto [i0, j0] = rogi[k];
+                const auto [i1, j1] = rogi[(k + 1) % 4];
+                const double v0 = pole.Wezel(i0, j0), v1 = pole.Wezel(i1, j1);
+                if ((v0 < temp) != (v1 < temp)) {
+                    const double a = (temp - v0) / (v1 - v0);
+                    punkty[n++] = {x(i0 + a * (i1 - i0)), y(j0 + a * (j1 - j0))};
+                }
+            }
+            if (n >= 2)
+                odcinki.push_back({punkty[0], punkty[1]});
+            if (n == 4)
+                odcinki.push_back({punkty[2], punkty[3]});
+        }
+    return odcinki;
+}
+
+QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPret_Wejscie> &prety,
+                             QSize rozmiar)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    const int W = rozmiar.width(), H = rozmiar.height();
+    const double miejsce_x = W - 2 * margines - szerokosc_legendy;
+    const double miejsce_y = H - 2 * margines;
+    if (miejsce_x < 10 || miejsce_y < 10 || pole.temp.empty())
+        return obraz;
+
+    // Metres to pixels: one scale for both axes, the section centred in its place.
+    const double skala = std::min(miejsce_x / pole.szer, miejsce_y / pole.wys);
+    const double x0 = margines + (miejsce_x - skala * pole.szer) / 2;
+    const double y0 = margines + (miejsce_y - skala * pole.wys) / 2;
+    const auto px = [&](double x) { return x0 + (x + pole.szer / 2) * skala; };
+    const auto py = [&](double y) { return y0 + (pole.wys / 2 - y) * skala; };
+    const int lewo = Na_Piksel(px(-pole.szer / 2)), prawo = Na_Piksel(px(pole.szer / 2));
+    const int gora = Na_Piksel(py(pole.wys / 2)), dol = Na_Piksel(py(-pole.wys / 2));
+
+    for (int v = gora; v < dol; ++v) {
+        auto *wiersz = reinterpret_cast<QRgb *>(obraz.scanLine(v));
+        const double y = pole.wys / 2 - (v + 0.5 - y0) / skala;
+        for (int u = lewo; u < prawo; ++u) {
+            const double x = (u + 0.5 - x0) / skala - pole.szer / 2;
+            wiersz[u] = Kolor_Temperatury(pole.Temperatura(x, y)).rgb();
+        }
+    }
+
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const auto linia = [&](double t, const QPen &pioro) {
+        p.setPen(pioro);
+        for (const auto &[a, b] : Izoterma(pole, t))
+            p.drawLine(QPointF(px(a.first), py(a.second)), QPointF(px(b.first), py(b.second)));
+    };
+    for (double t = co_izoterma; t < pole.Najwyzsza(); t += co_izoterma)
+        if (t != izoterma_opalenia)
+            linia(t, QPen(QColor(40, 40, 40), 1));
+    linia(izoterma_opalenia, QPen(Qt::white, 5));
+    linia(izoterma_opalenia, QPen(Qt::black, 2, Qt::DashLine));
+
+    // The outline, the exposed edges thick and red.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(lewo, gora), QPoint(prawo - 1, dol - 1)));
+    p.setPen(QPen(QColor(200, 0, 0), 4));
+    const std::array<std::pair<TKrawedz, QLine>, 4> krawedzie = {{
+        {TKrawedz::gorna, QLine(lewo, gora - 2, prawo, gora - 2)},
+        {TKrawedz::dolna, QLine(lewo, dol + 1, prawo, dol + 1)},
+        {TKrawedz::lewa, QLine(lewo - 2, gora, lewo - 2, dol)},
+        {TKrawedz::prawa, QLine(prawo + 1, gora, prawo + 1, dol)},
+    }};
+    for (const auto &[k, l] : krawedzie)
+        if (pole.nagrzewane[static_cast<int>(k)])
+            p.drawLine(l);
+
+    QFont czcionka = p.font();
+    czcionka.setPixelSize(11);
+    p.setFont(czcionka);
+    for (const TPret_Wejscie &pret : prety) {
+        const double r = std::max(promien_min, std::sqrt(pret.pole_cm2 / pi) / 100 * skala);
+        const QPointF s(px(pret.x), py(pret.y));
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(QColor(30, 30, 30));
+        p.drawEllipse(s, r, r);
+        const QString napis =
+            QString::number(Temperatura_Preta(pole, pret), 'f', 0) + QStringLiteral(" °C");
+        const QRectF ramka = p.boundingRect(QRectF(), Qt::AlignLeft, napis).adjusted(-2, 0, 2, 0);
+        QRectF miejsce(s.x() + r + 1, s.y() - ramka.height() / 2, ramka.width(), ramka.height());
+        if (miejsce.right() > prawo)
+            miejsce.moveRight(s.x() - r - 1);
+        p.fillRect(miejsce, QColor(255, 255, 255, 210));
+        p.setPen(Qt::black);
+        p.drawText(miejsce, Qt::AlignCenter, napis);
+    }
+    p.setBrush(Qt::NoBrush);
+
+    // The scale: colours from 20 to 1200 °C, hot at the top, a tick every 200 °C.
+    const int lx = W - margines - szerokosc_legendy + 8, lw = 14;
+    const int lg = margines + 8, ld = H - margines - 8;
+    for (int v = lg; v <= ld; ++v) {
+        const double t = skala_do - (skala_do - skala_od) * (v - lg) / double(ld - lg);
+        p.setPen(Kolor_Temperatury(t));
+        p.drawLine(lx, v, lx + lw - 1, v);
+    }
+    p.setPen(Qt::black);
+    p.drawRect(lx, lg, lw - 1, ld - lg);
+    for (int t = 200; t <= 1200; t += 200) {
+        const int v = Na_Piksel(lg + (skala_do - t) / (skala_do - skala_od) * (ld - lg));
+        p.drawLine(lx + lw, v, lx + lw + 3, v);
+        p.drawText(QRect(lx + lw + 5, v - 7, 40, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(t));
+    }
+    p.drawText(QRect(lx - 4, 0, 50, lg), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("°C"));
+    return obraz;
+}
+
+bool Zapisz_Mape_PNG(const QImage &obraz, const QString &plik)
+{
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!obraz.save(&f, "PNG")) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}

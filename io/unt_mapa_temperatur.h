@@ -1,0 +1,34 @@
+#pragma once
+
+// The picture of a fire's temperature field: a colour map of the section with isotherms
+// every 100 °C, the 500 °C isotherm marked, and the bars with their temperatures. The
+// window's fire dialog shows it; the command-line tool can write it as PNG.
+
+#include "unt_cieplo.h"
+#include "unt_wejscie.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+inline constexpr double skala_od = 20;     // °C, the colour of the coldest concrete
+inline constexpr double skala_do = 1200;   // °C, the colour of the hottest
+inline constexpr double co_izoterma = 100; // °C between isotherms
+
+// The colour of a temperature on the map's scale.
+QColor Kolor_Temperatury(double temp);
+
+// Segments of the isotherm of one temperature over the field's mesh, in m.
+std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>
+Izoterma(const TPole_Temperatur &pole, double temp);
+
+// The map drawn into an image of the given size; the section keeps its proportions.
+QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPret_Wejscie> &prety,
+                             QSize rozmiar);
+
+// Writes the image as PNG, replacing the file whole or not at all; false when it cannot.
+bool Zapisz_Mape_PNG(const QImage &obraz, const QString &plik);

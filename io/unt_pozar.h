@@ -1,0 +1,32 @@
+#pragma once
+
+// The step from the fire's temperature field to the inputs of the analysis: the burnt depth
+// and each bar's temperature, shared by the window's fire dialog and the command-line tool.
+
+#include "unt_cieplo.h"
+#include "unt_wejscie.h"
+
+#include <optional>
+
+// What the user chooses for the fire; the section and its exposed edges come from the inputs.
+struct TParametry_Pozaru {
+    double czas_min = 90;    // min
+    double wilgotnosc = 1.5; // %
+    TPrzewodnosc przewodnosc = TPrzewodnosc::dolna;
+    double oczko = oczko_domyslne; // m
+    double krok = krok_domyslny;   // s
+};
+
+// The thermal task of the inputs' rectangle and exposed edges.
+TZadanie_Ciepla Zadanie_Pozaru(const TWejscie &w, const TParametry_Pozaru &p);
+
+// A bar's temperature as its field takes it: the field at its centre, to the nearest °C.
+double Temperatura_Preta(const TPole_Temperatur &pole, const TPret_Wejscie &pret);
+
+// Writes the field's burnt depth and every bar's temperature into the inputs.
+void Wpisz_Pole(TWejscie &w, const TPole_Temperatur &pole);
+
+// The field of the inputs' section, written into them; nothing changed and nothing returned
+// when stopped through postep. Throws TBlad_Ciepla for a task it refuses.
+std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie &w, const TParametry_Pozaru &p,
+                                             TPostep_Ciepla *postep = nullptr);

@@ -1,0 +1,109 @@
+// The temperature map: isotherms of a field whose answer is known, the colours of the map
+// at points away from the lines, and the PNG written whole.
+
+#include "unt_mapa_temperatur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 0,2 × 0,1 m, the temperature rising linearly from 20 °C at the left to 1020 °C at the
+// right; only the right edge exposed.
+TPole_Temperatur Pole_Liniowe()
+{
+    TPole_Temperatur p;
+    p.szer = 0.2;
+    p.wys = 0.1;
+    p.nx = 20;
+    p.ny = 10;
+    p.dx = p.dy = 0.01;
+    p.nagrzewane = {false, false, false, true};
+    for (int j = 0; j <= p.ny; ++j)
+        for (int i = 0; i <= p.nx; ++i)
+            p.temp.push_back(20 + 1000.0 * i / p.nx);
+    return p;
+}
+
+TEST(Mapa, IzotermaPolaLiniowegoJestPionowa)
+{
+    const TPole_Temperatur p = Pole_Liniowe();
+    for (const double t : {100.0, 500.0, 925.0}) {
+        const double x = -0.1 + 0.2 * (t - 20) / 1000;
+        const auto odcinki = Izoterma(p, t);
+        EXPECT_EQ(odcinki.size(), 10u) << t;
+        for (const auto &[a, b] : odcinki) {
+            EXPECT_NEAR(a.first, x, 1e-12);
+            EXPECT_NEAR(b.first, x, 1e-12);
+            EXPECT_NEAR(std::abs(a.second - b.second), 0.01, 1e-12);
+        }
+    }
+    EXPECT_TRUE(Izoterma(p, 1100).empty());
+}
+
+TEST(Mapa, KoloryIZaznaczonaIzoterma500)
+{
+    EXPECT_EQ(Kolor_Temperatury(20), QColor(40, 60, 200));
+    EXPECT_EQ(Kolor_Temperatury(-5), QColor(40, 60, 200));
+    EXPECT_EQ(Kolor_Temperatury(1200), QColor(120, 0, 20));
+    EXPECT_EQ(Kolor_Temperatury(1500), QColor(120, 0, 20));
+
+    const TPole_Temperatur p = Pole_Liniowe();
+    // 300 px for the section across (0,2 m), 150 px high, at 12 px margins.
+    const QImage obraz = Rysuj_Mape_Temperatur(p, {}, QSize(300 + 24 + 64, 150 + 24));
+    const double skala = 300 / 0.2;
+    const auto piksel = [&](double x, double y) {
+        return obraz.pixelColor(static_cast<int>(12 + (x + 0.1) * skala),
+                                static_cast<int>(12 + (0.05 - y) * skala));
+    };
+    // Between isotherms the colour of the field there (the pixel's centre, ±0,5 px of field).
+    for (const double x : {-0.095, -0.05, 0.03, 0.085}) {
+        const QColor c = piksel(x, 0.0);
+        const QColor ok = Kolor_Temperatury(20 + 1000 * (x + 0.1) / 0.2);
+        EXPECT_NEAR(c.red(), ok.red(), 4) << x;
+        EXPECT_NEAR(c.green(), ok.green(), 4) << x;
+        EXPECT_NEAR(c.blue(), ok.blue(), 4) << x;
+    }
+    // The 500 °C isotherm at x = -0,004 m: black dashes edged in white across the height.
+    int czarne = 0, biale = 0;
+    const int u = static_cast<int>(12 + (0.096) * skala);
+    for (int v = 20; v < 150; ++v)
+        for (int du = -3; du <= 3; ++du) {
+            const QColor c = obraz.pixelColor(u + du, v);
+            czarne += c == Qt::black;
+            biale += c == Qt::white;
+        }
+    EXPECT_GT(czarne, 100);
+    EXPECT_GT(biale, 100);
+    // The exposed right edge in red, the others not.
+    EXPECT_EQ(obraz.pixelColor(12 + 301, 80), QColor(200, 0, 0));
+    EXPECT_NE(obraz.pixelColor(12 - 2, 80), QColor(200, 0, 0));
+}
+
+TEST(Mapa, PngZapisanyCalyAlboWcale)
+{
+    QTemporaryDir katalog;
+    const QImage obraz = Rysuj_Mape_Temperatur(Pole_Liniowe(), {{0, 0, 3.14, 0}}, QSize(240, 160));
+    const QString plik = katalog.filePath(QStringLiteral("mapa.png"));
+    ASSERT_TRUE(Zapisz_Mape_PNG(obraz, plik));
+    EXPECT_EQ(QImage(plik).convertToFormat(obraz.format()), obraz);
+    const QString zly = katalog.filePath(QStringLiteral("brak/mapa.png"));
+    EXPECT_FALSE(Zapisz_Mape_PNG(obraz, zly));
+    EXPECT_FALSE(QFile::exists(zly));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The painter needs the fonts of a GUI application; no display is needed for them.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacja(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

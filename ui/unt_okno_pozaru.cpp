@@ -1,0 +1,394 @@
+#include "unt_okno_pozaru.h"
+
+#include "unt_except.h"
+#include "unt_kontrolki.h"
+#include "unt_language.h"
+#include "unt_liczby.h"
+#include "unt_mapa_temperatur.h"
+#include "unt_napisy_pozaru.h"
+#include "unt_tarlun.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int co_ile_postep_ms = 50;
+constexpr int postep_pelny = 1000; // progress bar units for the whole fire
+const int czasy_min[] = {30, 60, 90, 120, 180, 240};
+const double wilgotnosci[] = {0, 1.5, 3};
+
+QString Liczba_Z_Przecinkiem(double w, int miejsca)
+{
+    return QString::fromStdString(Liczba_Na_Tekst(w, 0, miejsca));
+}
+
+} // namespace
+
+Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun &glowne, TDialogi &dialogi)
+    : QDialog(&glowne), glowne_(glowne), dialogi_(dialogi)
+{
+    setObjectName(QStringLiteral("frm_Pozar"));
+    Utworz_Komponenty();
+    connect(btn_Oblicz_, &QPushButton::clicked, this,
+            [this] { Raportuj_Bledy(btn_Oblicz_, [this] { btn_Oblicz_Click(); }); });
+    connect(btn_Przerwij_, &QPushButton::clicked, this, &Tfrm_Pozar::btn_Przerwij_Click);
+    connect(btn_Wpisz_, &QPushButton::clicked, this,
+            [this] { Raportuj_Bledy(btn_Wpisz_, [this] { btn_Wpisz_Click(); }); });
+    connect(t_Postep_, &QTimer::timeout, this, &Tfrm_Pozar::t_Postep_Timer);
+    Ustaw_Napisy();
+}
+
+Tfrm_Pozar::~Tfrm_Pozar()
+{
+    if (watek_ != nullptr) {
+        watek_->disconnect(this);
+        postep_.przerwij_ = true;
+        watek_->wait();
+        delete watek_;
+    }
+}
+
+Tfrm_Pozar *Tfrm_Pozar::Pokaz(Tfrm_Tarlun &glowne, TDialogi &dialogi)
+{
+    auto *okno =
+        glowne.findChild<Tfrm_Pozar *>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
+    if (okno == nullptr)
+        okno = new Tfrm_Pozar(glowne, dialogi);
+    okno->Ustaw_Napisy();
+    okno->Pokaz_Krawedzie();
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+    return okno;
+}
+
+void Tfrm_Pozar::Utworz_Komponenty()
+{
+    auto *uklad = new QHBoxLayout(this);
+    auto *lewa = new QVBoxLayout;
+    uklad->addLayout(lewa);
+
+    const auto nazwany = [](auto *w, const char *nazwa) {
+        w->setObjectName(QString::fromLatin1(nazwa));
+        return w;
+    };
+    lbl_Czas_ = nazwany(new QLabel(this), "lbl_Czas_");
+    cbx_Czas_ = nazwany(new QComboBox(this), "cbx_Czas_");
+    cbx_Czas_->setEditable(true);
+    cbx_Czas_->setInsertPolicy(QComboBox::NoInsert);
+    for (int t : czasy_min)
+        cbx_Czas_->addItem(QStringLiteral("R%1").arg(t));
+    cbx_Czas_->setCurrentIndex(2); // R90
+    lewa->addWidget(lbl_Czas_);
+    lewa->addWidget(cbx_Czas_);
+
+    lbl_Wilgotnosc_ = nazwany(new QLabel(this), "lbl_Wilgotnosc_");
+    cbx_Wilgotnosc_ = nazwany(new QComboBox(this), "cbx_Wilgotnosc_");
+    for (double u : wilgotnosci)
+        cbx_Wilgotnosc_->addItem(Liczba_Z_Przecinkiem(u, u == 1.5 ? 1 : 0) + QStringLiteral(" %"));
+    cbx_Wilgotnosc_->setCurrentIndex(1);
+    lewa->addWidget(lbl_Wilgotnosc_);
+    lewa->addWidget(cbx_Wilgotnosc_);
+
+    lbl_Przewodnosc_ = nazwany(new QLabel(this), "lbl_Przewodnosc_");
+    rbn_Dolna_ = nazwany(new QRadioButton(this), "rbn_Dolna_");
+    rbn_Gorna_ = nazwany(new QRadioButton(this), "rbn_Gorna_");
+    rbn_Dolna_->setChecked(true);
+    lewa->addWidget(lbl_Przewodnosc_);
+    lewa->addWidget(rbn_Dolna_);
+    lewa->addWidget(rbn_Gorna_);
+
+    lbl_Krawedzie_ = nazwany(new QLabel(this), "lbl_Krawedzie_");
+    lbl_Krawedzie_->setWordWrap(true);
+    lewa->addWidget(lbl_Krawedzie_);
+    const char *const nazwy[] = {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"};
+    for (int k = 0; k < liczba_krawedzi; ++k) {
+        chk_Krawedzie_[k] = nazwany(new QCheckBox(this), nazwy[k]);
+        chk_Krawedzie_[k]->setEnabled(false); // they follow the main window
+        lewa->addWidget(chk_Krawedzie_[k]);
+    }
+
+    btn_Oblicz_ = nazwany(new QPushButton(this), "btn_Oblicz_");
+    btn_Oblicz_->setDefault(true);
+    btn_Przerwij_ = nazwany(new QPushButton(this), "btn_Przerwij_");
+    btn_Przerwij_->setEnabled(false);
+    pbr_Postep_ = nazwany(new QProgressBar(this), "pbr_Postep_");
+    pbr_Postep_->setRange(0, postep_pelny);
+    pbr_Postep_->setValue(0);
+    pbr_Postep_->setTextVisible(false);
+    btn_Wpisz_ = nazwany(new QPushButton(this), "btn_Wpisz_");
+    btn_Wpisz_->setEnabled(false);
+    lewa->addSpacing(8);
+    lewa->addWidget(btn_Oblicz_);
+    lewa->addWidget(pbr_Postep_);
+    lewa->addWidget(btn_Przerwij_);
+    lewa->addWidget(btn_Wpisz_);
+    lewa->addStretch(1);
+
+    auto *prawa = new QVBoxLayout;
+    uklad->addLayout(prawa, 1);
+    img_Mapa_ = new TObraz(this, QStringLiteral("img_Mapa_"), QRect(0, 0, 380, 400));
+    img_Mapa_->setMinimumSize(360, 360);
+    prawa->addWidget(img_Mapa_, 1);
+    lbl_Wynik_ = nazwany(new QLabel(this), "lbl_Wynik_");
+    lbl_Wynik_->setWordWrap(true);
+    lbl_Wynik_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the result from the start, so that it never pushes into the map.
+    lbl_Wynik_->setMinimumHeight(4 * lbl_Wynik_->fontMetrics().lineSpacing());
+    lbl_Uwaga_ = nazwany(new QLabel(this), "lbl_Uwaga_");
+    lbl_Uwaga_->setWordWrap(true);
+    prawa->addWidget(lbl_Wynik_);
+    prawa->addWidget(lbl_Uwaga_);
+
+    resize(820, 600);
+    t_Postep_ = new QTimer(this);
+    t_Postep_->setInterval(co_ile_postep_ms);
+    Rysuj_Mape();
+}
+
+QString Tfrm_Pozar::Napis(int indeks) const
+{
+    return QString::fromStdString(napisy_pozaru.at(indeks + glowne_.jezyk));
+}
+
+void Tfrm_Pozar::Ustaw_Napisy()
+{
+    setWindowTitle(Napis(np_tytul));
+    lbl_Czas_->setText(Napis(np_czas));
+    lbl_Wilgotnosc_->setText(Napis(np_wilgotnosc));
+    lbl_Przewodnosc_->setText(Napis(np_przewodnosc));
+    rbn_Dolna_->setText(Napis(np_dolna_granica));
+    rbn_Gorna_->setText(Napis(np_gorna_granica));
+    lbl_Krawedzie_->setText(Napis(np_krawedzie));
+    const int krawedzie[] = {n_gorna, n_dolna, n_lewa, n_prawa};
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        chk_Krawedzie_[k]->setText(QString::fromStdString(napisy.at(krawedzie[k] + glowne_.jezyk)));
+    btn_Oblicz_->setText(Napis(np_oblicz));
+    btn_Przerwij_->setText(Napis(np_przerwij));
+    btn_Wpisz_->setText(Napis(np_wpisz));
+    lbl_Uwaga_->setText(Napis(np_uwaga));
+}
+
+void Tfrm_Pozar::Pokaz_Krawedzie()
+{
+    const TWejscie w = Wejscie_Glownego();
+    const bool krawedzie[] = {w.kraw_gorna, w.kraw_dolna, w.kraw_lewa, w.kraw_prawa};
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        chk_Krawedzie_[k]->setChecked(krawedzie[k]);
+}
+
+TWejscie Tfrm_Pozar::Wejscie_Glownego() const
+{
+    // The fields as the main window's Calculate reads them: a text that does not convert
+    // takes the default of its field.
+    const TWejscie d;
+    const auto liczba = [](const QLineEdit *e, double domyslna) {
+        return Tekst_Na_Liczbe(e->text().toStdString(), domyslna);
+    };
+    TWejscie w;
+    w.szer = liczba(glowne_.lbe_Szer_, d.szer);
+    w.wys = liczba(glowne_.lbe_Wys_, d.wys);
+    w.glebokosc = liczba(glowne_.lbe_Glebokosc_, d.glebokosc);
+    w.kraw_gorna = glowne_.chk_Gorna_->isChecked();
+    w.kraw_dolna = glowne_.chk_Dolna_->isChecked();
+    w.kraw_lewa = glowne_.chk_Lewa_->isChecked();
+    w.kraw_prawa = glowne_.chk_Prawa_->isChecked();
+    const int n = std::clamp(Tekst_Na_Calkowita(glowne_.lbe_Liczba_Pret_->text().toStdString(), 0),
+                             0, maks_pretow);
+    for (int i = 1; i <= n; ++i)
+        w.prety.push_back({liczba(glowne_.edt_prety[i][1], 0), liczba(glowne_.edt_prety[i][2], 0),
+                           liczba(glowne_.edt_prety[i][3], 0), liczba(glowne_.edt_prety[i][4], 0)});
+    return w;
+}
+
+TParametry_Pozaru Tfrm_Pozar::Parametry() const
+{
+    TParametry_Pozaru p;
+    const QString tekst = cbx_Czas_->currentText().trimmed();
+    QString liczba = tekst;
+    if (liczba.startsWith(QLatin1Char('R'), Qt::CaseInsensitive))
+        liczba = liczba.mid(1);
+    const std::optional<double> czas = Tekst_Na_Liczbe(liczba.toStdString());
+    if (!czas)
+        throw std::runtime_error(Napis(np_blad_czasu).arg(tekst).toStdString());
+    p.czas_min = *czas;
+    p.wilgotnosc = wilgotnosci[std::clamp(cbx_Wilgotnosc_->currentIndex(), 0, 2)];
+    p.przewodnosc = rbn_Gorna_->isChecked() ? TPrzewodnosc::gorna : TPrzewodnosc::dolna;
+    return p;
+}
+
+void Tfrm_Pozar::Zglos(const TBlad_Ciepla &b) const
+{
+    using R = TBlad_Ciepla::TRodzaj;
+    QString tekst;
+    switch (b.rodzaj) {
+    case R::czas_niedodatni:
+        tekst = Napis(np_czas_niedodatni).arg(QString::number(b.wartosc).replace('.', ','));
+        break;
+    case R::czas_za_dlugi:
+        tekst = Napis(np_czas_za_dlugi).arg(QString::number(b.wartosc).replace('.', ','));
+        break;
+    case R::brak_krawedzi:
+        tekst = Napis(np_brak_krawedzi);
+        break;
+    case R::wymiar_niedodatni:
+        tekst = Napis(np_wymiar).arg(QString::number(b.wartosc).replace('.', ','));
+        break;
+    case R::siatka_za_duza:
+        tekst = Napis(np_siatka).arg(QString::number(b.wartosc, 'f', 0));
+        break;
+    default:
+        tekst = Napis(np_inny_blad).arg(QString::fromUtf8(b.what()));
+        break;
+    }
+    throw std::runtime_error(tekst.toStdString());
+}
+
+void Tfrm_Pozar::btn_Oblicz_Click()
+{
+    if (Liczy())
+        return;
+    Pokaz_Krawedzie();
+    const TWejscie w = Wejscie_Glownego();
+    const TZadanie_Ciepla z = Zadanie_Pozaru(w, Parametry());
+    try {
+        Sprawdz_Zadanie(z);
+    } catch (const TBlad_Ciepla &b) {
+        Zglos(b);
+    }
+
+    pole_.reset();
+    wejscie_pola_ = w;
+    wynik_watku_.reset();
+    blad_watku_ = nullptr;
+    postep_.ulamek_ = 0;
+    postep_.przerwij_ = false;
+    watek_ = QThread::create([this, z] {
+        try {
+            wynik_watku_ = Oblicz_Pole(z, &postep_);
+        } catch (...) {
+            blad_watku_ = std::current_exception();
+        }
+    });
+    connect(watek_, &QThread::finished, this, &Tfrm_Pozar::Koniec_Liczenia);
+    btn_Oblicz_->setEnabled(false);
+    btn_Wpisz_->setEnabled(false);
+    btn_Przerwij_->setEnabled(true);
+    pbr_Postep_->setValue(0);
+    lbl_Wynik_->setText(Napis(np_liczenie));
+    Rysuj_Mape();
+    watek_->start();
+    t_Postep_->start();
+}
+
+void Tfrm_Pozar::t_Postep_Timer()
+{
+    pbr_Postep_->setValue(static_cast<int>(std::nearbyint(postep_.ulamek_ * postep_pelny)));
+}
+
+void Tfrm_Pozar::btn_Przerwij_Click()
+{
+    postep_.przerwij_ = true;
+}
+
+void Tfrm_Pozar::Koniec_Liczenia()
+{
+    t_Postep_->stop();
+    watek_->wait();
+    watek_->deleteLater();
+    watek_ = nullptr;
+    btn_Oblicz_->setEnabled(true);
+    btn_Przerwij_->setEnabled(false);
+    if (blad_watku_) {
+        pbr_Postep_->setValue(0);
+        lbl_Wynik_->clear();
+        const std::exception_ptr blad = std::exchange(blad_watku_, nullptr);
+        Raportuj_Bledy(btn_Oblicz_, [this, blad] {
+            try {
+                std::rethrow_exception(blad);
+            } catch (const TBlad_Ciepla &b) {
+                Zglos(b);
+            }
+        });
+        return;
+    }
+    if (!wynik_watku_) {
+        pbr_Postep_->setValue(0);
+        lbl_Wynik_->setText(Napis(np_przerwano));
+        return;
+    }
+    pole_ = std::move(wynik_watku_);
+    wynik_watku_.reset();
+    pbr_Postep_->setValue(postep_pelny);
+    QStringList krawedzie;
+    const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        if (const auto &g = pole_->glebokosc_izotermy[k])
+            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
+                             QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
+                             QStringLiteral(" mm");
+    lbl_Wynik_->setText(Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
+                        QStringLiteral("\n") +
+                        Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; "))));
+    btn_Wpisz_->setEnabled(true);
+    Rysuj_Mape();
+}
+
+void Tfrm_Pozar::btn_Wpisz_Click()
+{
+    if (!pole_)
+        return;
+    const TWejscie w = Wejscie_Glownego();
+    const TWejscie &p = wejscie_pola_;
+    if (w.szer != p.szer || w.wys != p.wys || w.kraw_gorna != p.kraw_gorna ||
+        w.kraw_dolna != p.kraw_dolna || w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa)
+        throw std::runtime_error(Napis(np_przekroj_zmieniony).toStdString());
+    // Through the controls, so that the main window withdraws its results as for typing.
+    glowne_.lbe_Glebokosc_->setText(Liczba_Z_Przecinkiem(pole_->glebokosc, 3));
+    for (std::size_t i = 0; i < w.prety.size(); ++i)
+        glowne_.edt_prety[i + 1][4]->setText(
+            QString::number(Temperatura_Preta(*pole_, w.prety[i]), 'f', 0));
+    glowne_.Rysuj_Przekroj();
+}
+
+void Tfrm_Pozar::Rysuj_Mape()
+{
+    img_Mapa_->Dopasuj_Obraz();
+    if (pole_)
+        img_Mapa_->Obraz() = Rysuj_Mape_Temperatur(*pole_, wejscie_pola_.prety, img_Mapa_->size());
+    else
+        img_Mapa_->Obraz().fill(palette().color(QPalette::Window));
+    img_Mapa_->update();
+}
+
+void Tfrm_Pozar::closeEvent(QCloseEvent *e)
+{
+    // Closing stops a computation; its end arrives as a cancelled one.
+    if (watek_ != nullptr) {
+        postep_.przerwij_ = true;
+        watek_->wait();
+    }
+    QDialog::closeEvent(e);
+}
+
+void Tfrm_Pozar::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    Rysuj_Mape();
+}

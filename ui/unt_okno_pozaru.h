@@ -1,0 +1,99 @@
+#pragma once
+
+// The standard-fire dialog: the fire duration, moisture and conductivity, the exposed edges
+// of the main window; it computes the section's temperature field on a worker thread with
+// progress and cancel, shows its map, and writes the burnt depth and the bar temperatures
+// into the main window's fields through its controls.
+
+#include "unt_cieplo.h"
+#include "unt_pozar.h"
+
+#include <QDialog>
+
+#include <array>
+#include <atomic>
+#include <exception>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QThread;
+class QTimer;
+class TDialogi;
+class TObraz;
+class Tfrm_Tarlun;
+
+// Progress shared between the worker thread and the window's timer.
+class TPostep_Okna : public TPostep_Ciepla {
+public:
+    void Postep(double ulamek) override { ulamek_ = ulamek; }
+    bool Przerwij() override { return przerwij_; }
+    std::atomic<double> ulamek_{0};
+    std::atomic<bool> przerwij_{false};
+};
+
+class Tfrm_Pozar : public QDialog {
+    Q_OBJECT
+public:
+    Tfrm_Pozar(Tfrm_Tarlun &glowne, TDialogi &dialogi);
+    ~Tfrm_Pozar() override;
+
+    // Opens the dialog of the main window, creating it the first time.
+    static Tfrm_Pozar *Pokaz(Tfrm_Tarlun &glowne, TDialogi &dialogi);
+
+    bool Liczy() const { return watek_ != nullptr; }
+    const std::optional<TPole_Temperatur> &Pole() const { return pole_; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private Q_SLOTS:
+    void btn_Oblicz_Click();
+    void btn_Przerwij_Click();
+    void btn_Wpisz_Click();
+    void t_Postep_Timer();
+    void Koniec_Liczenia();
+
+private:
+    void Utworz_Komponenty();
+    void Ustaw_Napisy();
+    void Pokaz_Krawedzie();
+    TWejscie Wejscie_Glownego() const;
+    TParametry_Pozaru Parametry() const;
+    void Rysuj_Mape();
+    void Zatrzymaj();
+    [[noreturn]] void Zglos(const TBlad_Ciepla &b) const;
+    QString Napis(int indeks) const;
+
+    Tfrm_Tarlun &glowne_;
+    TDialogi &dialogi_;
+    QComboBox *cbx_Czas_;
+    QComboBox *cbx_Wilgotnosc_;
+    QRadioButton *rbn_Dolna_;
+    QRadioButton *rbn_Gorna_;
+    std::array<QCheckBox *, liczba_krawedzi> chk_Krawedzie_{};
+    QPushButton *btn_Oblicz_;
+    QPushButton *btn_Przerwij_;
+    QPushButton *btn_Wpisz_;
+    QProgressBar *pbr_Postep_;
+    QLabel *lbl_Wynik_;
+    QLabel *lbl_Uwaga_;
+    QLabel *lbl_Czas_;
+    QLabel *lbl_Wilgotnosc_;
+    QLabel *lbl_Przewodnosc_;
+    QLabel *lbl_Krawedzie_;
+    TObraz *img_Mapa_;
+    QTimer *t_Postep_;
+
+    QThread *watek_ = nullptr;
+    TPostep_Okna postep_;
+    std::optional<TPole_Temperatur> wynik_watku_;
+    std::exception_ptr blad_watku_;
+    std::optional<TPole_Temperatur> pole_;
+    TWejscie wejscie_pola_; // the section the field was computed for
+};
