@@ -120,6 +120,22 @@ void Sprawdz_Siatke(const TStan& s)
     }
 }
 
+// The last guard before results are handed out: an overflow anywhere in the analysis
+// (a finite input can still overflow) ends the run instead of reaching a table or chart.
+void Sprawdz_Skonczone(const TTab_SilaMoment& krzywa, const char* nazwa)
+{
+    for (std::size_t i = 0; i < krzywa.size(); ++i) {
+        if (std::isfinite(krzywa[i].M) && std::isfinite(krzywa[i].N))
+            continue;
+        std::ostringstream t;
+        t << "Krzywa " << nazwa << " ma w punkcie nr " << i + 1
+          << " wartość, która nie jest liczbą skończoną (M = " << krzywa[i].M
+          << " kNm, N = " << krzywa[i].N
+          << " kN); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
+        throw TBlad_Analizy(t.str());
+    }
+}
+
 } // namespace
 
 TBeton TGlobal::Beton(double fck)
@@ -370,10 +386,14 @@ void TGlobal::Oblicz(TStan& s)
     Utworz_Ksi(s);
     Utworz_Siatke(s);
     Krzywe_Normalne(s);
+    Sprawdz_Skonczone(s.krzywa_plus, "M+");
+    Sprawdz_Skonczone(s.krzywa_minus, "M−");
     Ekstrema(s);
     if (s.glebokosc > 0.0) {
         Przekroj_Zredukowany(s);
         Krzywe_Pozar(s);
+        Sprawdz_Skonczone(s.krzywa_pozar_plus, "M+ w pożarze");
+        Sprawdz_Skonczone(s.krzywa_pozar_minus, "M− w pożarze");
         s.pozar_obliczony = true;
     }
     s.obliczone = true;

@@ -281,7 +281,27 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Es = 10 + dodatek;
                           s.eps_yk = s.fyk / s.Es;
                       },
-                      "Pręt nr 5"}),
+                      "Pręt nr 5"},
+        // Finite inputs whose results overflow: no curve holding inf or nan is handed out.
+        TZlyPrzypadek{"wysokosc_przepelnia",
+                      [](TStan& s) { s.wys = 1e308; },
+                      "M+ ma w punkcie nr"},
+        TZlyPrzypadek{"fck_przepelnia",
+                      [](TStan& s) {
+                          s.fck = 1e100;
+                          s.fcd = s.fck / s.gamma_C;
+                      },
+                      "nie jest liczbą skończoną"},
+        TZlyPrzypadek{"pole_preta_przepelnia",
+                      [](TStan& s) { s.prety[2].pole = 1e308; },
+                      "nie jest liczbą skończoną"},
+        TZlyPrzypadek{"ujemna_stal_tylko_w_pozarze",
+                      [](TStan& s) {
+                          s.fyk = -435;
+                          s.Es = -30 + dodatek;
+                          s.eps_yk = s.fyk / s.Es;
+                      },
+                      "M+ w pożarze ma w punkcie nr"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace
