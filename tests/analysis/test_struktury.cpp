@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -248,6 +249,9 @@ struct TZlyPrzypadek {
     void (*zepsuj)(TStan&);
     const char* fragment; // part of the message
 };
+
+// What ctest shows beside the case name: the name, never the object's bytes.
+void PrintTo(const TZlyPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class ZleDane : public ::testing::TestWithParam<TZlyPrzypadek> {};
 
