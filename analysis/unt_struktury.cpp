@@ -161,18 +161,6 @@ TPlaszczyzna TGlobal::Plaszczyzna(const TBeton& beton, double wysokosc, double k
     return {yn, xi - k * wysokosc, beton.eps_c2};
 }
 
-double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)
-{
-    if (eps < 0.0)
-        return 0.0;
-    if (eps > beton.eps_c2)
-        return fcd;
-    const double u = 1.0 - eps / beton.eps_c2;
-    if (beton.n == 2.0)
-        return fcd * (1.0 - u * u);
-    return fcd * (1.0 - std::pow(u, beton.n));
-}
-
 double TGlobal::Sigma_Stal(double fyk, double eps_yk, double eps)
 {
     if (eps >= 0.0)

@@ -7,6 +7,7 @@
 // Strains in per mille, stresses in MPa, forces in kN, moments in kNm; compression
 // is positive, M is positive when the top side (y > 0) is compressed.
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -176,3 +177,16 @@ public:
     static TStal_Pozar Stal_Pozar(const TStan& s, double temp);
     static double Sigma_Stal_Pozar(const TStal_Pozar& p, double eps);
 };
+
+// Inline: the biaxial integration calls it once per cell.
+inline double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)
+{
+    if (eps < 0.0)
+        return 0.0;
+    if (eps > beton.eps_c2)
+        return fcd;
+    const double u = 1.0 - eps / beton.eps_c2;
+    if (beton.n == 2.0)
+        return fcd * (1.0 - u * u);
+    return fcd * (1.0 - std::pow(u, beton.n));
+}
