@@ -26,6 +26,20 @@ void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t k
     }
 }
 
+// The last guard, as for the uniaxial curves: no value that is not a finite number leaves the
+// biaxial analysis.
+void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
+{
+    if (std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.My))
+        return;
+    std::ostringstream t;
+    t << "Płaszczyzna odkształceń w kierunku " << theta
+      << "° daje wartość, która nie jest liczbą skończoną (N = " << p.N << " kN, Mx = " << p.Mx
+      << " kNm, My = " << p.My
+      << " kNm); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
+    throw TBlad_Analizy(t.str());
+}
+
 // M of a uniaxial curve (component moment) where its N reaches NEd, walking from the tension
 // end; false when NEd lies beyond the curve's range.
 template <class TMoment>
@@ -278,8 +292,10 @@ TTab_Sily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Krzywa(double theta) const
     TGlobal::Utworz_Ksi(tablica);
     const TKierunek k = Kierunek(theta);
     TTab_Sily_Dwukierunkowe krzywa(liczba_punktow);
-    for (int i = 0; i < liczba_punktow; ++i)
+    for (int i = 0; i < liczba_punktow; ++i) {
         krzywa[i] = Punkt(k, tablica.ksi[i]);
+        Sprawdz_Skonczone(krzywa[i], theta);
+    }
     return krzywa;
 }
 
@@ -334,6 +350,7 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
             if (b - a < 1e-15)
                 break;
         }
+        Sprawdz_Skonczone(p, theta);
         punkty.push_back({theta, std::exp(u), p.Mx, p.My});
     }
     kontur.w_zakresie = NEd >= kontur.N_min && NEd <= kontur.N_max &&

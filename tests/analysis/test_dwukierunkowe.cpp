@@ -376,7 +376,14 @@ INSTANTIATE_TEST_SUITE_P(
                      s.podzial_Y = 1000;
                      TGlobal::Oblicz(s);
                  },
-                 TWarunki::normalne, "najwyżej 1000000"}),
+                 TWarunki::normalne, "najwyżej 1000000"},
+        // A state whose concrete overflows once integrated: the planes are refused.
+        TZlyStan{"przepelnienie",
+                 [](TStan& s) {
+                     TGlobal::Oblicz(s);
+                     s.fcd = 1e308;
+                 },
+                 TWarunki::normalne, "nie jest liczbą skończoną"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace
