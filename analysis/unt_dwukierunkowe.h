@@ -131,7 +131,7 @@ public:
     TSprawdzenie_Dwukierunkowe Sprawdz(double NEd, double MEdx, double MEdy) const;
 
 private:
-    const TPrzekroj_Dwukierunkowy& przekroj_;
+    TPrzekroj_Dwukierunkowy przekroj_; // a copy: the surface outlives what it was built from
     std::vector<double> theta_;
     std::vector<TTab_Sily_Dwukierunkowe> krzywe_; // one per direction
 };

@@ -49,6 +49,21 @@ void BM_Kontur_72_Kierunki_W_Pozarze(benchmark::State& st)
     }
 }
 
+// The same on a concrete above C50/60, whose parabola is summed cell by cell.
+void BM_Kontur_72_Kierunki_W_Pozarze_Fck70(benchmark::State& st)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.fck = 70;
+    TStan s;
+    Wpisz_Wejscie(s, w);
+    TGlobal::Oblicz(s);
+    const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
+    for (auto _ : st) {
+        const TKontur k = p.Kontur(1500.0, 72);
+        benchmark::DoNotOptimize(k.punkty.data());
+    }
+}
+
 // 10 000 cases, each checked at normal temperature and in fire, from the computed state on.
 void BM_10000_Przypadkow_Dwukierunkowych(benchmark::State& st)
 {
@@ -80,6 +95,7 @@ BENCHMARK(BM_Oblicz_Bez_Pozaru)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_500x1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze_Fck70)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_10000_Przypadkow_Dwukierunkowych)->Unit(benchmark::kMillisecond);
 
 } // namespace
