@@ -9,7 +9,7 @@ namespace {
 constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
 
 // The one place the biaxial analysis refuses its input.
-void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t komorek)
+void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t komorek)
 {
     if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony)) {
         throw TBlad_Analizy(warunki == TWarunki::pozar
@@ -28,7 +28,7 @@ void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t k
 
 // The last guard, as for the uniaxial curves: no value that is not a finite number leaves the
 // biaxial analysis.
-void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
+void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
 {
     if (std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.My))
         return;
@@ -43,7 +43,7 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
 // M of a uniaxial curve (component moment) where its N reaches NEd, walking from the tension
 // end; false when NEd lies beyond the curve's range.
 template <class TMoment>
-bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe& krzywa, double NEd, TMoment moment, double& M)
+bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe &krzywa, double NEd, TMoment moment, double &M)
 {
     for (std::size_t i = 0; i + 1 < krzywa.size(); ++i) {
         const double N0 = krzywa[i].N;
@@ -68,7 +68,7 @@ double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double b
 }
 
 // Inside the closed outline by the crossing number, or within tol of it.
-bool W_Obrysie(const std::vector<TPunkt_Konturu>& p, double x, double y, double tol)
+bool W_Obrysie(const std::vector<TPunkt_Konturu> &p, double x, double y, double tol)
 {
     bool w = false;
     double najblizej = INFINITY;
@@ -81,10 +81,10 @@ bool W_Obrysie(const std::vector<TPunkt_Konturu>& p, double x, double y, double 
     return w || najblizej <= tol;
 }
 
-double Rozmiar(const std::vector<TPunkt_Konturu>& p)
+double Rozmiar(const std::vector<TPunkt_Konturu> &p)
 {
     double r = 0;
-    for (const auto& q : p)
+    for (const auto &q : p)
         r = std::max(r, std::hypot(q.Mx, q.My));
     return r;
 }
@@ -119,10 +119,10 @@ double Wykladnik_Kryterium(double stosunek)
     return 2.0;
 }
 
-TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki)
+TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki)
     : pozar_(warunki == TWarunki::pozar)
 {
-    const auto& g = s.siatka;
+    const auto &g = s.siatka;
     std::int64_t kolumn = 0;
     std::int64_t wierszy = 0;
     if (s.obliczone) {
@@ -146,7 +146,7 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
     for (std::size_t r = 0; r < g.y.size(); ++r)
         if (!pozar_ || g.aktywne[r] > 0)
             y_.push_back(g.y[r]);
-    for (auto& p : potegi_x_)
+    for (auto &p : potegi_x_)
         p.assign(1, 0.0);
     for (double x : x_) {
         suma_x_ += x;
@@ -184,7 +184,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(double theta, double ksi) con
     return Punkt(Kierunek(theta), ksi);
 }
 
-TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ksi) const
+TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek &k, double ksi) const
 {
     // The extent of the rectangle measured along the direction.
     const double wysokosc = szer_ * std::fabs(k.s) + wys_ * std::fabs(k.c);
@@ -241,8 +241,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
             const double x_zero = (pl.yn - dy) / k.s;
             const double x_c2 = (beton_.eps_c2 * pl.dzielnik / pl.eps_ref + pl.yn - dy) / k.s;
             const std::size_t i0 = pierwszy([](double e) { return e >= 0.0; }, x_zero);
-            const std::size_t i1 =
-                pierwszy([&](double e) { return e > beton_.eps_c2; }, x_c2);
+            const std::size_t i1 = pierwszy([&](double e) { return e > beton_.eps_c2; }, x_c2);
             double suma = 0, suma_x = 0;
             if (beton_.n == 2.0) {
                 // The parabola of the second degree in a strain linear in x, sigma = fcd·(1 − u²)
@@ -277,7 +276,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
     }
     TSily_Dwukierunkowe p{N * pole_komorki_, Mx * pole_komorki_, My * pole_komorki_};
     for (std::size_t j = 0; j < prety_.size(); ++j) {
-        const TPret& pret = prety_[j];
+        const TPret &pret = prety_[j];
         const double q = 1000.0 * Sigma_Preta(j, pl.Eps(pret.x * k.s + pret.y * k.c));
         p.N += q * pret.pole;
         p.Mx += q * pret.pole * pret.y;
@@ -361,16 +360,18 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
 }
 
 TKryterium_Uproszczone TPrzekroj_Dwukierunkowy::Kryterium_Uproszczone(double NEd, double MEdx,
-                                                                     double MEdy) const
+                                                                      double MEdy) const
 {
     TKryterium_Uproszczone k;
     k.NRd = NRd_;
     k.a = Wykladnik_Kryterium(NRd_ > 0.0 ? NEd / NRd_ : 0.0);
     // MRdx from theta = 0 (top compressed) or 180, MRdy from 90 (right) or 270.
-    const bool x_ok = Moment_Przy_N(osiowe_[MEdx >= 0.0 ? 0 : 2], NEd,
-                                    [](const TSily_Dwukierunkowe& p) { return p.Mx; }, k.MRdx);
-    const bool y_ok = Moment_Przy_N(osiowe_[MEdy >= 0.0 ? 1 : 3], NEd,
-                                    [](const TSily_Dwukierunkowe& p) { return p.My; }, k.MRdy);
+    const bool x_ok = Moment_Przy_N(
+        osiowe_[MEdx >= 0.0 ? 0 : 2], NEd, [](const TSily_Dwukierunkowe &p) { return p.Mx; },
+        k.MRdx);
+    const bool y_ok = Moment_Przy_N(
+        osiowe_[MEdy >= 0.0 ? 1 : 3], NEd, [](const TSily_Dwukierunkowe &p) { return p.My; },
+        k.MRdy);
     // A resistance on the wrong side of zero (possible in fire) carries no moment of that sign.
     const bool x_dodatni = MEdx == 0.0 || (MEdx > 0.0 ? k.MRdx > 0.0 : k.MRdx < 0.0);
     const bool y_dodatni = MEdy == 0.0 || (MEdy > 0.0 ? k.MRdy > 0.0 : k.MRdy < 0.0);
@@ -384,13 +385,13 @@ TKryterium_Uproszczone TPrzekroj_Dwukierunkowy::Kryterium_Uproszczone(double NEd
     return k;
 }
 
-TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEdx, double MEdy)
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy)
 {
     TSprawdzenie_Dwukierunkowe w;
     w.w_zakresie = kontur.w_zakresie;
     if (!kontur.w_zakresie || kontur.punkty.size() < 3)
         return w;
-    const auto& p = kontur.punkty;
+    const auto &p = kontur.punkty;
     const double tol = tol_konturu * Rozmiar(p);
     w.wewnatrz = W_Obrysie(p, MEdx, MEdy, tol);
     w.promien_okreslony = W_Obrysie(p, 0.0, 0.0, -1.0);
@@ -415,7 +416,7 @@ TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEd
     return w;
 }
 
-TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy& przekroj, int kierunkow)
+TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow)
     : przekroj_(przekroj)
 {
     theta_.resize(kierunkow);
@@ -432,7 +433,7 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
     kontur.NEd = NEd;
     kontur.N_min = -INFINITY;
     kontur.N_max = INFINITY;
-    for (const auto& k : krzywe_) {
+    for (const auto &k : krzywe_) {
         kontur.N_min = std::max(kontur.N_min, std::min(k.front().N, k.back().N));
         kontur.N_max = std::min(kontur.N_max, std::max(k.front().N, k.back().N));
     }
@@ -443,7 +444,7 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
     TGlobal::Utworz_Ksi(tablica);
     kontur.punkty.resize(krzywe_.size());
     for (std::size_t i = 0; i < krzywe_.size(); ++i) {
-        const auto& k = krzywe_[i];
+        const auto &k = krzywe_[i];
         // N grows with the depth; bisect the table for the interval holding NEd.
         std::size_t lo = 0, hi = k.size() - 1;
         const bool rosnie = k.back().N >= k.front().N;

@@ -83,7 +83,7 @@ TKierunek Kierunek(double theta);
 class TPrzekroj_Dwukierunkowy {
 public:
     // s must hold the results of TGlobal::Oblicz (and the fire results for TWarunki::pozar).
-    TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki);
+    TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki);
 
     // The plane in direction theta at the ratio ksi of the neutral-axis depth to the extent of
     // the section in that direction.
@@ -97,26 +97,26 @@ public:
     TKryterium_Uproszczone Kryterium_Uproszczone(double NEd, double MEdx, double MEdy) const;
 
 private:
-    TSily_Dwukierunkowe Punkt(const TKierunek& k, double ksi) const;
+    TSily_Dwukierunkowe Punkt(const TKierunek &k, double ksi) const;
     double Sigma_Preta(std::size_t j, double eps) const;
 
     TBeton beton_{};
-    double fcd_ = 0;         // MPa
-    double szer_ = 0;        // m
-    double wys_ = 0;         // m
+    double fcd_ = 0;          // MPa
+    double szer_ = 0;         // m
+    double wys_ = 0;          // m
     double pole_komorki_ = 0; // m²
-    double fyk_ = 0;         // MPa
-    double eps_yk_ = 0;      // per mille
-    std::vector<double> x_;  // m, centres of the columns that count
-    std::vector<double> y_;  // m, centres of the rows that count
-    double suma_x_ = 0;      // m, their sums
+    double fyk_ = 0;          // MPa
+    double eps_yk_ = 0;       // per mille
+    std::vector<double> x_;   // m, centres of the columns that count
+    std::vector<double> y_;   // m, centres of the rows that count
+    double suma_x_ = 0;       // m, their sums
     double suma_y_ = 0;
     // Prefix sums of the powers 1 to 3 of the centres in x_: [k][c] sums the first c of them.
     std::vector<double> potegi_x_[4];
     std::vector<TPret> prety_;
     std::vector<TStal_Pozar> prawa_; // per bar; used when the bar is above temp_bez_redukcji
     bool pozar_ = false;
-    double NRd_ = 0;         // kN
+    double NRd_ = 0;                    // kN
     TTab_Sily_Dwukierunkowe osiowe_[4]; // theta = 0, 90, 180, 270
 };
 
@@ -125,7 +125,7 @@ private:
 // makes thousands of load cases cheap.
 class TPowierzchnia_NM {
 public:
-    explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy& przekroj, int kierunkow = 72);
+    explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow = 72);
 
     TKontur Kontur(double NEd) const;
     TSprawdzenie_Dwukierunkowe Sprawdz(double NEd, double MEdx, double MEdy) const;
@@ -140,7 +140,7 @@ private:
 // and, computed separately from the contour's outline, inside or outside. A point within
 // tol_konturu of the contour's size from the outline counts as on it, hence inside.
 inline constexpr double tol_konturu = 1e-9;
-TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEdx, double MEdy);
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy);
 
 // The exponent a of the simplified criterion for the ratio NEd/NRd: 1,0 up to 0,1, 1,5 at 0,7,
 // 2,0 at 1,0 and beyond, linear between.

@@ -36,11 +36,14 @@ TStan Przekroj_Fck70()
 }
 
 struct TSekcja {
-    const char* nazwa;
+    const char *nazwa;
     TStan (*utworz)();
 };
 
-void PrintTo(const TSekcja& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TSekcja &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class KierunkiOsiowe : public ::testing::TestWithParam<TSekcja> {};
 
@@ -51,8 +54,8 @@ TEST_P(KierunkiOsiowe, Theta0I180ToKrzyweJednokierunkoweCoDoCyfry)
     ASSERT_TRUE(s.pozar_obliczony);
     for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
         const TPrzekroj_Dwukierunkowy p(s, w);
-        const auto& plus = w == TWarunki::pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
-        const auto& minus = w == TWarunki::pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
+        const auto &plus = w == TWarunki::pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
+        const auto &minus = w == TWarunki::pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
         const auto k0 = p.Krzywa(0);
         const auto k180 = p.Krzywa(180);
         for (int i = 0; i < liczba_punktow; ++i) {
@@ -66,7 +69,7 @@ TEST_P(KierunkiOsiowe, Theta0I180ToKrzyweJednokierunkoweCoDoCyfry)
 }
 
 // The section turned by 90 degrees clockwise: its top is the right side of the original.
-TStan Obrocony(const TStan& s)
+TStan Obrocony(const TStan &s)
 {
     TStan t = s;
     t.wys = s.szer;
@@ -77,7 +80,7 @@ TStan Obrocony(const TStan& s)
     t.kraw_prawa = s.kraw_dolna;
     t.kraw_dolna = s.kraw_lewa;
     t.kraw_lewa = s.kraw_gorna;
-    for (auto& pret : t.prety) {
+    for (auto &pret : t.prety) {
         const double x = pret.x;
         pret.x = -pret.y;
         pret.y = x;
@@ -93,7 +96,7 @@ TEST_P(KierunkiOsiowe, Theta90ToPrzekrojObroconyO90Stopni)
     TGlobal::Oblicz(t);
     for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
         const auto k90 = TPrzekroj_Dwukierunkowy(s, w).Krzywa(90);
-        const auto& obr = w == TWarunki::pozar ? t.krzywa_pozar_plus : t.krzywa_plus;
+        const auto &obr = w == TWarunki::pozar ? t.krzywa_pozar_plus : t.krzywa_plus;
         for (int i = 0; i < liczba_punktow; ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(k90[i].N, obr[i].N, 1e-9 * (1 + std::fabs(obr[i].N)));
@@ -103,10 +106,11 @@ TEST_P(KierunkiOsiowe, Theta90ToPrzekrojObroconyO90Stopni)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sekcje, KierunkiOsiowe,
-                         ::testing::Values(TSekcja{"domyslny_w_pozarze", Przekroj_Domyslny_W_Pozarze},
+                         ::testing::Values(TSekcja{"domyslny_w_pozarze",
+                                                   Przekroj_Domyslny_W_Pozarze},
                                            TSekcja{"niesymetryczny", Przekroj_Niesymetryczny},
                                            TSekcja{"fck70_siatka_37x211", Przekroj_Fck70}),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
+                         [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST(Kontur, PrzekrojPodwojnieSymetrycznyDajeKonturSymetrycznyWzgledemObuOsi)
 {
@@ -120,9 +124,9 @@ TEST(Kontur, PrzekrojPodwojnieSymetrycznyDajeKonturSymetrycznyWzgledemObuOsi)
         const double tol = 1e-6 * s.max_M;
         for (int i = 0; i < 72; ++i) {
             SCOPED_TRACE(testing::Message() << "NEd " << NEd << " theta " << 5 * i);
-            const auto& a = k.punkty[i];
-            const auto& lustro_pion = k.punkty[(72 - i) % 72];  // theta -> 360 - theta
-            const auto& lustro_poziom = k.punkty[(36 - i + 72) % 72]; // theta -> 180 - theta
+            const auto &a = k.punkty[i];
+            const auto &lustro_pion = k.punkty[(72 - i) % 72];        // theta -> 360 - theta
+            const auto &lustro_poziom = k.punkty[(36 - i + 72) % 72]; // theta -> 180 - theta
             EXPECT_NEAR(lustro_pion.Mx, a.Mx, tol);
             EXPECT_NEAR(lustro_pion.My, -a.My, tol);
             EXPECT_NEAR(lustro_poziom.Mx, -a.Mx, tol);
@@ -288,7 +292,7 @@ TEST(Sprawdzenie, PunktNaKonturzeJestWewnatrzZWykorzystaniemJeden)
     TGlobal::Oblicz(s);
     const TPrzekroj_Dwukierunkowy p(s, TWarunki::normalne);
     const TKontur k = p.Kontur(1000, 72);
-    for (const auto& q : k.punkty) {
+    for (const auto &q : k.punkty) {
         const TSprawdzenie_Dwukierunkowe c = Sprawdz_Na_Konturze(k, q.Mx, q.My);
         EXPECT_TRUE(c.wewnatrz) << q.theta;
         EXPECT_NEAR(c.wykorzystanie, 1.0, 1e-9) << q.theta;
@@ -301,9 +305,9 @@ TEST(Sprawdzenie, PunktNaKonturzeJestWewnatrzZWykorzystaniemJeden)
 
 TEST(KryteriumUproszczone, WykladnikA)
 {
-    const double przypadki[][2] = {{-0.5, 1.0}, {0.05, 1.0}, {0.1, 1.0},  {0.4, 1.25},
+    const double przypadki[][2] = {{-0.5, 1.0}, {0.05, 1.0},  {0.1, 1.0}, {0.4, 1.25},
                                    {0.7, 1.5},  {0.85, 1.75}, {1.0, 2.0}, {1.3, 2.0}};
-    for (const auto& p : przypadki)
+    for (const auto &p : przypadki)
         EXPECT_NEAR(Wykladnik_Kryterium(p[0]), p[1], 1e-12) << p[0];
 }
 
@@ -326,8 +330,8 @@ TEST(KryteriumUproszczone, NosnosciZKrzywychJednokierunkowychPoStronieZnaku)
         // My on the left-compressed side is the turned section's bottom-compressed curve at NEd.
         for (int i = 0; i + 1 < liczba_punktow; ++i)
             if (t.krzywa_minus[i].N <= NEd && NEd <= t.krzywa_minus[i + 1].N) {
-                const double u = (NEd - t.krzywa_minus[i].N) /
-                                 (t.krzywa_minus[i + 1].N - t.krzywa_minus[i].N);
+                const double u =
+                    (NEd - t.krzywa_minus[i].N) / (t.krzywa_minus[i + 1].N - t.krzywa_minus[i].N);
                 return -(t.krzywa_minus[i].M + u * (t.krzywa_minus[i + 1].M - t.krzywa_minus[i].M));
             }
         return 0.0;
@@ -342,13 +346,16 @@ TEST(KryteriumUproszczone, NosnosciZKrzywychJednokierunkowychPoStronieZnaku)
 }
 
 struct TZlyStan {
-    const char* nazwa;
-    void (*zepsuj)(TStan&);
+    const char *nazwa;
+    void (*zepsuj)(TStan &);
     TWarunki warunki;
-    const char* fragment;
+    const char *fragment;
 };
 
-void PrintTo(const TZlyStan& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZlyStan &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class ZlyStanDwukierunkowy : public ::testing::TestWithParam<TZlyStan> {};
 
@@ -359,31 +366,31 @@ TEST_P(ZlyStanDwukierunkowy, JestOdrzucanyZBledem)
     try {
         TPrzekroj_Dwukierunkowy p(s, GetParam().warunki);
         FAIL() << "no error";
-    } catch (const TBlad_Analizy& e) {
+    } catch (const TBlad_Analizy &e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos) << e.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlyStanDwukierunkowy,
-    ::testing::Values(
-        TZlyStan{"nieobliczony", [](TStan&) {}, TWarunki::normalne, "wymaga obliczonego"},
-        TZlyStan{"bez_pozaru", [](TStan& s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
-                 "krzywych pożarowych"},
-        TZlyStan{"siatka_za_duza",
-                 [](TStan& s) {
-                     s.podzial_X = 1001;
-                     s.podzial_Y = 1000;
-                     TGlobal::Oblicz(s);
-                 },
-                 TWarunki::normalne, "najwyżej 1000000"},
-        // A state whose concrete overflows once integrated: the planes are refused.
-        TZlyStan{"przepelnienie",
-                 [](TStan& s) {
-                     TGlobal::Oblicz(s);
-                     s.fcd = 1e308;
-                 },
-                 TWarunki::normalne, "nie jest liczbą skończoną"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    ::testing::Values(TZlyStan{"nieobliczony", [](TStan &) {}, TWarunki::normalne,
+                               "wymaga obliczonego"},
+                      TZlyStan{"bez_pozaru", [](TStan &s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
+                               "krzywych pożarowych"},
+                      TZlyStan{"siatka_za_duza",
+                               [](TStan &s) {
+                                   s.podzial_X = 1001;
+                                   s.podzial_Y = 1000;
+                                   TGlobal::Oblicz(s);
+                               },
+                               TWarunki::normalne, "najwyżej 1000000"},
+                      // A state whose concrete overflows once integrated: the planes are refused.
+                      TZlyStan{"przepelnienie",
+                               [](TStan &s) {
+                                   TGlobal::Oblicz(s);
+                                   s.fcd = 1e308;
+                               },
+                               TWarunki::normalne, "nie jest liczbą skończoną"}),
+    [](const auto &info) { return std::string(info.param.nazwa); });
 
 } // namespace
