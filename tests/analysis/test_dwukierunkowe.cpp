@@ -303,6 +303,28 @@ TEST(Sprawdzenie, PunktNaKonturzeJestWewnatrzZWykorzystaniemJeden)
     EXPECT_EQ(srodek.wykorzystanie, 0.0);
 }
 
+TEST(Sprawdzenie, GdyKonturOmijaPoczatekUkladuWerdyktDajeSamObrys)
+{
+    // In fire the hot, burnt top and left leave the contour at a high NEd wholly on one side
+    // of the origin: there is no ray from the origin to measure along.
+    TStan s = Przekroj_Niesymetryczny();
+    TGlobal::Oblicz(s);
+    const TPowierzchnia_NM pow(TPrzekroj_Dwukierunkowy(s, TWarunki::pozar), 72);
+    const TKontur k = pow.Kontur(5200);
+    ASSERT_TRUE(k.w_zakresie);
+    double Mx = 0, My = 0;
+    for (const auto &q : k.punkty) {
+        Mx += q.Mx / k.punkty.size();
+        My += q.My / k.punkty.size();
+    }
+    const TSprawdzenie_Dwukierunkowe zero = pow.Sprawdz(5200, 0, 0);
+    EXPECT_FALSE(zero.promien_okreslony);
+    EXPECT_FALSE(zero.wewnatrz);
+    const TSprawdzenie_Dwukierunkowe srodek = pow.Sprawdz(5200, Mx, My);
+    EXPECT_FALSE(srodek.promien_okreslony);
+    EXPECT_TRUE(srodek.wewnatrz);
+}
+
 TEST(KryteriumUproszczone, WykladnikA)
 {
     const double przypadki[][2] = {{-0.5, 1.0}, {0.05, 1.0},  {0.1, 1.0}, {0.4, 1.25},
