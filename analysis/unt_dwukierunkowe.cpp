@@ -9,7 +9,8 @@ namespace {
 constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
 
 // The one place the biaxial analysis refuses its input.
-void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t komorek)
+void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t kolumn,
+                                std::int64_t wierszy)
 {
     if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony)) {
         throw TBlad_Analizy(warunki == TWarunki::pozar
@@ -17,11 +18,12 @@ void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t k
                                   "pożarowych; oblicz przekrój z głębokością zniszczenia > 0."
                                 : "Analiza dwukierunkowa wymaga obliczonego przekroju.");
     }
-    if (komorek > maks_komorek_dwukierunkowych) {
+    if (kolumn * wierszy > maks_komorek_dwukierunkowych || wierszy > maks_wierszy_dwukierunkowych) {
         std::ostringstream t;
-        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " ma " << komorek
-          << " komórek betonu; analiza dwukierunkowa liczy najwyżej "
-          << maks_komorek_dwukierunkowych << ". Zmniejsz podział X lub Y.";
+        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " ma " << wierszy << " wierszy i "
+          << kolumn * wierszy << " komórek betonu; analiza dwukierunkowa liczy najwyżej "
+          << maks_wierszy_dwukierunkowych << " wierszy i " << maks_komorek_dwukierunkowych
+          << " komórek. Zmniejsz podział X lub Y.";
         throw TBlad_Analizy(t.str());
     }
 }
@@ -131,7 +133,7 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunk
         for (std::size_t r = 0; r < g.y.size(); ++r)
             wierszy += !pozar_ || g.aktywne[r] > 0 ? 1 : 0;
     }
-    Sprawdz_Stan_Dwukierunkowy(s, warunki, kolumn * wierszy);
+    Sprawdz_Stan_Dwukierunkowy(s, warunki, kolumn, wierszy);
 
     beton_ = TGlobal::Beton(s.fck);
     fcd_ = s.fcd;

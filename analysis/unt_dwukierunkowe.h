@@ -62,10 +62,13 @@ struct TSprawdzenie_Dwukierunkowe {
     TKryterium_Uproszczone uproszczone;
 };
 
-// Cells of the reduced section a biaxial analysis integrates at most. A plane oblique to the grid
-// sums every cell, and the surface of TPowierzchnia_NM takes 72 × 502 planes, so its time grows
-// with the cells (about 0,4 s for 5 000 cells); a larger grid is refused.
-inline constexpr std::int64_t maks_komorek_dwukierunkowych = 1'000'000;
+// The grid a biaxial analysis integrates at most. A plane along the rows or the columns sums
+// one value per row or column; an oblique one sums each row in closed form for concrete up to
+// C50/60 (work per row) and cell by cell above it (work per cell). With these bounds the
+// contour of 72 directions takes at most about 2 s; the surface of TPowierzchnia_NM takes
+// 72 × 502 planes, about 33 times a contour, and is meant for grids near the default.
+inline constexpr std::int64_t maks_komorek_dwukierunkowych = 200'000;
+inline constexpr std::int64_t maks_wierszy_dwukierunkowych = 20'000;
 
 // Which section and laws the analysis integrates.
 enum class TWarunki { normalne, pozar };
@@ -122,7 +125,9 @@ private:
 
 // The N-Mx-My surface at the resolution of the ksi table for a fixed set of directions,
 // computed once; contours and checks at any NEd interpolate it linearly in N, which is what
-// makes thousands of load cases cheap.
+// makes thousands of load cases cheap. On the default section its contour lies within 0,2 %
+// of the largest moment of the solved one (TPrzekroj_Dwukierunkowy::Kontur), and so does the
+// utilisation; a single check that must be exact uses Sprawdz_Na_Konturze on the solved contour.
 class TPowierzchnia_NM {
 public:
     explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow = 72);

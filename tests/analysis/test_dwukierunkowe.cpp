@@ -399,13 +399,20 @@ INSTANTIATE_TEST_SUITE_P(
                                "wymaga obliczonego"},
                       TZlyStan{"bez_pozaru", [](TStan &s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
                                "krzywych pożarowych"},
-                      TZlyStan{"siatka_za_duza",
+                      TZlyStan{"za_wiele_komorek",
                                [](TStan &s) {
-                                   s.podzial_X = 1001;
-                                   s.podzial_Y = 1000;
+                                   s.podzial_X = 401;
+                                   s.podzial_Y = 500;
                                    TGlobal::Oblicz(s);
                                },
-                               TWarunki::normalne, "najwyżej 1000000"},
+                               TWarunki::normalne, "najwyżej 20000 wierszy i 200000 komórek"},
+                      TZlyStan{"za_wiele_wierszy",
+                               [](TStan &s) {
+                                   s.podzial_X = 1;
+                                   s.podzial_Y = 20001;
+                                   TGlobal::Oblicz(s);
+                               },
+                               TWarunki::normalne, "ma 20001 wierszy"},
                       // A state whose concrete overflows once integrated: the planes are refused.
                       TZlyStan{"przepelnienie",
                                [](TStan &s) {
