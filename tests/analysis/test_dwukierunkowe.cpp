@@ -219,6 +219,26 @@ TEST(Kontur, PretyWNarozachPrzyNEdZeroSprawdzoneRecznie)
     EXPECT_NEAR(k.punkty[1].ksi * 0.4 * std::sqrt(2.0), 0.205435, 1e-4);
 }
 
+TEST(Kontur, KazdyPunktLezyNaPlaszczyznieZNRownymNEd)
+{
+    TStan s = Przekroj_Fck70();
+    TGlobal::Oblicz(s);
+    for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
+        const TPrzekroj_Dwukierunkowy p(s, w);
+        for (double NEd : {-400.0, 0.0, 3000.0, 6000.0}) {
+            const TKontur k = p.Kontur(NEd, 72);
+            ASSERT_TRUE(k.w_zakresie) << NEd;
+            ASSERT_EQ(k.punkty.size(), 72u);
+            for (const auto &q : k.punkty) {
+                const TSily_Dwukierunkowe f = p.Punkt(q.theta, q.ksi);
+                EXPECT_NEAR(f.N, NEd, 1e-6) << q.theta;
+                EXPECT_EQ(f.Mx, q.Mx);
+                EXPECT_EQ(f.My, q.My);
+            }
+        }
+    }
+}
+
 TEST(Kontur, PowierzchniaInterpolowanaZgadzaSieZKonturemRozwiazanym)
 {
     TStan s = Przekroj_Niesymetryczny();
