@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <new>
 #include <sstream>
 
 namespace {
@@ -41,48 +40,27 @@ double Interpoluj(const std::array<double, 13>& wartosci, double temp)
     return wartosci[k - 1] + (wartosci[k] - wartosci[k - 1]) * (temp - t0) / (t1 - t0);
 }
 
-// Strain (per mille) of a fibre at ordinate y on the plane of one curve point.
-struct TPlaszczyzna {
-    int znak;
-    double yn;       // m, neutral axis, measured toward the compressed edge
-    double dzielnik; // m, xi or xc
-    double eps_ref;  // per mille, eps_cu2 or eps_c2
-
-    double Eps(double y) const { return eps_ref * (znak * y - yn) / dzielnik; }
-};
-
-TPlaszczyzna Plaszczyzna(const TStan& s, const TBeton& beton, double ksi)
-{
-    const double k = 1.0 - beton.eps_c2 / beton.eps_cu2;
-    const double xi = ksi * s.wys;
-    const double yn = s.wys / 2.0 - xi;
-    if (xi <= s.wys)
-        return {s.znak, yn, xi, beton.eps_cu2};
-    return {s.znak, yn, xi - k * s.wys, beton.eps_c2};
-}
-
-// A row of the grid as the integration sees it: all cells of a row share their y, so the
-// concrete stress is computed once per row and weighted by the number of cells that count.
+// A row of the grid as the integration sees it. The strain of the plane depends on y alone and
+// every cell of a row shares its y, so summing the row's cells one by one would add the same
+// stress ile times: computing it once and weighting it by ile is the same sum up to rounding.
 struct TWiersz {
     double y;    // m
     double ile;  // cells of the row that count
 };
 
-std::vector<TWiersz> Wiersze(const TStan& s, bool tylko_aktywne)
+// Which concrete a curve integrates.
+enum class TBeton_Krzywej { caly_przekroj, przekroj_zredukowany };
+
+std::vector<TWiersz> Wiersze(const TStan& s, TBeton_Krzywej beton)
 {
     std::vector<TWiersz> wiersze;
-    wiersze.reserve(s.siatka.size());
-    for (const auto& wiersz : s.siatka) {
-        if (wiersz.empty())
-            continue;
-        std::size_t ile = wiersz.size();
-        if (tylko_aktywne) {
-            ile = 0;
-            for (const auto& komorka : wiersz)
-                ile += komorka.aktywna ? 1 : 0;
-        }
+    wiersze.reserve(s.siatka.y.size());
+    const auto kolumn = static_cast<std::int32_t>(s.siatka.x.size());
+    for (std::size_t r = 0; r < s.siatka.y.size(); ++r) {
+        const std::int32_t ile =
+            beton == TBeton_Krzywej::caly_przekroj ? kolumn : s.siatka.aktywne[r];
         if (ile > 0)
-            wiersze.push_back({wiersz.front().y, static_cast<double>(ile)});
+            wiersze.push_back({s.siatka.y[r], static_cast<double>(ile)});
     }
     return wiersze;
 }
@@ -94,12 +72,34 @@ TSilaMoment Beton_Punktu(const TStan& s, const TBeton& beton, const TPlaszczyzna
     double N = 0;
     double M = 0;
     for (const auto& w : wiersze) {
-        const double q = 1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(w.y)) * w.ile;
+        const double q = 1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(s.znak * w.y)) * w.ile;
         N += q;
         M += q * w.y;
     }
     const double pole_komorki = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
     return {M * pole_komorki, N * pole_komorki};
+}
+
+// One curve in the bending direction s.znak: for each ratio of ksi the plane, the concrete
+// rows and the bars. Both curve kinds share it; they differ in the concrete (whole or reduced)
+// and in the bar's stress law, sigma_preta(j, eps) in MPa for bar j at eps per mille.
+template <class TPrawo_Preta>
+void Krzywa_Z_Prawem(const TStan& s, const std::vector<TWiersz>& wiersze,
+                     const TPrawo_Preta& sigma_preta, TTab_SilaMoment& krzywa)
+{
+    const TBeton beton = TGlobal::Beton(s.fck);
+    krzywa.resize(liczba_punktow);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        const TPlaszczyzna pl = TGlobal::Plaszczyzna(beton, s.wys, s.ksi[i]);
+        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
+        for (int j = 0; j < s.liczba_pretow; ++j) {
+            const TPret& pret = s.prety[j];
+            const double q = 1000.0 * sigma_preta(j, pl.Eps(s.znak * pret.y));
+            p.N += q * pret.pole;
+            p.M += q * pret.pole * pret.y;
+        }
+        krzywa[i] = p;
+    }
 }
 
 void Sprawdz_Siatke(const TStan& s)
@@ -110,12 +110,27 @@ void Sprawdz_Siatke(const TStan& s)
           << s.podzial_X << ", podział Y = " << s.podzial_Y << ").";
         throw TBlad_Analizy(t.str());
     }
-    const std::int64_t komorek = static_cast<std::int64_t>(s.podzial_X) * s.podzial_Y;
-    if (komorek > maks_komorek) {
+    if (s.podzial_X > maks_podzialu || s.podzial_Y > maks_podzialu) {
         std::ostringstream t;
-        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " (" << komorek
-          << " komórek) jest za duża; zmniejsz podział X lub Y tak, by iloczyn nie przekraczał "
-          << maks_komorek << ".";
+        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y
+          << " jest za duża; podział X i podział Y mogą wynosić najwyżej " << maks_podzialu
+          << ".";
+        throw TBlad_Analizy(t.str());
+    }
+}
+
+// The last guard before results are handed out: an overflow anywhere in the analysis
+// (a finite input can still overflow) ends the run instead of reaching a table or chart.
+void Sprawdz_Skonczone(const TTab_SilaMoment& krzywa, const char* nazwa)
+{
+    for (std::size_t i = 0; i < krzywa.size(); ++i) {
+        if (std::isfinite(krzywa[i].M) && std::isfinite(krzywa[i].N))
+            continue;
+        std::ostringstream t;
+        t << "Krzywa " << nazwa << " ma w punkcie nr " << i + 1
+          << " wartość, która nie jest liczbą skończoną (M = " << krzywa[i].M
+          << " kNm, N = " << krzywa[i].N
+          << " kN); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
         throw TBlad_Analizy(t.str());
     }
 }
@@ -131,16 +146,19 @@ TBeton TGlobal::Beton(double fck)
     return {2.0 + 0.085 * std::pow(fck - 50.0, 0.53), 2.6 + 35.0 * r4, 1.4 + 23.4 * r4};
 }
 
-double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)
+double TGlobal::Glebokosc_Bieguna_C(const TBeton& beton)
 {
-    if (eps < 0.0)
-        return 0.0;
-    if (eps > beton.eps_c2)
-        return fcd;
-    const double u = 1.0 - eps / beton.eps_c2;
-    if (beton.n == 2.0)
-        return fcd * (1.0 - u * u);
-    return fcd * (1.0 - std::pow(u, beton.n));
+    return 1.0 - beton.eps_c2 / beton.eps_cu2;
+}
+
+TPlaszczyzna TGlobal::Plaszczyzna(const TBeton& beton, double wysokosc, double ksi)
+{
+    const double k = Glebokosc_Bieguna_C(beton);
+    const double xi = ksi * wysokosc;
+    const double yn = wysokosc / 2.0 - xi;
+    if (xi <= wysokosc)
+        return {yn, xi, beton.eps_cu2};
+    return {yn, xi - k * wysokosc, beton.eps_c2};
 }
 
 double TGlobal::Sigma_Stal(double fyk, double eps_yk, double eps)
@@ -206,10 +224,10 @@ double TGlobal::Sigma_Stal_Pozar(const TStal_Pozar& p, double eps)
 void TGlobal::Utworz_Ksi(TStan& s)
 {
     s.ksi.assign(liczba_punktow, 0.0);
-    s.ksi[0] = 0.0001;
+    s.ksi[0] = ksi_najmniejszy;
     for (int i = 1; i <= 500; ++i)
         s.ksi[i] = i / 100.0;
-    s.ksi[501] = 5000.0;
+    s.ksi[501] = ksi_najwiekszy;
 }
 
 void TGlobal::Utworz_Siatke(TStan& s)
@@ -217,21 +235,14 @@ void TGlobal::Utworz_Siatke(TStan& s)
     Sprawdz_Siatke(s);
     const double dx = s.szer / s.podzial_X;
     const double dy = s.wys / s.podzial_Y;
-    try {
-        s.siatka.assign(s.podzial_Y, std::vector<TKomorka>(s.podzial_X));
-    } catch (const std::bad_alloc&) {
-        s.siatka.clear();
-        std::ostringstream t;
-        t << "Za mało pamięci na siatkę " << s.podzial_X << " × " << s.podzial_Y
-          << "; zmniejsz podział X lub Y.";
-        throw TBlad_Analizy(t.str());
-    }
-    for (int r = 0; r < s.podzial_Y; ++r) {
-        auto& wiersz = s.siatka[r];
-        const double y = s.wys / 2.0 - (r + 0.5) * dy;
-        for (int c = 0; c < s.podzial_X; ++c)
-            wiersz[c] = {(c + 0.5) * dx - s.szer / 2.0, y, true};
-    }
+    s.siatka.y.resize(s.podzial_Y);
+    for (int r = 0; r < s.podzial_Y; ++r)
+        s.siatka.y[r] = s.wys / 2.0 - (r + 0.5) * dy;
+    s.siatka.x.resize(s.podzial_X);
+    for (int c = 0; c < s.podzial_X; ++c)
+        s.siatka.x[c] = (c + 0.5) * dx - s.szer / 2.0;
+    s.siatka.aktywne.assign(s.podzial_Y, s.podzial_X);
+    s.siatka.kolumna_aktywna.assign(s.podzial_X, 1);
 }
 
 void TGlobal::Przekroj_Zredukowany(TStan& s)
@@ -240,42 +251,38 @@ void TGlobal::Przekroj_Zredukowany(TStan& s)
     const double xmax = s.szer / 2.0 - (s.kraw_prawa ? s.glebokosc : 0.0);
     const double ymin = -s.wys / 2.0 + (s.kraw_dolna ? s.glebokosc : 0.0);
     const double ymax = s.wys / 2.0 - (s.kraw_gorna ? s.glebokosc : 0.0);
-    for (auto& wiersz : s.siatka)
-        for (auto& k : wiersz)
-            k.aktywna = xmin <= k.x && k.x <= xmax && ymin <= k.y && k.y <= ymax;
+    // A cell counts when its centre lies in the reduced rectangle, so the columns that count
+    // are the same in every row that counts.
+    std::int32_t kolumn = 0;
+    s.siatka.kolumna_aktywna.resize(s.siatka.x.size());
+    for (std::size_t c = 0; c < s.siatka.x.size(); ++c) {
+        const bool w = xmin <= s.siatka.x[c] && s.siatka.x[c] <= xmax;
+        s.siatka.kolumna_aktywna[c] = w ? 1 : 0;
+        kolumn += w ? 1 : 0;
+    }
+    s.siatka.aktywne.resize(s.siatka.y.size());
+    for (std::size_t r = 0; r < s.siatka.y.size(); ++r) {
+        const double y = s.siatka.y[r];
+        s.siatka.aktywne[r] = ymin <= y && y <= ymax ? kolumn : 0;
+    }
 }
 
 void TGlobal::Krzywa(TStan& s, TTab_SilaMoment& krzywa)
 {
-    const TBeton beton = Beton(s.fck);
-    const auto wiersze = Wiersze(s, false);
-    krzywa.resize(liczba_punktow);
-    for (int i = 0; i < liczba_punktow; ++i) {
-        const TPlaszczyzna pl = Plaszczyzna(s, beton, s.ksi[i]);
-        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
-        for (int j = 0; j < s.liczba_pretow; ++j) {
-            const TPret& pret = s.prety[j];
-            const double q = 1000.0 * Sigma_Stal(s.fyk, s.eps_yk, pl.Eps(pret.y));
-            p.N += q * pret.pole;
-            p.M += q * pret.pole * pret.y;
-        }
-        krzywa[i] = p;
-    }
+    const auto stal = [&s](int, double eps) { return Sigma_Stal(s.fyk, s.eps_yk, eps); };
+    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::caly_przekroj), stal, krzywa);
 }
 
 void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
 {
-    const TBeton beton = Beton(s.fck);
-    const auto wiersze = Wiersze(s, true);
-
     // A bar's law depends on its temperature only: set it up once per curve.
-    std::vector<TStal_Pozar> stal(s.liczba_pretow);
+    std::vector<TStal_Pozar> prawa(s.liczba_pretow);
     for (int j = 0; j < s.liczba_pretow; ++j) {
         const TPret& pret = s.prety[j];
-        if (pret.temp <= 20.0)
+        if (pret.temp <= temp_bez_redukcji)
             continue;
-        stal[j] = Stal_Pozar(s, pret.temp);
-        if (!stal[j].okreslona) {
+        prawa[j] = Stal_Pozar(s, pret.temp);
+        if (!prawa[j].okreslona) {
             std::ostringstream t;
             t << "Pręt nr " << j + 1 << " (T = " << pret.temp
               << " °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + fsp,θ − 2·fsy,θ ≤ 0"
@@ -285,22 +292,11 @@ void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
             throw TBlad_Analizy(t.str());
         }
     }
-
-    krzywa.resize(liczba_punktow);
-    for (int i = 0; i < liczba_punktow; ++i) {
-        const TPlaszczyzna pl = Plaszczyzna(s, beton, s.ksi[i]);
-        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
-        for (int j = 0; j < s.liczba_pretow; ++j) {
-            const TPret& pret = s.prety[j];
-            const double eps = pl.Eps(pret.y);
-            const double sigma = pret.temp > 20.0 ? Sigma_Stal_Pozar(stal[j], eps)
-                                                  : Sigma_Stal(s.fyk, s.eps_yk, eps);
-            const double q = 1000.0 * sigma;
-            p.N += q * pret.pole;
-            p.M += q * pret.pole * pret.y;
-        }
-        krzywa[i] = p;
-    }
+    const auto stal = [&s, &prawa](int j, double eps) {
+        return s.prety[j].temp > temp_bez_redukcji ? Sigma_Stal_Pozar(prawa[j], eps)
+                                                   : Sigma_Stal(s.fyk, s.eps_yk, eps);
+    };
+    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::przekroj_zredukowany), stal, krzywa);
 }
 
 void TGlobal::Krzywe_Normalne(TStan& s)
@@ -370,10 +366,14 @@ void TGlobal::Oblicz(TStan& s)
     Utworz_Ksi(s);
     Utworz_Siatke(s);
     Krzywe_Normalne(s);
+    Sprawdz_Skonczone(s.krzywa_plus, "M+");
+    Sprawdz_Skonczone(s.krzywa_minus, "M−");
     Ekstrema(s);
     if (s.glebokosc > 0.0) {
         Przekroj_Zredukowany(s);
         Krzywe_Pozar(s);
+        Sprawdz_Skonczone(s.krzywa_pozar_plus, "M+ w pożarze");
+        Sprawdz_Skonczone(s.krzywa_pozar_minus, "M− w pożarze");
         s.pozar_obliczony = true;
     }
     s.obliczone = true;

@@ -7,6 +7,7 @@
 // Strains in per mille, stresses in MPa, forces in kN, moments in kNm; compression
 // is positive, M is positive when the top side (y > 0) is compressed.
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,11 +28,15 @@ struct TPret {
     double temp = 0;    // °C, in fire
 };
 
-// One concrete cell of the grid.
-struct TKomorka {
-    double x = 0;         // m, centre
-    double y = 0;         // m, centre
-    bool aktywna = false; // belongs to the concrete the fire analysis integrates
+// The integration grid of the concrete. A uniaxial strain plane depends on y alone and every
+// cell of a row shares its y, so the integration needs one value per row and the number of
+// the row's cells that count; the grid therefore keeps the row and column centres and those
+// counts, never one record per cell.
+struct TSiatka {
+    std::vector<double> y;                   // m, row centres, row 0 at the top
+    std::vector<double> x;                   // m, column centres, column 0 at the left
+    std::vector<std::int32_t> aktywne;       // per row: cells inside the reduced section
+    std::vector<std::uint8_t> kolumna_aktywna; // per column: 1 inside the reduced section
 };
 
 // One point of an interaction curve: the moment comes first.
@@ -42,15 +47,24 @@ struct TSilaMoment {
 
 using TTab_Ksi = std::vector<double>;
 using TTab_Pret = std::vector<TPret>;
-using TTab_Zero = std::vector<std::vector<TKomorka>>; // [row][column], row 0 at the top
 using TTab_SilaMoment = std::vector<TSilaMoment>;
 
 inline constexpr int liczba_punktow = 502;     // points per curve, one per ratio of ksi
-inline constexpr double dodatek = 0.00000001;  // added to gamma_C, h, b, Es and Es,theta
+// The ends of the table of ksi, the neutral-axis depth over the section's extent: the first
+// point is all but pure tension, the last all but pure compression.
+inline constexpr double ksi_najmniejszy = 0.0001;
+inline constexpr double ksi_najwiekszy = 5000.0;
+// The 1e-8 guard, the one name for it: added to gamma_C, h, b, Es and Es,theta so that no
+// zero entered there divides by zero.
+inline constexpr double dodatek = 0.00000001;
 inline constexpr double pi = 3.1415926535897932385;
 inline constexpr int maks_pretow = 50;         // bars a section may have
-// A larger grid is refused before anything is allocated (each cell takes 24 bytes).
-inline constexpr std::int64_t maks_komorek = 50'000'000;
+// Rows and columns a grid may have each. The work of a uniaxial analysis grows with the rows
+// only and its memory with rows plus columns (about 21 bytes per row or column), so the
+// largest grid accepted computes in about a second and a few megabytes.
+inline constexpr std::int32_t maks_podzialu = 100'000;
+// At and below this temperature (°C) a bar keeps the normal-temperature law.
+inline constexpr double temp_bez_redukcji = 20.0;
 
 // The whole analysis state. Calculate writes the inputs, TGlobal::Oblicz the results;
 // the chart and the export read them.
@@ -86,7 +100,7 @@ struct TStan {
     double NEd = 0;               // kN
     double MEd = 0;               // kNm
     TTab_Ksi ksi;
-    TTab_Zero siatka;
+    TSiatka siatka;
     TTab_Pret prety;
     TTab_SilaMoment krzywa_plus;
     TTab_SilaMoment krzywa_minus;
@@ -99,6 +113,17 @@ struct TBeton {
     double eps_c2;  // per mille
     double eps_cu2; // per mille
     double n;
+};
+
+// The strain plane of one curve point, across the section's extent normal to the neutral axis.
+// The compressed extreme fibre is at +wysokosc/2 of the coordinate d measured toward it.
+struct TPlaszczyzna {
+    double yn;       // m, neutral axis on the coordinate d
+    double dzielnik; // m, xi, or xi less the second pivot's depth once the axis leaves the section
+    double eps_ref;  // per mille, eps_cu2 or eps_c2
+
+    // Strain (per mille, compression positive) of a fibre at the coordinate d (m).
+    double Eps(double d) const { return eps_ref * (d - yn) / dzielnik; }
 };
 
 // Parameters of the steel law in fire for one bar.
@@ -138,6 +163,13 @@ public:
 
     // The material laws; strains in per mille, stresses in MPa.
     static TBeton Beton(double fck);
+    // Depth of the second pivot (the fibre at eps_c2 once the whole extent is compressed),
+    // as a fraction of the extent measured from the compressed edge: 1 − eps_c2/eps_cu2.
+    static double Glebokosc_Bieguna_C(const TBeton& beton);
+    // The plane at the ratio ksi of the neutral-axis depth to the extent wysokosc (m): the
+    // compressed edge at eps_cu2 while the axis lies within the extent, else the second pivot
+    // at eps_c2.
+    static TPlaszczyzna Plaszczyzna(const TBeton& beton, double wysokosc, double ksi);
     static double Sigma_Beton(const TBeton& beton, double fcd, double eps);
     static double Sigma_Stal(double fyk, double eps_yk, double eps);
     // The transition range needs 20 Es,theta + fsp,theta - 2 fsy,theta > 0; where it
@@ -145,3 +177,16 @@ public:
     static TStal_Pozar Stal_Pozar(const TStan& s, double temp);
     static double Sigma_Stal_Pozar(const TStal_Pozar& p, double eps);
 };
+
+// Inline: the biaxial integration calls it once per cell.
+inline double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)
+{
+    if (eps < 0.0)
+        return 0.0;
+    if (eps > beton.eps_c2)
+        return fcd;
+    const double u = 1.0 - eps / beton.eps_c2;
+    if (beton.n == 2.0)
+        return fcd * (1.0 - u * u);
+    return fcd * (1.0 - std::pow(u, beton.n));
+}

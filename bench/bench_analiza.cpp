@@ -1,9 +1,14 @@
 // Time of one analysis of the default section: without fire, with fire, and with fire on
-// a fine grid of 500 × 1000 cells.
+// a fine grid of 500 × 1000 cells; and of the biaxial operations on the default fire section:
+// the contour at one NEd over 72 directions, and 10 000 load cases with different NEd checked
+// at normal temperature and in fire (the N-Mx-My surfaces included).
 
+#include "unt_dwukierunkowe.h"
 #include "unt_wejscie.h"
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 namespace {
 
@@ -26,9 +31,72 @@ void BM_Oblicz_Bez_Pozaru(benchmark::State& st) { Analiza(st, false, 50, 100); }
 void BM_Oblicz_W_Pozarze(benchmark::State& st) { Analiza(st, true, 50, 100); }
 void BM_Oblicz_W_Pozarze_500x1000(benchmark::State& st) { Analiza(st, true, 500, 1000); }
 
+TStan Stan_Domyslny_W_Pozarze()
+{
+    TStan s;
+    Wpisz_Wejscie(s, Wejscie_Domyslne());
+    TGlobal::Oblicz(s);
+    return s;
+}
+
+void BM_Kontur_72_Kierunki_W_Pozarze(benchmark::State& st)
+{
+    const TStan s = Stan_Domyslny_W_Pozarze();
+    const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
+    for (auto _ : st) {
+        const TKontur k = p.Kontur(1500.0, 72);
+        benchmark::DoNotOptimize(k.punkty.data());
+    }
+}
+
+// The same on a concrete above C50/60, whose parabola is summed cell by cell.
+void BM_Kontur_72_Kierunki_W_Pozarze_Fck70(benchmark::State& st)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.fck = 70;
+    TStan s;
+    Wpisz_Wejscie(s, w);
+    TGlobal::Oblicz(s);
+    const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
+    for (auto _ : st) {
+        const TKontur k = p.Kontur(1500.0, 72);
+        benchmark::DoNotOptimize(k.punkty.data());
+    }
+}
+
+// 10 000 cases, each checked at normal temperature and in fire, from the computed state on.
+void BM_10000_Przypadkow_Dwukierunkowych(benchmark::State& st)
+{
+    const TStan s = Stan_Domyslny_W_Pozarze();
+    std::mt19937 los(17);
+    std::uniform_real_distribution<double> N(-500.0, 6000.0);
+    std::uniform_real_distribution<double> M(-400.0, 400.0);
+    struct TPrzypadek {
+        double NEd, MEdx, MEdy;
+    };
+    std::vector<TPrzypadek> przypadki(10'000);
+    for (auto& p : przypadki)
+        p = {N(los), M(los), M(los)};
+    for (auto _ : st) {
+        const TPrzekroj_Dwukierunkowy normalny(s, TWarunki::normalne);
+        const TPrzekroj_Dwukierunkowy pozar(s, TWarunki::pozar);
+        const TPowierzchnia_NM pow_normalna(normalny);
+        const TPowierzchnia_NM pow_pozar(pozar);
+        int wewnatrz = 0;
+        for (const auto& p : przypadki) {
+            wewnatrz += pow_normalna.Sprawdz(p.NEd, p.MEdx, p.MEdy).wewnatrz ? 1 : 0;
+            wewnatrz += pow_pozar.Sprawdz(p.NEd, p.MEdx, p.MEdy).wewnatrz ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(wewnatrz);
+    }
+}
+
 BENCHMARK(BM_Oblicz_Bez_Pozaru)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_500x1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze_Fck70)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_10000_Przypadkow_Dwukierunkowych)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

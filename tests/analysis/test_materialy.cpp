@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +38,9 @@ struct TParametryBetonu {
     double fck, eps_c2, eps_cu2, n;
 };
 
+// What ctest shows beside the case name: the values, never the object's bytes.
+void PrintTo(const TParametryBetonu& p, std::ostream* os) { *os << "fck = " << p.fck; }
+
 class ParametryBetonu : public ::testing::TestWithParam<TParametryBetonu> {};
 
 TEST_P(ParametryBetonu, WedlugKlasy)
@@ -51,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Klasy, ParametryBetonu,
                          ::testing::Values(TParametryBetonu{50, 2.0, 3.5, 2.0},
                                            TParametryBetonu{60, 2.2880, 2.8835, 1.5895},
                                            TParametryBetonu{70, 2.4159, 2.656, 1.4374},
-                                           TParametryBetonu{90, 2.6005, 2.6, 1.4}));
+                                           TParametryBetonu{90, 2.6005, 2.6, 1.4}),
+                         [](const auto& info) {
+                             return "fck" + std::to_string(static_cast<int>(info.param.fck));
+                         });
 
 TEST(StalNormalna, SprezystoPlastycznaBezGranicy)
 {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,31 +25,35 @@ TEST(Ksi, TablicaStosunkow)
     EXPECT_EQ(s.ksi[501], 5000.0);
 }
 
-TEST(Siatka, SrodkiNaroznychKomorek)
+TEST(Siatka, SrodkiSkrajnychWierszyIKolumn)
 {
     TStan s = Przekroj_Domyslny();
     TGlobal::Utworz_Siatke(s);
-    ASSERT_EQ(s.siatka.size(), 100u);
-    ASSERT_EQ(s.siatka[0].size(), 50u);
-    EXPECT_NEAR(s.siatka[0][0].x, -0.1715, 1e-8);
-    EXPECT_NEAR(s.siatka[0][0].y, 0.2475, 1e-8);
-    EXPECT_NEAR(s.siatka[99][49].x, 0.1715, 1e-8);
-    EXPECT_NEAR(s.siatka[99][49].y, -0.2475, 1e-8);
-    EXPECT_TRUE(s.siatka[99][49].aktywna);
+    ASSERT_EQ(s.siatka.y.size(), 100u);
+    ASSERT_EQ(s.siatka.x.size(), 50u);
+    EXPECT_NEAR(s.siatka.x[0], -0.1715, 1e-8);
+    EXPECT_NEAR(s.siatka.y[0], 0.2475, 1e-8);
+    EXPECT_NEAR(s.siatka.x[49], 0.1715, 1e-8);
+    EXPECT_NEAR(s.siatka.y[99], -0.2475, 1e-8);
+    EXPECT_EQ(s.siatka.aktywne[99], 50);
 }
 
-TEST(Siatka, PrzekrojZredukowanyOdGory)
+TEST(Siatka, PrzekrojZredukowanyOdGoryILewej)
 {
     TStan s = Przekroj_Domyslny_W_Pozarze();
+    s.kraw_lewa = true;
     TGlobal::Utworz_Siatke(s);
     TGlobal::Przekroj_Zredukowany(s);
-    for (const auto& wiersz : s.siatka)
-        for (const auto& k : wiersz)
-            EXPECT_EQ(k.aktywna, !(k.y > s.wys / 2 - 0.03));
+    // Columns whose centre lies within 0,03 of the left edge drop out: 0,007 wide cells, so
+    // the first four (centres 0,0035 to 0,0245) and not the fifth (0,0315).
+    for (std::size_t c = 0; c < s.siatka.x.size(); ++c)
+        EXPECT_EQ(s.siatka.kolumna_aktywna[c], c >= 4 ? 1 : 0) << c;
+    for (std::size_t r = 0; r < s.siatka.y.size(); ++r)
+        EXPECT_EQ(s.siatka.aktywne[r], s.siatka.y[r] > s.wys / 2 - 0.03 ? 0 : 46) << r;
     // A centre exactly on the bound stays active.
-    s.siatka[0][0].y = s.wys / 2 - 0.03;
+    s.siatka.y[0] = s.wys / 2 - 0.03;
     TGlobal::Przekroj_Zredukowany(s);
-    EXPECT_TRUE(s.siatka[0][0].aktywna);
+    EXPECT_EQ(s.siatka.aktywne[0], 46);
 }
 
 class PrzekrojDomyslny : public ::testing::Test {
@@ -245,6 +250,9 @@ struct TZlyPrzypadek {
     const char* fragment; // part of the message
 };
 
+// What ctest shows beside the case name: the name, never the object's bytes.
+void PrintTo(const TZlyPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
+
 class ZleDane : public ::testing::TestWithParam<TZlyPrzypadek> {};
 
 TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
@@ -281,7 +289,27 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Es = 10 + dodatek;
                           s.eps_yk = s.fyk / s.Es;
                       },
-                      "Pręt nr 5"}),
+                      "Pręt nr 5"},
+        // Finite inputs whose results overflow: no curve holding inf or nan is handed out.
+        TZlyPrzypadek{"wysokosc_przepelnia",
+                      [](TStan& s) { s.wys = 1e308; },
+                      "M+ ma w punkcie nr"},
+        TZlyPrzypadek{"fck_przepelnia",
+                      [](TStan& s) {
+                          s.fck = 1e100;
+                          s.fcd = s.fck / s.gamma_C;
+                      },
+                      "nie jest liczbą skończoną"},
+        TZlyPrzypadek{"pole_preta_przepelnia",
+                      [](TStan& s) { s.prety[2].pole = 1e308; },
+                      "nie jest liczbą skończoną"},
+        TZlyPrzypadek{"ujemna_stal_tylko_w_pozarze",
+                      [](TStan& s) {
+                          s.fyk = -435;
+                          s.Es = -30 + dodatek;
+                          s.eps_yk = s.fyk / s.Es;
+                      },
+                      "M+ w pożarze ma w punkcie nr"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace

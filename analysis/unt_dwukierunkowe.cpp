@@ -1,0 +1,473 @@
+#include "unt_dwukierunkowe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
+
+// The one place the biaxial analysis refuses its input.
+void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t kolumn,
+                                std::int64_t wierszy)
+{
+    if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony)) {
+        throw TBlad_Analizy(warunki == TWarunki::pozar
+                                ? "Analiza dwukierunkowa w pożarze wymaga obliczonych krzywych "
+                                  "pożarowych; oblicz przekrój z głębokością zniszczenia > 0."
+                                : "Analiza dwukierunkowa wymaga obliczonego przekroju.");
+    }
+    if (kolumn * wierszy > maks_komorek_dwukierunkowych || wierszy > maks_wierszy_dwukierunkowych) {
+        std::ostringstream t;
+        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " ma " << wierszy << " wierszy i "
+          << kolumn * wierszy << " komórek betonu; analiza dwukierunkowa liczy najwyżej "
+          << maks_wierszy_dwukierunkowych << " wierszy i " << maks_komorek_dwukierunkowych
+          << " komórek. Zmniejsz podział X lub Y.";
+        throw TBlad_Analizy(t.str());
+    }
+}
+
+// The last guard, as for the uniaxial curves: no value that is not a finite number leaves the
+// biaxial analysis.
+void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
+{
+    if (std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.My))
+        return;
+    std::ostringstream t;
+    t << "Płaszczyzna odkształceń w kierunku " << theta
+      << "° daje wartość, która nie jest liczbą skończoną (N = " << p.N << " kN, Mx = " << p.Mx
+      << " kNm, My = " << p.My
+      << " kNm); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
+    throw TBlad_Analizy(t.str());
+}
+
+// M of a uniaxial curve (component moment) where its N reaches NEd, walking from the tension
+// end; false when NEd lies beyond the curve's range.
+template <class TMoment>
+bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe &krzywa, double NEd, TMoment moment, double &M)
+{
+    for (std::size_t i = 0; i + 1 < krzywa.size(); ++i) {
+        const double N0 = krzywa[i].N;
+        const double N1 = krzywa[i + 1].N;
+        if ((N0 <= NEd && NEd <= N1) || (N1 <= NEd && NEd <= N0)) {
+            const double u = N1 == N0 ? 0.0 : (NEd - N0) / (N1 - N0);
+            M = moment(krzywa[i]) + u * (moment(krzywa[i + 1]) - moment(krzywa[i]));
+            return true;
+        }
+    }
+    return false;
+}
+
+double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double d2 = dx * dx + dy * dy;
+    double u = d2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / d2 : 0.0;
+    u = std::clamp(u, 0.0, 1.0);
+    return std::hypot(px - (ax + u * dx), py - (ay + u * dy));
+}
+
+// Inside the closed outline by the crossing number, or within tol of it.
+bool W_Obrysie(const std::vector<TPunkt_Konturu> &p, double x, double y, double tol)
+{
+    bool w = false;
+    double najblizej = INFINITY;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        const double xi = p[i].Mx, yi = p[i].My, xj = p[j].Mx, yj = p[j].My;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            w = !w;
+        najblizej = std::min(najblizej, Odleglosc_Do_Odcinka(x, y, xi, yi, xj, yj));
+    }
+    return w || najblizej <= tol;
+}
+
+double Rozmiar(const std::vector<TPunkt_Konturu> &p)
+{
+    double r = 0;
+    for (const auto &q : p)
+        r = std::max(r, std::hypot(q.Mx, q.My));
+    return r;
+}
+
+} // namespace
+
+TKierunek Kierunek(double theta)
+{
+    double t = std::fmod(theta, 360.0);
+    if (t < 0)
+        t += 360.0;
+    if (t == 0.0)
+        return {0.0, 1.0};
+    if (t == 90.0)
+        return {1.0, 0.0};
+    if (t == 180.0)
+        return {0.0, -1.0};
+    if (t == 270.0)
+        return {-1.0, 0.0};
+    const double r = t * pi / 180.0;
+    return {std::sin(r), std::cos(r)};
+}
+
+double Wykladnik_Kryterium(double stosunek)
+{
+    if (stosunek <= 0.1)
+        return 1.0;
+    if (stosunek <= 0.7)
+        return 1.0 + 0.5 * (stosunek - 0.1) / 0.6;
+    if (stosunek <= 1.0)
+        return 1.5 + 0.5 * (stosunek - 0.7) / 0.3;
+    return 2.0;
+}
+
+TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki)
+    : pozar_(warunki == TWarunki::pozar)
+{
+    const auto &g = s.siatka;
+    std::int64_t kolumn = 0;
+    std::int64_t wierszy = 0;
+    if (s.obliczone) {
+        for (std::size_t c = 0; c < g.x.size(); ++c)
+            kolumn += !pozar_ || g.kolumna_aktywna[c] ? 1 : 0;
+        for (std::size_t r = 0; r < g.y.size(); ++r)
+            wierszy += !pozar_ || g.aktywne[r] > 0 ? 1 : 0;
+    }
+    Sprawdz_Stan_Dwukierunkowy(s, warunki, kolumn, wierszy);
+
+    beton_ = TGlobal::Beton(s.fck);
+    fcd_ = s.fcd;
+    szer_ = s.szer;
+    wys_ = s.wys;
+    pole_komorki_ = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
+    fyk_ = s.fyk;
+    eps_yk_ = s.eps_yk;
+    for (std::size_t c = 0; c < g.x.size(); ++c)
+        if (!pozar_ || g.kolumna_aktywna[c])
+            x_.push_back(g.x[c]);
+    for (std::size_t r = 0; r < g.y.size(); ++r)
+        if (!pozar_ || g.aktywne[r] > 0)
+            y_.push_back(g.y[r]);
+    for (auto &p : potegi_x_)
+        p.assign(1, 0.0);
+    for (double x : x_) {
+        suma_x_ += x;
+        potegi_x_[1].push_back(potegi_x_[1].back() + x);
+        potegi_x_[2].push_back(potegi_x_[2].back() + x * x);
+        potegi_x_[3].push_back(potegi_x_[3].back() + x * x * x);
+    }
+    for (double y : y_)
+        suma_y_ += y;
+
+    prety_.assign(s.prety.begin(), s.prety.begin() + s.liczba_pretow);
+    prawa_.resize(prety_.size());
+    double As_fyd = 0;
+    for (std::size_t j = 0; j < prety_.size(); ++j) {
+        const bool goracy = pozar_ && prety_[j].temp > temp_bez_redukcji;
+        if (goracy)
+            prawa_[j] = TGlobal::Stal_Pozar(s, prety_[j].temp);
+        As_fyd += prety_[j].pole * (goracy ? prawa_[j].fsy_t : s.fyk);
+    }
+    NRd_ = 1000.0 * (static_cast<double>(x_.size() * y_.size()) * pole_komorki_ * fcd_ + As_fyd);
+
+    for (int k = 0; k < 4; ++k)
+        osiowe_[k] = Krzywa(90.0 * k);
+}
+
+double TPrzekroj_Dwukierunkowy::Sigma_Preta(std::size_t j, double eps) const
+{
+    if (pozar_ && prety_[j].temp > temp_bez_redukcji)
+        return TGlobal::Sigma_Stal_Pozar(prawa_[j], eps);
+    return TGlobal::Sigma_Stal(fyk_, eps_yk_, eps);
+}
+
+TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(double theta, double ksi) const
+{
+    return Punkt(Kierunek(theta), ksi);
+}
+
+TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek &k, double ksi) const
+{
+    // The extent of the rectangle measured along the direction.
+    const double wysokosc = szer_ * std::fabs(k.s) + wys_ * std::fabs(k.c);
+    const TPlaszczyzna pl = TGlobal::Plaszczyzna(beton_, wysokosc, ksi);
+    double N = 0, Mx = 0, My = 0;
+    if (k.s == 0.0) {
+        // The axis runs along the rows: every cell of a row has the same strain, so a row is
+        // one stress weighted by its cells, summed exactly as the uniaxial curves sum it.
+        const double ile = static_cast<double>(x_.size());
+        for (double y : y_) {
+            const double sigma = 1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.c * y));
+            const double q = sigma * ile;
+            N += q;
+            Mx += q * y;
+            My += sigma * suma_x_;
+        }
+    } else if (k.c == 0.0) {
+        // Likewise along the columns.
+        const double ile = static_cast<double>(y_.size());
+        for (double x : x_) {
+            const double sigma = 1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.s * x));
+            const double q = sigma * ile;
+            N += q;
+            My += q * x;
+            Mx += sigma * suma_y_;
+        }
+    } else {
+        // Along a row the strain is linear in x, so the row splits into three runs: no stress,
+        // the parabola, and fcd. Only the parabola is summed cell by cell; the run at fcd comes
+        // from the prefix sums of the columns. The law is continuous where the runs meet, so
+        // where a cell falls at a boundary changes the sum by rounding only.
+        const std::size_t n = x_.size();
+        const bool rosnie = k.s > 0.0;
+        for (double y : y_) {
+            const double dy = y * k.c;
+            const auto eps = [&](std::size_t c) { return pl.Eps(x_[c] * k.s + dy); };
+            // First index, in the order of rising strain, whose strain satisfies warunek; the
+            // columns are evenly spaced, so the strain's crossing at x_prog gives the index up
+            // to a cell, and the exact strains settle it.
+            const double krok = n > 1 ? x_[1] - x_[0] : 1.0;
+            const auto kolumna = [&](std::size_t i) { return rosnie ? i : n - 1 - i; };
+            const auto pierwszy = [&](auto warunek, double x_prog) {
+                double od_poczatku = (x_prog - x_[0]) / krok;
+                if (!rosnie)
+                    od_poczatku = static_cast<double>(n - 1) - od_poczatku;
+                std::size_t i = static_cast<std::size_t>(
+                    std::clamp(std::ceil(od_poczatku), 0.0, static_cast<double>(n)));
+                while (i > 0 && warunek(eps(kolumna(i - 1))))
+                    --i;
+                while (i < n && !warunek(eps(kolumna(i))))
+                    ++i;
+                return i;
+            };
+            const double x_zero = (pl.yn - dy) / k.s;
+            const double x_c2 = (beton_.eps_c2 * pl.dzielnik / pl.eps_ref + pl.yn - dy) / k.s;
+            const std::size_t i0 = pierwszy([](double e) { return e >= 0.0; }, x_zero);
+            const std::size_t i1 = pierwszy([&](double e) { return e > beton_.eps_c2; }, x_c2);
+            double suma = 0, suma_x = 0;
+            if (beton_.n == 2.0) {
+                // The parabola of the second degree in a strain linear in x, sigma = fcd·(1 − u²)
+                // with u = a + b·x, sums in closed form from the prefix sums of x, x² and x³.
+                const std::size_t od = rosnie ? i0 : n - i1;
+                const std::size_t do_ = rosnie ? i1 : n - i0;
+                const double b = -pl.eps_ref * k.s / pl.dzielnik / beton_.eps_c2;
+                const double a = 1.0 - pl.eps_ref * (dy - pl.yn) / pl.dzielnik / beton_.eps_c2;
+                const double ile = static_cast<double>(do_ - od);
+                const double S1 = potegi_x_[1][do_] - potegi_x_[1][od];
+                const double S2 = potegi_x_[2][do_] - potegi_x_[2][od];
+                const double S3 = potegi_x_[3][do_] - potegi_x_[3][od];
+                suma = fcd_ * (ile - (a * a * ile + 2.0 * a * b * S1 + b * b * S2));
+                suma_x = fcd_ * (S1 - (a * a * S1 + 2.0 * a * b * S2 + b * b * S3));
+            } else {
+                for (std::size_t i = i0; i < i1; ++i) {
+                    const std::size_t c = rosnie ? i : n - 1 - i;
+                    const double sigma = TGlobal::Sigma_Beton(beton_, fcd_, eps(c));
+                    suma += sigma;
+                    suma_x += sigma * x_[c];
+                }
+            }
+            // Columns [od, do) at fcd.
+            const std::size_t od = rosnie ? i1 : 0;
+            const std::size_t do_ = rosnie ? n : n - i1;
+            suma += fcd_ * static_cast<double>(do_ - od);
+            suma_x += fcd_ * (potegi_x_[1][do_] - potegi_x_[1][od]);
+            N += 1000.0 * suma;
+            Mx += 1000.0 * suma * y;
+            My += 1000.0 * suma_x;
+        }
+    }
+    TSily_Dwukierunkowe p{N * pole_komorki_, Mx * pole_komorki_, My * pole_komorki_};
+    for (std::size_t j = 0; j < prety_.size(); ++j) {
+        const TPret &pret = prety_[j];
+        const double q = 1000.0 * Sigma_Preta(j, pl.Eps(pret.x * k.s + pret.y * k.c));
+        p.N += q * pret.pole;
+        p.Mx += q * pret.pole * pret.y;
+        p.My += q * pret.pole * pret.x;
+    }
+    return p;
+}
+
+TTab_Sily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Krzywa(double theta) const
+{
+    TStan tablica;
+    TGlobal::Utworz_Ksi(tablica);
+    const TKierunek k = Kierunek(theta);
+    TTab_Sily_Dwukierunkowe krzywa(liczba_punktow);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        krzywa[i] = Punkt(k, tablica.ksi[i]);
+        Sprawdz_Skonczone(krzywa[i], theta);
+    }
+    return krzywa;
+}
+
+TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
+{
+    TKontur kontur;
+    kontur.NEd = NEd;
+    kontur.N_min = -INFINITY;
+    kontur.N_max = INFINITY;
+    std::vector<TPunkt_Konturu> punkty;
+    punkty.reserve(kierunkow);
+    const double u_min = std::log(ksi_najmniejszy);
+    const double u_max = std::log(ksi_najwiekszy);
+    for (int i = 0; i < kierunkow; ++i) {
+        const double theta = 360.0 * i / kierunkow;
+        const TKierunek k = Kierunek(theta);
+        // The depth is solved on the logarithm of ksi, where N changes smoothly over the
+        // whole table, by regula falsi with the Illinois step, which keeps a bracket.
+        double a = u_min, b = u_max;
+        TSily_Dwukierunkowe pa = Punkt(k, ksi_najmniejszy);
+        TSily_Dwukierunkowe pb = Punkt(k, ksi_najwiekszy);
+        kontur.N_min = std::max(kontur.N_min, std::min(pa.N, pb.N));
+        kontur.N_max = std::min(kontur.N_max, std::max(pa.N, pb.N));
+        double fa = pa.N - NEd, fb = pb.N - NEd;
+        if (fa * fb > 0.0)
+            continue;
+        const double tol_N = 1e-12 * (std::fabs(pa.N) + std::fabs(pb.N));
+        double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
+        TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
+        int strona = 0;
+        for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
+            u = (a * fb - b * fa) / (fb - fa);
+            if (!(u > a && u < b))
+                u = 0.5 * (a + b);
+            p = Punkt(k, std::exp(u));
+            const double f = p.N - NEd;
+            if (f * fb > 0.0) {
+                b = u;
+                fb = f;
+                if (strona == -1)
+                    fa *= 0.5; // Illinois: halve the end that stays twice
+                strona = -1;
+            } else if (f * fa > 0.0) {
+                a = u;
+                fa = f;
+                if (strona == 1)
+                    fb *= 0.5;
+                strona = 1;
+            } else {
+                break;
+            }
+            if (b - a < 1e-15)
+                break;
+        }
+        Sprawdz_Skonczone(p, theta);
+        punkty.push_back({theta, std::exp(u), p.Mx, p.My});
+    }
+    kontur.w_zakresie = NEd >= kontur.N_min && NEd <= kontur.N_max &&
+                        punkty.size() == static_cast<std::size_t>(kierunkow);
+    if (kontur.w_zakresie)
+        kontur.punkty = std::move(punkty);
+    return kontur;
+}
+
+TKryterium_Uproszczone TPrzekroj_Dwukierunkowy::Kryterium_Uproszczone(double NEd, double MEdx,
+                                                                      double MEdy) const
+{
+    TKryterium_Uproszczone k;
+    k.NRd = NRd_;
+    k.a = Wykladnik_Kryterium(NRd_ > 0.0 ? NEd / NRd_ : 0.0);
+    // MRdx from theta = 0 (top compressed) or 180, MRdy from 90 (right) or 270.
+    const bool x_ok = Moment_Przy_N(
+        osiowe_[MEdx >= 0.0 ? 0 : 2], NEd, [](const TSily_Dwukierunkowe &p) { return p.Mx; },
+        k.MRdx);
+    const bool y_ok = Moment_Przy_N(
+        osiowe_[MEdy >= 0.0 ? 1 : 3], NEd, [](const TSily_Dwukierunkowe &p) { return p.My; },
+        k.MRdy);
+    // A resistance on the wrong side of zero (possible in fire) carries no moment of that sign.
+    const bool x_dodatni = MEdx == 0.0 || (MEdx > 0.0 ? k.MRdx > 0.0 : k.MRdx < 0.0);
+    const bool y_dodatni = MEdy == 0.0 || (MEdy > 0.0 ? k.MRdy > 0.0 : k.MRdy < 0.0);
+    k.okreslone = x_ok && y_ok && x_dodatni && y_dodatni;
+    if (!k.okreslone)
+        return k;
+    const double wx = MEdx == 0.0 ? 0.0 : std::pow(MEdx / k.MRdx, k.a);
+    const double wy = MEdy == 0.0 ? 0.0 : std::pow(MEdy / k.MRdy, k.a);
+    k.wartosc = wx + wy;
+    k.spelnione = k.wartosc <= 1.0;
+    return k;
+}
+
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy)
+{
+    TSprawdzenie_Dwukierunkowe w;
+    w.w_zakresie = kontur.w_zakresie;
+    if (!kontur.w_zakresie || kontur.punkty.size() < 3)
+        return w;
+    const auto &p = kontur.punkty;
+    const double tol = tol_konturu * Rozmiar(p);
+    w.wewnatrz = W_Obrysie(p, MEdx, MEdy, tol);
+    w.promien_okreslony = W_Obrysie(p, 0.0, 0.0, -1.0);
+    if (!w.promien_okreslony)
+        return w;
+    if (MEdx == 0.0 && MEdy == 0.0)
+        return w; // wykorzystanie 0
+    // The first crossing of the ray t·(MEdx, MEdy), t > 0, with an edge of the outline.
+    double t_min = INFINITY;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        const double ex = p[i].Mx - p[j].Mx;
+        const double ey = p[i].My - p[j].My;
+        const double wyzn = MEdx * ey - MEdy * ex;
+        if (wyzn == 0.0)
+            continue;
+        const double t = (p[j].Mx * ey - p[j].My * ex) / wyzn;
+        const double u = (p[j].Mx * MEdy - p[j].My * MEdx) / wyzn;
+        if (t > 0.0 && u >= 0.0 && u <= 1.0)
+            t_min = std::min(t_min, t);
+    }
+    w.wykorzystanie = 1.0 / t_min;
+    return w;
+}
+
+TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow)
+    : przekroj_(przekroj)
+{
+    theta_.resize(kierunkow);
+    krzywe_.resize(kierunkow);
+    for (int i = 0; i < kierunkow; ++i) {
+        theta_[i] = 360.0 * i / kierunkow;
+        krzywe_[i] = przekroj.Krzywa(theta_[i]);
+    }
+}
+
+TKontur TPowierzchnia_NM::Kontur(double NEd) const
+{
+    TKontur kontur;
+    kontur.NEd = NEd;
+    kontur.N_min = -INFINITY;
+    kontur.N_max = INFINITY;
+    for (const auto &k : krzywe_) {
+        kontur.N_min = std::max(kontur.N_min, std::min(k.front().N, k.back().N));
+        kontur.N_max = std::min(kontur.N_max, std::max(k.front().N, k.back().N));
+    }
+    kontur.w_zakresie = NEd >= kontur.N_min && NEd <= kontur.N_max;
+    if (!kontur.w_zakresie)
+        return kontur;
+    TStan tablica;
+    TGlobal::Utworz_Ksi(tablica);
+    kontur.punkty.resize(krzywe_.size());
+    for (std::size_t i = 0; i < krzywe_.size(); ++i) {
+        const auto &k = krzywe_[i];
+        // N grows with the depth; bisect the table for the interval holding NEd.
+        std::size_t lo = 0, hi = k.size() - 1;
+        const bool rosnie = k.back().N >= k.front().N;
+        while (hi - lo > 1) {
+            const std::size_t m = (lo + hi) / 2;
+            if ((k[m].N <= NEd) == rosnie)
+                lo = m;
+            else
+                hi = m;
+        }
+        const double u = k[hi].N == k[lo].N ? 0.0 : (NEd - k[lo].N) / (k[hi].N - k[lo].N);
+        kontur.punkty[i] = {theta_[i], tablica.ksi[lo] + u * (tablica.ksi[hi] - tablica.ksi[lo]),
+                            k[lo].Mx + u * (k[hi].Mx - k[lo].Mx),
+                            k[lo].My + u * (k[hi].My - k[lo].My)};
+    }
+    return kontur;
+}
+
+TSprawdzenie_Dwukierunkowe TPowierzchnia_NM::Sprawdz(double NEd, double MEdx, double MEdy) const
+{
+    TSprawdzenie_Dwukierunkowe w = Sprawdz_Na_Konturze(Kontur(NEd), MEdx, MEdy);
+    w.uproszczone = przekroj_.Kryterium_Uproszczone(NEd, MEdx, MEdy);
+    return w;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+// Biaxial bending of the section: strain planes of any direction, the Mx-My contour at one
+// axial force NEd, and the check of a load (NEd, MEdx, MEdy), at normal temperature and in fire.
+//
+// Moments: Mx about the horizontal axis, positive when the top side (y > 0) is compressed, as
+// the uniaxial curves' M; My about the vertical axis, positive when the right side (x > 0) is
+// compressed. The direction theta (degrees) points from the centre toward the compressed side,
+// measured from the top toward the right: 0 compresses the top, 90 the right side, 180 the
+// bottom, 270 the left side. At theta = 0 and 180 the planes are those of krzywa_plus and
+// krzywa_minus.
+
+#include "unt_struktury.h"
+
+#include <vector>
+
+// Axial force and the two moments of one strain plane.
+struct TSily_Dwukierunkowe {
+    double N = 0;  // kN
+    double Mx = 0; // kNm
+    double My = 0; // kNm
+};
+
+using TTab_Sily_Dwukierunkowe = std::vector<TSily_Dwukierunkowe>;
+
+// One point of the contour: the direction, the plane found for it and its moments.
+struct TPunkt_Konturu {
+    double theta = 0; // degrees
+    double ksi = 0;   // neutral-axis depth over the extent in that direction
+    double Mx = 0;    // kNm, MRdx
+    double My = 0;    // kNm, MRdy
+};
+
+// The Mx-My contour at one NEd; the points in the order of theta close on themselves.
+struct TKontur {
+    double NEd = 0;          // kN
+    bool w_zakresie = false; // NEd lies within the section's range of N in every direction
+    double N_min = 0;        // kN, the range of N the section carries in all directions
+    double N_max = 0;        // kN
+    std::vector<TPunkt_Konturu> punkty; // empty when NEd lies outside the range
+};
+
+// The simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1 with MRdx and MRdy from the
+// uniaxial curves at NEd, on the side of each moment's sign.
+struct TKryterium_Uproszczone {
+    bool okreslone = false; // NEd within both uniaxial curves and both resistances positive
+    double NRd = 0;         // kN, Ac·fcd + As·fyd of the concrete and bars that count
+    double a = 0;           // the exponent for NEd/NRd
+    double MRdx = 0;        // kNm, with the sign of MEdx's side
+    double MRdy = 0;        // kNm
+    double wartosc = 0;     // the left-hand side; meaningful when okreslone
+    bool spelnione = false; // okreslone and wartosc <= 1
+};
+
+// The check of one load against the contour at its NEd.
+struct TSprawdzenie_Dwukierunkowe {
+    bool w_zakresie = false;        // NEd within the section's range of N
+    bool promien_okreslony = false; // the origin lies inside the contour, so the ray from it
+                                    // through (MEdx, MEdy) leaves the contour once
+    double wykorzystanie = 0;       // along that ray; meaningful when promien_okreslony
+    bool wewnatrz = false;          // (MEdx, MEdy) inside the contour or on it
+    TKryterium_Uproszczone uproszczone;
+};
+
+// The grid a biaxial analysis integrates at most. A plane along the rows or the columns sums
+// one value per row or column; an oblique one sums each row in closed form for concrete up to
+// C50/60 (work per row) and cell by cell above it (work per cell). With these bounds the
+// contour of 72 directions takes at most about 2 s; the surface of TPowierzchnia_NM takes
+// 72 × 502 planes, about 33 times a contour, and is meant for grids near the default.
+inline constexpr std::int64_t maks_komorek_dwukierunkowych = 200'000;
+inline constexpr std::int64_t maks_wierszy_dwukierunkowych = 20'000;
+
+// Which section and laws the analysis integrates.
+enum class TWarunki { normalne, pozar };
+
+// Exposed for the tests and the window: the unit vector (sin theta, cos theta) of a direction,
+// exact at the multiples of 90 degrees.
+struct TKierunek {
+    double s; // toward x
+    double c; // toward y
+};
+TKierunek Kierunek(double theta);
+
+// The section of a computed state prepared for planes of any direction. It copies what it
+// needs, so the state may change afterwards.
+class TPrzekroj_Dwukierunkowy {
+public:
+    // s must hold the results of TGlobal::Oblicz (and the fire results for TWarunki::pozar).
+    TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki);
+
+    // The plane in direction theta at the ratio ksi of the neutral-axis depth to the extent of
+    // the section in that direction.
+    TSily_Dwukierunkowe Punkt(double theta, double ksi) const;
+    // One point for each ratio of the table of ksi, as the uniaxial curves.
+    TTab_Sily_Dwukierunkowe Krzywa(double theta) const;
+    // For each of the directions 360·k/kierunkow the plane with N = NEd, solved for its depth.
+    TKontur Kontur(double NEd, int kierunkow = 72) const;
+
+    // The simplified criterion for one load.
+    TKryterium_Uproszczone Kryterium_Uproszczone(double NEd, double MEdx, double MEdy) const;
+
+private:
+    TSily_Dwukierunkowe Punkt(const TKierunek &k, double ksi) const;
+    double Sigma_Preta(std::size_t j, double eps) const;
+
+    TBeton beton_{};
+    double fcd_ = 0;          // MPa
+    double szer_ = 0;         // m
+    double wys_ = 0;          // m
+    double pole_komorki_ = 0; // m²
+    double fyk_ = 0;          // MPa
+    double eps_yk_ = 0;       // per mille
+    std::vector<double> x_;   // m, centres of the columns that count
+    std::vector<double> y_;   // m, centres of the rows that count
+    double suma_x_ = 0;       // m, their sums
+    double suma_y_ = 0;
+    // Prefix sums of the powers 1 to 3 of the centres in x_: [k][c] sums the first c of them.
+    std::vector<double> potegi_x_[4];
+    std::vector<TPret> prety_;
+    std::vector<TStal_Pozar> prawa_; // per bar; used when the bar is above temp_bez_redukcji
+    bool pozar_ = false;
+    double NRd_ = 0;                    // kN
+    TTab_Sily_Dwukierunkowe osiowe_[4]; // theta = 0, 90, 180, 270
+};
+
+// The N-Mx-My surface at the resolution of the ksi table for a fixed set of directions,
+// computed once; contours and checks at any NEd interpolate it linearly in N, which is what
+// makes thousands of load cases cheap. On the default section its contour lies within 0,2 %
+// of the largest moment of the solved one (TPrzekroj_Dwukierunkowy::Kontur), and so does the
+// utilisation; a single check that must be exact uses Sprawdz_Na_Konturze on the solved contour.
+class TPowierzchnia_NM {
+public:
+    explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow = 72);
+
+    TKontur Kontur(double NEd) const;
+    TSprawdzenie_Dwukierunkowe Sprawdz(double NEd, double MEdx, double MEdy) const;
+
+private:
+    TPrzekroj_Dwukierunkowy przekroj_; // a copy: the surface outlives what it was built from
+    std::vector<double> theta_;
+    std::vector<TTab_Sily_Dwukierunkowe> krzywe_; // one per direction
+};
+
+// The check of (MEdx, MEdy) against a contour: the utilisation along the ray from the origin
+// and, computed separately from the contour's outline, inside or outside. A point within
+// tol_konturu of the contour's size from the outline counts as on it, hence inside.
+inline constexpr double tol_konturu = 1e-9;
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy);
+
+// The exponent a of the simplified criterion for the ratio NEd/NRd: 1,0 up to 0,1, 1,5 at 0,7,
+// 2,0 at 1,0 and beyond, linear between.
+double Wykladnik_Kryterium(double stosunek);
