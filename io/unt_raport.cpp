@@ -87,6 +87,8 @@ public:
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(std::max(1, Na_Piksel(punkty * mm_na_punkt * mm_)));
         f.setBold(pogrubiona);
+        // No ligatures: "fi" stays two letters when the PDF is read back as text.
+        f.setStyleStrategy(QFont::PreferNoShaping);
         return f;
     }
 
@@ -343,9 +345,9 @@ void Prety(TUklad& u, const TStan& s, int j)
 
 void Wartosci(TUklad& u, const TStan& s, int j)
 {
-    const std::vector<TKolumna> kolumny = {{44, Qt::AlignLeft},  {26, Qt::AlignRight},
-                                           {26, Qt::AlignRight}, {26, Qt::AlignRight},
-                                           {26, Qt::AlignRight}, {26, Qt::AlignRight}};
+    const std::vector<TKolumna> kolumny = {{54, Qt::AlignLeft},  {24, Qt::AlignRight},
+                                           {24, Qt::AlignRight}, {24, Qt::AlignRight},
+                                           {24, Qt::AlignRight}, {24, Qt::AlignRight}};
     const QStringList naglowek = {
         Tekst_Raportu(T::krzywa, j),        Tekst_Raportu(T::N_sciskanie, j),
         Tekst_Raportu(T::N_rozciaganie, j), Tekst_Raportu(T::M_najwiekszy, j),

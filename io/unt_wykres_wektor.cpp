@@ -36,6 +36,8 @@ QFont Czcionka(double mm, double punkty, bool pogrubiona = false)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(1, Na_Piksel(punkty * mm_na_punkt * mm)));
     f.setBold(pogrubiona);
+    // No ligatures: "fi" stays two letters when the PDF is read back as text.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
