@@ -355,10 +355,9 @@ void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const 
     p.drawRect(obrys);
     p.setPen(Pioro(szary_osi, 0.2, mm, Qt::DashDotLine));
     const double wystep = 5 * mm;
-    p.drawLine(QPointF(obrys.left() - wystep, srodek.y()),
-               QPointF(obrys.right() + wystep, srodek.y()));
-    p.drawLine(QPointF(srodek.x(), obrys.bottom() + wystep),
-               QPointF(srodek.x(), obrys.top() - wystep));
+    // Beyond the outline only on the positive side, clear of the sizes' texts.
+    p.drawLine(QPointF(obrys.left(), srodek.y()), QPointF(obrys.right() + wystep, srodek.y()));
+    p.drawLine(QPointF(srodek.x(), obrys.bottom()), QPointF(srodek.x(), obrys.top() - wystep));
     p.setPen(Qt::black);
     p.drawText(QRectF(obrys.right() + wystep + mm, srodek.y() - wiersz / 2, 2 * wiersz, wiersz),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("x"));
@@ -368,10 +367,10 @@ void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const 
     // The sizes: b below the outline, h left of it.
     const QString tekst_b = QStringLiteral("b = %1 m").arg(Liczba(b, 3, "the section width"));
     const QString tekst_h = QStringLiteral("h = %1 m").arg(Liczba(h, 3, "the section height"));
-    p.drawText(QRectF(obrys.left(), obrys.bottom() + wystep + 0.5 * mm, obrys.width(), wiersz),
+    p.drawText(QRectF(obrys.left(), obrys.bottom() + 2 * mm, obrys.width(), wiersz),
                Qt::AlignHCenter | Qt::AlignTop, tekst_b);
     p.save();
-    p.translate(obrys.left() - wystep - 0.5 * mm, obrys.center().y());
+    p.translate(obrys.left() - 2 * mm, obrys.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-obrys.height() / 2, -wiersz, obrys.height(), wiersz),
                Qt::AlignHCenter | Qt::AlignBottom, tekst_h);
