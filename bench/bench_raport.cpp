@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 TStan Stan_Domyslny()
@@ -40,6 +42,24 @@ void BM_Raport_Domyslny(benchmark::State& st)
         benchmark::DoNotOptimize(Raport_PDF(s, d));
 }
 
+// A building's columns: 1000 load cases in the verdict table (about 30 pages) and on the chart.
+void BM_Raport_1000_Przypadkow(benchmark::State& st)
+{
+    const TStan s = Stan_Domyslny();
+    TDane_Raportu d = Dane();
+    const TPunkt_Raportu wzor = d.punkty.front();
+    d.punkty.clear();
+    for (int i = 0; i < 1000; ++i) {
+        TPunkt_Raportu p = wzor;
+        p.nazwa = "LC" + std::to_string(i + 1);
+        p.MEd = -400 + 0.8 * i;
+        p.NEd = -500 + 7.0 * i;
+        d.punkty.push_back(p);
+    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(Raport_PDF(s, d));
+}
+
 void BM_Wykres_PNG(benchmark::State& st)
 {
     const TStan s = Stan_Domyslny();
@@ -57,6 +77,7 @@ void BM_Wykres_SVG(benchmark::State& st)
 } // namespace
 
 BENCHMARK(BM_Raport_Domyslny)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raport_1000_Przypadkow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wykres_PNG)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wykres_SVG)->Unit(benchmark::kMillisecond);
 

@@ -382,8 +382,8 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
         return;
     }
     const std::vector<TKolumna> kolumny = {
-        {20, Qt::AlignLeft},  {17, Qt::AlignRight}, {17, Qt::AlignRight},
-        {24, Qt::AlignLeft},  {17, Qt::AlignRight}, {17, Qt::AlignRight},
+        {26, Qt::AlignLeft},  {17, Qt::AlignRight}, {17, Qt::AlignRight},
+        {18, Qt::AlignLeft},  {17, Qt::AlignRight}, {17, Qt::AlignRight},
         {24, Qt::AlignRight}, {19, Qt::AlignRight}, {19, Qt::AlignLeft}};
     const QStringList naglowek = {
         Tekst_Raportu(T::punkt, j),           QStringLiteral("MEd [kNm]"),
@@ -410,7 +410,7 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
                  Opcja(o.wykorzystanie_linii, 3, "the utilisation along the load line", j),
                  Tekst_Raportu(o.wewnatrz ? T::tak : T::nie, j)});
         };
-        wiersz(pk.normalna, T::temperatura_normalna, true);
+        wiersz(pk.normalna, T::normalna_krotko, true);
         razem.push_back(pk.pozar.has_value());
         if (pk.pozar) {
             wiersz(*pk.pozar, T::pozar, false);
@@ -418,7 +418,7 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
         }
     }
     u.Tabela(kolumny, naglowek, wiersze, 8, {}, razem);
-    u.Akapit(Tekst_Raportu(wszystkie ? T::werdykt_tak : T::werdykt_nie, j), 9.5, true);
+    u.Akapit(Tekst_Raportu(wszystkie ? T::werdykt_tak : T::werdykt_nie, j), 9.5, true, true);
     u.Akapit(Tekst_Raportu(T::definicje, j), 8);
 }
 

@@ -148,6 +148,7 @@ const TPara teksty[] = {
      "under the standard fire (the 500 °C isotherm at the middle of each exposed edge); the "
      "corners are hotter than the mid-edges, the usual simplification of the reduced-section "
      "method."},
+    {"normalna", "normal"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -85,6 +85,7 @@ enum class TTekst_Raportu : int {
     granice,
     granice_temperatury_uzytkownika,
     granice_temperatury_pozaru,
+    normalna_krotko,
     liczba,
 };
 

@@ -23,6 +23,8 @@ namespace {
 constexpr double mm_na_punkt = 25.4 / 72.0;
 constexpr double margines = 0.05;         // of the extent, on each side of the curves and points
 constexpr double szerokosc_wykresu = 200; // mm, the width a chart file stands for
+// More points than this are drawn without their names, which would only cover each other.
+constexpr std::size_t maks_podpisanych_punktow = 20;
 const QColor szary_siatki(170, 170, 170);
 const QColor szary_osi(110, 110, 110);
 const QColor czerwony(255, 0, 0);
@@ -259,8 +261,10 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
         p.drawEllipse(c, 1.1 * mm, 1.1 * mm);
         const QString nazwa =
             pk.nazwa.empty() ? QString::number(i + 1) : QString::fromStdString(pk.nazwa);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(c.x() + 1.6 * mm, c.y() - 1.2 * mm), nazwa);
+        if (d.punkty.size() <= maks_podpisanych_punktow) {
+            p.setPen(Qt::black);
+            p.drawText(QPointF(c.x() + 1.6 * mm, c.y() - 1.2 * mm), nazwa);
+        }
     }
     p.restore();
 

@@ -39,7 +39,8 @@ public:
     std::string wartosc;
 };
 
-// A design point on the chart; an empty name is drawn as its number (1, 2, ...).
+// A design point on the chart; an empty name is drawn as its number (1, 2, ...). Of more than
+// 20 points only the markers are drawn.
 struct TPunkt_Wykresu {
     std::string nazwa;
     double M = 0; // kNm
