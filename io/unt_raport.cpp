@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,12 @@ constexpr double wysokosc_wykresu = 150;   // mm, the chart
 QString Liczba(double v, int miejsca, const char* co)
 {
     Wymagaj_Skonczonej(v, co);
-    return QString::fromStdString(Liczba_Na_Tekst(v + 0.0, 0, miejsca));
+    QString t = QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+    // A value that rounds to zero is written without a sign ("-0,0" reads as an error).
+    static const QRegularExpression zero(QStringLiteral("^-[0,]+$"));
+    if (zero.match(t).hasMatch())
+        t.remove(0, 1);
+    return t;
 }
 
 // As entered: at most maks_miejsc decimals, without trailing zeros ("0,35", "50", "1,4").
@@ -49,8 +55,6 @@ QString Krotka(double v, int maks_miejsc, const char* co)
         if (t.endsWith(QLatin1Char(',')))
             t.chop(1);
     }
-    if (t == QStringLiteral("-0"))
-        t = QStringLiteral("0");
     return t;
 }
 
