@@ -519,10 +519,22 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
 
     const auto strony = u.Strony();
     const QString program = QStringLiteral("Tarlun N-M " TARLUN_WERSJA);
-    const QString plik =
-        d.plik_przekroju.isEmpty() ? QString() : Tekst_Raportu(T::plik, j).arg(d.plik_przekroju);
     const QString data = Tekst_Raportu(T::data, j).arg(d.data.toString(Qt::ISODate));
     const QFont czcionka_naglowka = u.Czcionka(8);
+    auto prawy_tekst = [&](std::size_t n) {
+        return data + QStringLiteral("   ") +
+               Tekst_Raportu(T::strona_z, j).arg(n + 1).arg(strony.size());
+    };
+    // The file's name, centred, shortened in its middle where it would reach the texts beside it.
+    QString plik;
+    if (!d.plik_przekroju.isEmpty()) {
+        const QFontMetricsF fm(czcionka_naglowka, &pdf);
+        const double boki = std::max(fm.horizontalAdvance(program),
+                                     fm.horizontalAdvance(prawy_tekst(strony.size())));
+        const double miejsce = tresc_szer * mm - 2 * boki - 8 * mm;
+        plik = fm.elidedText(Tekst_Raportu(T::plik, j).arg(d.plik_przekroju), Qt::ElideMiddle,
+                             std::max(miejsce, 10 * mm));
+    }
 
     QPainter p;
     if (!p.begin(&pdf))
@@ -537,9 +549,7 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
             const QRectF pasek(lewy * mm, 10 * mm, tresc_szer * mm, (linia_naglowka - 11) * mm);
             p.drawText(pasek, Qt::AlignLeft | Qt::AlignVCenter, program);
             p.drawText(pasek, Qt::AlignHCenter | Qt::AlignVCenter, plik);
-            p.drawText(pasek, Qt::AlignRight | Qt::AlignVCenter,
-                       data + QStringLiteral("   ") +
-                           Tekst_Raportu(T::strona_z, j).arg(n + 1).arg(strony.size()));
+            p.drawText(pasek, Qt::AlignRight | Qt::AlignVCenter, prawy_tekst(n));
             p.setPen(QPen(Qt::black, 0.25 * mm));
             p.drawLine(QPointF(lewy * mm, linia_naglowka * mm),
                        QPointF((strona_szer - prawy) * mm, linia_naglowka * mm));

@@ -318,13 +318,19 @@ TEST_F(Raport, PoPolskuBezPozaru)
     d.wejscie = w;
     d.jezyk = 0;
     d.data = QDate(2026, 1, 2);
+    d.plik_przekroju = QStringLiteral("/home/inzynier/projekty/2026/hala-magazynowa-etap-2/slupy/"
+                                      "kondygnacja-3/slup_c12_wariant_ostateczny.xml");
     d.punkty = {Punkt("A", 200, 3000, true)};
     d.punkty[0].pozar.reset();
     const QString plik = Plik("pl.pdf");
     Zapisz_Raport(plik, s, d);
     const QString tekst = Tekst_Pdf(plik);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Raport obliczeniowy")));
-    EXPECT_TRUE(tekst.contains(QStringLiteral("data: 2026-01-02")));
+    // The long name is shortened in its middle and keeps clear of the page number.
+    const QString naglowek = Wiersz(tekst, QStringLiteral("Tarlun N-M"));
+    EXPECT_TRUE(naglowek.contains(QRegularExpression(
+        QStringLiteral("plik: /home/\\S*…\\S*ostateczny\\.xml\\s+data: 2026-01-02\\s+strona 1 z"))))
+        << naglowek.toStdString();
     EXPECT_TRUE(Wiersz(tekst, QStringLiteral("wytrzymałość obliczeniowa betonu"))
                     .contains(QStringLiteral("35,714 MPa")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Brak krzywych w pożarze")));
