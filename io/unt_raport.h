@@ -1,0 +1,77 @@
+#pragma once
+
+// The calculation report: every input, the derived values, the section and the chart as
+// vector drawings, all bars, the key figures of the curves, the verdict of the design points
+// and the method, as a PDF of A4 pages in one language. It is called with plain data: the
+// window and the command-line tool fill TDane_Raportu from what they hold.
+
+#include "unt_wejscie.h"
+#include "unt_wykres_wektor.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One design point checked against one region (normal temperature or fire).
+struct TSprawdzenie_Obszaru {
+    std::optional<double> MRd_plus;        // kNm, branch + at NEd; none when NEd is outside it
+    std::optional<double> MRd_minus;       // kNm, branch - at NEd
+    std::optional<double> wykorzystanie_N; // MEd / MRd at NEd
+    std::string powod;                     // one word, in the report's language, when it is absent
+    std::optional<double> wykorzystanie_linii; // |OP| / |OQ| along the load line
+    bool wewnatrz = false;
+};
+
+// A design point or load case with its checks.
+struct TPunkt_Raportu {
+    std::string nazwa; // may be empty: the point's number is used
+    double MEd = 0;    // kNm
+    double NEd = 0;    // kN
+    TSprawdzenie_Obszaru normalna;
+    std::optional<TSprawdzenie_Obszaru> pozar; // when there are fire curves
+};
+
+// The standard fire that gave the burnt depth and the bar temperatures.
+struct TPozar_Raportu {
+    double minuty = 0;              // min, duration
+    double wilgotnosc = 0;          // %, moisture content
+    bool przewodnosc_gorna = false; // upper limit of the conductivity (else the lower)
+    double oczko = 0;               // m, mesh size
+    double krok = 0;                // s, time step
+    // m, depth of the 500 °C isotherm at the middle of each edge: top, bottom, left, right;
+    // nothing for an edge not exposed.
+    std::array<std::optional<double>, 4> izoterma;
+};
+
+struct TDane_Raportu {
+    TWejscie wejscie;       // the inputs as entered
+    QString plik_przekroju; // the section file's name; empty when there is none
+    QDate data;             // the date in the header
+    int jezyk = 1;          // 0 Polish, 1 English
+    std::vector<TPunkt_Raportu> punkty;
+    std::optional<TPozar_Raportu> pozar_standardowy;
+};
+
+// Key figures of one branch of a curve.
+struct TWartosci_Galezi {
+    double N_sciskanie = 0;          // kN, largest N (squash load)
+    double N_rozciaganie = 0;        // kN, smallest N (tensile capacity)
+    double M_najwiekszy = 0;         // kNm, the moment of the largest magnitude
+    double N_przy_M_najwiekszym = 0; // kN
+    std::optional<double> M_przy_N0; // kNm, where the branch crosses N = 0, linearly between
+                                     // points; of several crossings the farthest from M = 0
+};
+
+// Throws TBlad_Raportu when the branch is empty or holds a value that is not finite.
+TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz);
+
+// The report for the state after the calculation (normal curves valid; fire ones when
+// s.pozar_obliczony). Throws TBlad_Raportu: no results, a value that is not finite, no
+// QGuiApplication, a file that cannot be written.
+QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d);
+void Zapisz_Raport(const QString& plik, const TStan& s, const TDane_Raportu& d);

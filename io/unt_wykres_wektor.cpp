@@ -1,0 +1,497 @@
+#include "unt_wykres_wektor.h"
+
+#include "unt_liczby.h"
+#include "unt_raport_napisy.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double mm_na_punkt = 25.4 / 72.0;
+constexpr double margines = 0.05;         // of the extent, on each side of the curves and points
+constexpr double szerokosc_wykresu = 200; // mm, the width a chart file stands for
+// More points than this are drawn without their names, which would only cover each other.
+constexpr std::size_t maks_podpisanych_punktow = 20;
+const QColor szary_siatki(170, 170, 170);
+const QColor szary_osi(110, 110, 110);
+const QColor czerwony(255, 0, 0);
+const QColor zielony(0, 150, 0);
+const QColor pas_opalony(255, 205, 205);
+
+using T = TTekst_Raportu;
+
+QFont Czcionka(double mm, double punkty, bool pogrubiona = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, Na_Piksel(punkty * mm_na_punkt * mm)));
+    f.setBold(pogrubiona);
+    // No ligatures: "fi" stays two letters when the PDF is read back as text.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+QPen Pioro(const QColor& kolor, double szerokosc_mm, double mm, Qt::PenStyle styl = Qt::SolidLine)
+{
+    QPen pioro(kolor, szerokosc_mm * mm, styl, Qt::RoundCap, Qt::RoundJoin);
+    return pioro;
+}
+
+QString Liczba(double v, int miejsca, const char* co)
+{
+    Wymagaj_Skonczonej(v, co);
+    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+}
+
+// 1, 2 or 5 times a power of ten, near zakres / podzialow.
+double Ladny_Krok(double zakres, int podzialow)
+{
+    const double surowy = zakres / podzialow;
+    const double rzad = std::pow(10.0, std::floor(std::log10(surowy)));
+    const double f = surowy / rzad;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * rzad;
+}
+
+int Miejsca_Dla_Kroku(double krok)
+{
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - 1e-9)));
+}
+
+void Sprawdz_Krzywe(const TStan& s)
+{
+    if (!s.obliczone || s.krzywa_plus.empty() || s.krzywa_minus.empty())
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::brak_wynikow, "",
+                            "there are no results: calculate the curves first");
+    auto sprawdz = [](const TTab_SilaMoment& k, const char* co) {
+        for (const TSilaMoment& p : k) {
+            Wymagaj_Skonczonej(p.M, co);
+            Wymagaj_Skonczonej(p.N, co);
+        }
+    };
+    sprawdz(s.krzywa_plus, "a point of the curve +");
+    sprawdz(s.krzywa_minus, "a point of the curve -");
+    if (s.pozar_obliczony) {
+        sprawdz(s.krzywa_pozar_plus, "a point of the fire curve +");
+        sprawdz(s.krzywa_pozar_minus, "a point of the fire curve -");
+    }
+}
+
+QColor Kolor_Temperatury(double T)
+{
+    return T >= 800   ? QColor(128, 0, 0)
+           : T >= 600 ? QColor(255, 0, 0)
+           : T >= 400 ? QColor(255, 255, 0)
+           : T >= 200 ? QColor(0, 128, 0)
+                      : QColor(0, 0, 255);
+}
+
+// The legend's entry: a sample drawn by probka in a box of 8 × 3 mm, then the text; returns
+// the x after it.
+template <typename F>
+double Pozycja_Legendy(QPainter& p, double x, double y_srodek, double mm, const QString& tekst,
+                       F probka)
+{
+    const QRectF pudelko(x, y_srodek - 1.5 * mm, 8 * mm, 3 * mm);
+    p.save();
+    probka(pudelko);
+    p.restore();
+    const QFontMetricsF fm(p.font(), p.device());
+    const QRectF napis(pudelko.right() + 1.5 * mm, y_srodek - fm.height() / 2,
+                       fm.horizontalAdvance(tekst) + mm, fm.height());
+    p.drawText(napis, Qt::AlignLeft | Qt::AlignVCenter, tekst);
+    return napis.right() + 4 * mm;
+}
+
+} // namespace
+
+void Wymagaj_Aplikacji()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::brak_aplikacji, "",
+                            "drawing text needs a QGuiApplication");
+}
+
+void Wymagaj_Skonczonej(double v, const char* co)
+{
+    if (!std::isfinite(v))
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::liczba_nieskonczona, co,
+                            std::string(co) + " is not a finite number");
+}
+
+void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
+                         const TDane_Wykresu& d)
+{
+    Sprawdz_Krzywe(s);
+    for (const TPunkt_Wykresu& pk : d.punkty) {
+        Wymagaj_Skonczonej(pk.M, "MEd of a design point");
+        Wymagaj_Skonczonej(pk.N, "NEd of a design point");
+    }
+
+    // The extent: every curve drawn and every point, with a margin.
+    double M_od = std::numeric_limits<double>::max(), M_do = -M_od;
+    double N_od = M_od, N_do = -M_od;
+    auto obejmij = [&](double M, double N) {
+        M_od = std::min(M_od, M);
+        M_do = std::max(M_do, M);
+        N_od = std::min(N_od, N);
+        N_do = std::max(N_do, N);
+    };
+    auto obejmij_krzywa = [&](const TTab_SilaMoment& k) {
+        for (const TSilaMoment& pk : k)
+            obejmij(pk.M, pk.N);
+    };
+    obejmij_krzywa(s.krzywa_plus);
+    obejmij_krzywa(s.krzywa_minus);
+    if (s.pozar_obliczony) {
+        obejmij_krzywa(s.krzywa_pozar_plus);
+        obejmij_krzywa(s.krzywa_pozar_minus);
+    }
+    for (const TPunkt_Wykresu& pk : d.punkty)
+        obejmij(pk.M, pk.N);
+    obejmij(0, 0);
+    const double zapas_M = std::max((M_do - M_od) * margines, 1e-3);
+    const double zapas_N = std::max((N_do - N_od) * margines, 1e-3);
+    M_od -= zapas_M;
+    M_do += zapas_M;
+    N_od -= zapas_N;
+    N_do += zapas_N;
+    const double krok_M = Ladny_Krok(M_do - M_od, 8);
+    const double krok_N = Ladny_Krok(N_do - N_od, 10);
+    const int miejsca_M = Miejsca_Dla_Kroku(krok_M);
+    const int miejsca_N = Miejsca_Dla_Kroku(krok_N);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFont czcionka = Czcionka(mm, 8);
+    p.setFont(czcionka);
+    const QFontMetricsF fm(czcionka, p.device());
+    const double wiersz = fm.height();
+
+    std::vector<std::pair<double, QString>> linie_M, linie_N;
+    for (double k = std::ceil(M_od / krok_M); k * krok_M <= M_do; k += 1)
+        linie_M.emplace_back(k * krok_M, Liczba(k * krok_M + 0.0, miejsca_M, "a grid label"));
+    double szerokosc_N = 0;
+    for (double k = std::ceil(N_od / krok_N); k * krok_N <= N_do; k += 1) {
+        linie_N.emplace_back(k * krok_N, Liczba(k * krok_N + 0.0, miejsca_N, "a grid label"));
+        szerokosc_N = std::max(szerokosc_N, fm.horizontalAdvance(linie_N.back().second));
+    }
+
+    const double legenda = 2.0 * wiersz;
+    const QRectF pole(miejsce.left() + szerokosc_N + 2 * mm, miejsce.top() + 1.8 * wiersz,
+                      miejsce.width() - szerokosc_N - 2 * mm - 4 * mm,
+                      miejsce.height() - 1.8 * wiersz - 2.6 * wiersz - legenda);
+    const double sM = pole.width() / (M_do - M_od);
+    const double sN = pole.height() / (N_do - N_od);
+    const QTransform model(sM, 0, 0, -sN, pole.left() - M_od * sM, pole.bottom() + N_od * sN);
+
+    // Grid and labels.
+    p.setPen(Pioro(szary_siatki, 0.12, mm, Qt::DashLine));
+    for (const auto& [M, tekst] : linie_M) {
+        const double x = model.map(QPointF(M, 0)).x();
+        p.drawLine(QPointF(x, pole.top()), QPointF(x, pole.bottom()));
+    }
+    for (const auto& [N, tekst] : linie_N) {
+        const double y = model.map(QPointF(0, N)).y();
+        p.drawLine(QPointF(pole.left(), y), QPointF(pole.right(), y));
+    }
+    p.setPen(Qt::black);
+    for (const auto& [M, tekst] : linie_M) {
+        const double x = model.map(QPointF(M, 0)).x();
+        p.drawText(QRectF(x - 15 * mm, pole.bottom() + 0.8 * mm, 30 * mm, wiersz),
+                   Qt::AlignHCenter | Qt::AlignTop, tekst);
+    }
+    for (const auto& [N, tekst] : linie_N) {
+        const double y = model.map(QPointF(0, N)).y();
+        p.drawText(QRectF(miejsce.left(), y - wiersz / 2, szerokosc_N + mm, wiersz),
+                   Qt::AlignRight | Qt::AlignVCenter, tekst);
+    }
+
+    // Axes through the origin, the frame, the axis titles.
+    p.setPen(Pioro(szary_osi, 0.3, mm));
+    const QPointF zero = model.map(QPointF(0, 0));
+    p.drawLine(QPointF(pole.left(), zero.y()), QPointF(pole.right(), zero.y()));
+    p.drawLine(QPointF(zero.x(), pole.top()), QPointF(zero.x(), pole.bottom()));
+    p.setPen(Pioro(Qt::black, 0.2, mm));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pole);
+    p.setFont(Czcionka(mm, 8.5, true));
+    p.drawText(QRectF(pole.left(), miejsce.top(), pole.width(), 1.6 * wiersz),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("N [kN]"));
+    p.drawText(QRectF(pole.left(), pole.bottom() + 0.8 * mm + wiersz, pole.width(), 1.4 * wiersz),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("M [kNm]"));
+    p.setFont(czcionka);
+
+    // The curves and the points, clipped to the frame.
+    p.save();
+    p.setClipRect(pole.adjusted(-0.5 * mm, -0.5 * mm, 0.5 * mm, 0.5 * mm));
+    auto krzywa = [&](const TTab_SilaMoment& k) {
+        QPolygonF linia;
+        linia.reserve(static_cast<qsizetype>(k.size()));
+        for (const TSilaMoment& pk : k)
+            linia << model.map(QPointF(pk.M, pk.N));
+        p.drawPolyline(linia);
+    };
+    p.setPen(Pioro(Qt::black, 0.45, mm));
+    krzywa(s.krzywa_plus);
+    krzywa(s.krzywa_minus);
+    if (s.pozar_obliczony) {
+        p.setPen(Pioro(czerwony, 0.45, mm));
+        krzywa(s.krzywa_pozar_plus);
+        krzywa(s.krzywa_pozar_minus);
+    }
+    p.setFont(Czcionka(mm, 7.5));
+    for (std::size_t i = 0; i < d.punkty.size(); ++i) {
+        const TPunkt_Wykresu& pk = d.punkty[i];
+        const QPointF c = model.map(QPointF(pk.M, pk.N));
+        p.setPen(Pioro(Qt::black, 0.15, mm));
+        p.setBrush(zielony);
+        p.drawEllipse(c, 1.1 * mm, 1.1 * mm);
+        const QString nazwa =
+            pk.nazwa.empty() ? QString::number(i + 1) : QString::fromStdString(pk.nazwa);
+        if (d.punkty.size() <= maks_podpisanych_punktow) {
+            p.setPen(Qt::black);
+            p.drawText(QPointF(c.x() + 1.6 * mm, c.y() - 1.2 * mm), nazwa);
+        }
+    }
+    p.restore();
+
+    // The legend below the chart.
+    const double y_legendy = miejsce.bottom() - legenda / 2;
+    double x = pole.left();
+    auto linia_probki = [&](const QColor& kolor) {
+        return [&p, mm, kolor](const QRectF& r) {
+            p.setPen(Pioro(kolor, 0.45, mm));
+            p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        };
+    };
+    x = Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::temperatura_normalna, d.jezyk),
+                        linia_probki(Qt::black));
+    if (s.pozar_obliczony)
+        x = Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::pozar, d.jezyk),
+                            linia_probki(czerwony));
+    if (!d.punkty.empty())
+        Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::punkt_obliczeniowy, d.jezyk),
+                        [&](const QRectF& r) {
+                            p.setPen(Pioro(Qt::black, 0.15, mm));
+                            p.setBrush(zielony);
+                            p.drawEllipse(r.center(), 1.1 * mm, 1.1 * mm);
+                        });
+    p.restore();
+}
+
+void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s, int jezyk)
+{
+    const double b = s.szer;
+    const double h = s.wys;
+    const double g = s.glebokosc;
+    Wymagaj_Skonczonej(b, "the section width");
+    Wymagaj_Skonczonej(h, "the section height");
+    Wymagaj_Skonczonej(g, "the burnt depth");
+    for (const TPret& pr : s.prety) {
+        Wymagaj_Skonczonej(pr.x, "a bar's X");
+        Wymagaj_Skonczonej(pr.y, "a bar's Y");
+        Wymagaj_Skonczonej(pr.promien, "a bar's radius");
+        Wymagaj_Skonczonej(pr.temp, "a bar's temperature");
+    }
+    if (!(b > 0) || !(h > 0))
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::brak_wynikow, "",
+                            "the section has no size to draw");
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QFont czcionka = Czcionka(mm, 8);
+    p.setFont(czcionka);
+    const QFontMetricsF fm(czcionka, p.device());
+    const double wiersz = fm.height();
+
+    const QRectF pole =
+        miejsce.adjusted(2 * wiersz + 2 * mm, 2 * wiersz, -2 * wiersz, -(3.2 * wiersz + 6 * mm));
+    const double k = std::min(pole.width() / b, pole.height() / h); // device units per m
+    const QPointF srodek = pole.center();
+    const QTransform model(k, 0, 0, -k, srodek.x(), srodek.y());
+    const QRectF obrys = model.mapRect(QRectF(-b / 2, -h / 2, b, h));
+
+    // Burnt strips along the exposed edges, with their inner lines.
+    const bool strony[4] = {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa};
+    const bool opalony = g > 0 && (strony[0] || strony[1] || strony[2] || strony[3]);
+    if (opalony) {
+        const QRectF pasy[4] = {QRectF(-b / 2, h / 2 - g, b, g), QRectF(-b / 2, -h / 2, b, g),
+                                QRectF(-b / 2, -h / 2, g, h), QRectF(b / 2 - g, -h / 2, g, h)};
+        p.setPen(Qt::NoPen);
+        p.setBrush(pas_opalony);
+        for (int i = 0; i < 4; ++i)
+            if (strony[i])
+                p.drawRect(model.mapRect(pasy[i]));
+        p.setPen(Pioro(czerwony, 0.25, mm, Qt::DashLine));
+        const double x1 = strony[2] ? -b / 2 + g : -b / 2;
+        const double x2 = strony[3] ? b / 2 - g : b / 2;
+        const double y1 = strony[0] ? h / 2 - g : h / 2;
+        const double y2 = strony[1] ? -h / 2 + g : -h / 2;
+        auto odcinek = [&](double xa, double ya, double xb, double yb) {
+            p.drawLine(model.map(QPointF(xa, ya)), model.map(QPointF(xb, yb)));
+        };
+        if (strony[0])
+            odcinek(x1, y1, x2, y1);
+        if (strony[1])
+            odcinek(x1, y2, x2, y2);
+        if (strony[2])
+            odcinek(x1, y1, x1, y2);
+        if (strony[3])
+            odcinek(x2, y1, x2, y2);
+    }
+
+    // Outline, then the axes through the centre with their names.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pioro(Qt::black, 0.5, mm));
+    p.drawRect(obrys);
+    p.setPen(Pioro(szary_osi, 0.2, mm, Qt::DashDotLine));
+    const double wystep = 5 * mm;
+    // Beyond the outline only on the positive side, clear of the sizes' texts.
+    p.drawLine(QPointF(obrys.left(), srodek.y()), QPointF(obrys.right() + wystep, srodek.y()));
+    p.drawLine(QPointF(srodek.x(), obrys.bottom()), QPointF(srodek.x(), obrys.top() - wystep));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(obrys.right() + wystep + mm, srodek.y() - wiersz / 2, 2 * wiersz, wiersz),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("x"));
+    p.drawText(QRectF(srodek.x() - wiersz, obrys.top() - wystep - wiersz - mm, 2 * wiersz, wiersz),
+               Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("y"));
+
+    // The sizes: b below the outline, h left of it.
+    const QString tekst_b = QStringLiteral("b = %1 m").arg(Liczba(b, 3, "the section width"));
+    const QString tekst_h = QStringLiteral("h = %1 m").arg(Liczba(h, 3, "the section height"));
+    p.drawText(QRectF(obrys.left(), obrys.bottom() + 2 * mm, obrys.width(), wiersz),
+               Qt::AlignHCenter | Qt::AlignTop, tekst_b);
+    p.save();
+    p.translate(obrys.left() - 2 * mm, obrys.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-obrys.height() / 2, -wiersz, obrys.height(), wiersz),
+               Qt::AlignHCenter | Qt::AlignBottom, tekst_h);
+    p.restore();
+
+    // The bars, numbered.
+    const int liczba = std::clamp(s.liczba_pretow, 0, static_cast<int>(s.prety.size()));
+    p.setFont(Czcionka(mm, liczba > 20 ? 5.5 : 7));
+    for (int i = 0; i < liczba; ++i) {
+        const TPret& pr = s.prety[static_cast<std::size_t>(i)];
+        if (!(pr.pole > 0))
+            continue;
+        const QPointF c = model.map(QPointF(pr.x, pr.y));
+        const double r = std::max(pr.promien * k, 0.5 * mm);
+        p.setPen(Pioro(Qt::black, 0.15, mm));
+        p.setBrush(Kolor_Temperatury(pr.temp));
+        p.drawEllipse(c, r, r);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(c.x() + 0.75 * r + 0.4 * mm, c.y() - 0.75 * r - 0.4 * mm),
+                   QString::number(i + 1));
+    }
+
+    // The colour key.
+    p.setFont(czcionka);
+    const double y_klucza = miejsce.bottom() - 0.8 * wiersz;
+    double x = miejsce.left();
+    const std::pair<double, QString> zakresy[5] = {{20, QStringLiteral("< 200 °C")},
+                                                   {200, QStringLiteral("200–400 °C")},
+                                                   {400, QStringLiteral("400–600 °C")},
+                                                   {600, QStringLiteral("600–800 °C")},
+                                                   {800, QStringLiteral("≥ 800 °C")}};
+    p.drawText(QRectF(x, y_klucza - 2.3 * wiersz, miejsce.width(), wiersz),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               Tekst_Raportu(TTekst_Raportu::temperatura_preta, jezyk));
+    for (const auto& [T, tekst] : zakresy)
+        x = Pozycja_Legendy(p, x, y_klucza, mm, tekst, [&, T = T](const QRectF& r) {
+            p.setPen(Pioro(Qt::black, 0.15, mm));
+            p.setBrush(Kolor_Temperatury(T));
+            p.drawEllipse(r.center(), 1.2 * mm, 1.2 * mm);
+        });
+    if (opalony)
+        Pozycja_Legendy(p, x, y_klucza, mm, Tekst_Raportu(TTekst_Raportu::pas_opalony, jezyk),
+                        [&](const QRectF& r) {
+                            p.setPen(Qt::NoPen);
+                            p.setBrush(pas_opalony);
+                            p.drawRect(r);
+                        });
+    p.restore();
+}
+
+QByteArray Wykres_PNG(const TStan& s, const TDane_Wykresu& d, QSize rozmiar)
+{
+    Wymagaj_Aplikacji();
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    const double mm = rozmiar.width() / szerokosc_wykresu;
+    obraz.setDotsPerMeterX(Na_Piksel(mm * 1000));
+    obraz.setDotsPerMeterY(Na_Piksel(mm * 1000));
+    {
+        QPainter p(&obraz);
+        Rysuj_Wykres_Wektor(
+            p, QRectF(QPointF(0, 0), rozmiar).adjusted(4 * mm, 4 * mm, -4 * mm, -4 * mm), mm, s, d);
+    }
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, "PNG"))
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, "PNG", "the PNG could not be encoded");
+    return dane;
+}
+
+QByteArray Wykres_SVG(const TStan& s, const TDane_Wykresu& d, QSize rozmiar)
+{
+    Wymagaj_Aplikacji();
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bufor);
+    svg.setSize(rozmiar);
+    svg.setViewBox(QRect(QPoint(0, 0), rozmiar));
+    svg.setTitle(Tekst_Raportu(TTekst_Raportu::program, d.jezyk));
+    const double mm = rozmiar.width() / szerokosc_wykresu;
+    svg.setResolution(Na_Piksel(mm * 25.4));
+    QPainter p;
+    p.begin(&svg);
+    // White ground, as in the PNG: a viewer's dark background must not show through.
+    p.fillRect(QRectF(QPointF(0, 0), rozmiar), Qt::white);
+    try {
+        Rysuj_Wykres_Wektor(
+            p, QRectF(QPointF(0, 0), rozmiar).adjusted(4 * mm, 4 * mm, -4 * mm, -4 * mm), mm, s, d);
+    } catch (...) {
+        p.end();
+        throw;
+    }
+    p.end();
+    return dane;
+}
+
+void Zapisz_Wykres(const QString& plik, const TStan& s, const TDane_Wykresu& d, QSize rozmiar)
+{
+    const QString rodzaj = QFileInfo(plik).suffix().toLower();
+    if (rodzaj == QStringLiteral("png"))
+        Zapisz_Atomowo(plik, Wykres_PNG(s, d, rozmiar));
+    else if (rodzaj == QStringLiteral("svg"))
+        Zapisz_Atomowo(plik, Wykres_SVG(s, d, rozmiar));
+    else
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::format_pliku, plik.toStdString(),
+                            "\"" + plik.toStdString() +
+                                "\": a chart file name must end in .png or .svg");
+}
+
+void Zapisz_Atomowo(const QString& plik, const QByteArray& dane)
+{
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit())
+        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, plik.toStdString(),
+                            "\"" + plik.toStdString() +
+                                "\" could not be written: " + f.errorString().toStdString());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The interaction chart and the cross-section drawn as vectors with QPainter, for the
+// report (PDF), and the chart as a file (PNG or SVG). One drawing code for every device:
+// sizes are given in millimetres and turned into the device's units by the scale passed
+// in, so a picture does not depend on the screen it was made on.
+//
+// Drawing text needs a QGuiApplication (the fonts); the callers create one.
+
+#include "unt_struktury.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// A report or chart that cannot be made: what went wrong and its value (a file name, a
+// quantity and its value). what() is in English; the window words it by rodzaj.
+class TBlad_Raportu : public std::runtime_error {
+public:
+    enum class TRodzaj {
+        brak_wynikow,        // no normal-temperature curves
+        liczba_nieskonczona, // a value to be shown is not a finite number
+        format_pliku,        // a chart file name that ends neither in .png nor in .svg
+        zapis,               // the file could not be written
+        brak_aplikacji,      // no QGuiApplication: no fonts to write with
+    };
+    TBlad_Raportu(TRodzaj rodzaj, const std::string& wartosc, const std::string& opis)
+        : std::runtime_error(opis), rodzaj(rodzaj), wartosc(wartosc)
+    {
+    }
+    TRodzaj rodzaj;
+    std::string wartosc;
+};
+
+// A design point on the chart; an empty name is drawn as its number (1, 2, ...). Of more than
+// 20 points only the markers are drawn.
+struct TPunkt_Wykresu {
+    std::string nazwa;
+    double M = 0; // kNm
+    double N = 0; // kN
+};
+
+// What the chart shows: the curves of the state (fire ones when they are valid) and the
+// points, with its texts in the language (0 Polish, 1 English).
+struct TDane_Wykresu {
+    std::vector<TPunkt_Wykresu> punkty;
+    int jezyk = 1;
+};
+
+// The chart in the rectangle (device units); mm is the number of device units per
+// millimetre. Throws TBlad_Raportu when the state has no curves or a value is not finite.
+void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
+                         const TDane_Wykresu& d);
+
+// The section in the rectangle: outline, burnt strips, axes, bars numbered and coloured by
+// temperature, with the colour key below.
+void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
+                           int jezyk);
+
+// The chart as a PNG or SVG file of rozmiar pixels; the form follows the name's ending
+// (.png or .svg, any case). The file is replaced in one step. Throws TBlad_Raportu.
+inline constexpr QSize rozmiar_wykresu_domyslny{1600, 1200};
+QByteArray Wykres_PNG(const TStan& s, const TDane_Wykresu& d,
+                      QSize rozmiar = rozmiar_wykresu_domyslny);
+QByteArray Wykres_SVG(const TStan& s, const TDane_Wykresu& d,
+                      QSize rozmiar = rozmiar_wykresu_domyslny);
+void Zapisz_Wykres(const QString& plik, const TStan& s, const TDane_Wykresu& d,
+                   QSize rozmiar = rozmiar_wykresu_domyslny);
+
+// Replaces the file with the bytes in one step (QSaveFile). Throws TBlad_Raportu.
+void Zapisz_Atomowo(const QString& plik, const QByteArray& dane);
+
+// Throws TBlad_Raportu (liczba_nieskonczona, naming co) unless v is finite.
+void Wymagaj_Skonczonej(double v, const char* co);
+// Throws TBlad_Raportu (brak_aplikacji) unless a QGuiApplication runs.
+void Wymagaj_Aplikacji();
