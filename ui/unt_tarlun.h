@@ -103,12 +103,10 @@ public:
     TOpcjePliku ofd_Wczytaj_;
     TOpcjePliku sfd_Zapisz_;
 
-    // Draws the section from the texts of the controls into the image of img_Przekroj_.
-    void Rysuj_Przekroj();
-
 protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private Q_SLOTS:
     void lbe_Dane_Change(QLineEdit* nadawca);
@@ -141,6 +139,8 @@ private:
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
     TWejscie Wejscie_Z_Okna() const;
+    // Draws the section into the image of img_Przekroj_.
+    void Rysuj_Przekroj(const TWejscie& wejscie);
     void Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety);
 
     TDialogi& dialogi_;

@@ -16,7 +16,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +43,31 @@ private:
         QVERIFY(okno->Stan().obliczone);
     }
     QRgb Piksel_Przekroju(int x, int y) const { return okno->img_Przekroj_->Obraz().pixel(x, y); }
+    // The view follows the texts at the next tick of the window's timer.
+    void Czekaj_Na_Przekroj()
+    {
+        QSignalSpy tykniecie(okno->t_Licznik_, &QTimer::timeout);
+        QVERIFY(tykniecie.wait(3000));
+    }
+    void Pokaz_Aktywne()
+    {
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    // Black and red pixels of a rectangle of an image.
+    static std::pair<int, int> Czarne_I_Czerwone(const QImage& obraz, QRect obszar)
+    {
+        obszar &= obraz.rect();
+        int czarne = 0;
+        int czerwone = 0;
+        for (int y = obszar.top(); y <= obszar.bottom(); ++y)
+            for (int x = obszar.left(); x <= obszar.right(); ++x) {
+                czarne += obraz.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+                czerwone += obraz.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            }
+        return {czarne, czerwone};
+    }
 
 private Q_SLOTS:
     void init()
@@ -120,7 +148,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<double>("oczekiwana");
         QTest::newRow("przecinek") << "lbe_Wys_" << "0,6" << 0.6 + 1e-8;
-        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.5 + 1e-8;
+        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.6 + 1e-8;
+        QTest::newRow("kropka_szerokosc") << "lbe_Szer_" << "0.4" << 0.4 + 1e-8;
+        QTest::newRow("kropka_fck") << "lbe_Fck_" << "45.5" << 45.5;
+        QTest::newRow("dwie_kropki") << "lbe_Wys_" << "0.6.1" << 0.5 + 1e-8;
         QTest::newRow("pusty") << "lbe_Wys_" << "" << 0.5 + 1e-8;
         QTest::newRow("minus_na_koncu") << "lbe_Fck_" << "5-" << 50.0;
         QTest::newRow("gamma_pusta") << "lbe_gammaC_" << "" << 1.4 + 1e-8;
@@ -132,10 +163,15 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, tekst);
         QFETCH(double, oczekiwana);
-        okno->findChild<QLineEdit*>(pole)->setText(tekst);
+        // Typed, as the user types it.
+        auto* edycja = okno->findChild<QLineEdit*>(pole);
+        edycja->clear();
+        QTest::keyClicks(edycja, tekst);
+        QCOMPARE(edycja->text(), tekst);
         Oblicz();
         const TStan& s = okno->Stan();
         const double wartosc = pole == "lbe_Wys_"      ? s.wys
+                               : pole == "lbe_Szer_"   ? s.szer
                                : pole == "lbe_Fck_"    ? s.fck
                                : pole == "lbe_gammaC_" ? s.gamma_C
                                : pole == "lbe_Fyk_"    ? s.fyk
@@ -168,14 +204,35 @@ private Q_SLOTS:
         QCOMPARE(Wyniki_Dostepne(), !wycofuje);
     }
 
-    void bez_wycofania_przy_liczbie_pretow_krawedziach_i_stali()
+    // The edges, the steel and the bar count change the section: the results go with them,
+    // and the chart of the old section is no longer shown.
+    void wycofanie_przez_krawedz_stal_i_liczbe_pretow_data()
     {
-        Oblicz();
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(2);
-        QTest::mouseClick(okno->chk_Dolna_, Qt::LeftButton);
-        okno->rbn_StalC_->click();
+        QTest::addColumn<QString>("kontrolka");
+        QTest::newRow("dolna_krawedz") << "chk_Dolna_";
+        QTest::newRow("gorna_krawedz_odznaczona") << "chk_Gorna_";
+        QTest::newRow("stal_C") << "rbn_StalC_";
+        QTest::newRow("stal_A") << "rbn_StalA_";
+        QTest::newRow("na_zimno") << "rbn_NaZimno_";
+        QTest::newRow("liczba_pretow_w_dol") << "lbe_Liczba_Pret_";
+    }
+    void wycofanie_przez_krawedz_stal_i_liczbe_pretow()
+    {
+        QFETCH(QString, kontrolka);
+        Pokaz_Aktywne();
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
+        QWidget* w = okno->findChild<QWidget*>(kontrolka);
+        QVERIFY(w != nullptr);
+        if (kontrolka == "lbe_Liczba_Pret_")
+            QTest::keyClick(w, Qt::Key_Down); // 6 -> 5 through the up-down
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        QVERIFY(!okno->Stan().obliczone);
+        QVERIFY(!Wyniki_Dostepne());
+        const QImage& wykres = okno->frm_Wykres->img_Wykres_->Obraz();
+        QCOMPARE(Czarne_I_Czerwone(wykres, wykres.rect()), std::make_pair(0, 0));
     }
 
     void punkt_projektowy()
@@ -250,13 +307,79 @@ private Q_SLOTS:
         QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("50"));
     }
 
+    // Enter where the focus is, as on the real window: Calculate from every control; a
+    // focused push button is pressed instead.
+    void enter_uruchamia_obliczenia_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("oblicza");
+        for (const char* k : {"lbe_NEd_", "edt_pret_3_2", "lbe_Liczba_Pret_", "rbn_StalA_",
+                              "rbn_NaZimno_", "chk_Dolna_", "chk_Gorna_"})
+            QTest::newRow(k) << k << int(Qt::Key_Return) << true;
+        QTest::newRow("enter_lbe_Fck_") << "lbe_Fck_" << int(Qt::Key_Enter) << true;
+        QTest::newRow("enter_rbn_StalB_") << "rbn_StalB_" << int(Qt::Key_Enter) << true;
+        QTest::newRow("btn_Zapisz_") << "btn_Zapisz_" << int(Qt::Key_Return) << false;
+    }
     void enter_uruchamia_obliczenia()
     {
-        QTest::keyClick(okno->lbe_NEd_, Qt::Key_Return);
-        QVERIFY(okno->Stan().obliczone);
-        okno->lbe_Fck_->setText(QStringLiteral("40"));
-        QTest::keyClick(okno->edt_prety[3][2], Qt::Key_Enter);
-        QVERIFY(okno->Stan().obliczone);
+        QFETCH(QString, kontrolka);
+        QFETCH(int, klawisz);
+        QFETCH(bool, oblicza);
+        Pokaz_Aktywne();
+        QWidget* w = okno->findChild<QWidget*>(kontrolka);
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        const bool zaznaczony = okno->chk_Dolna_->isChecked();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz));
+        QCOMPARE(okno->Stan().obliczone, oblicza);
+        QCOMPARE(okno->chk_Dolna_->isChecked(), zaznaczony); // Enter does not toggle
+        QCOMPARE(dialogi->zapytania.size(), oblicza ? 0 : 1); // the save dialog of the button
+    }
+
+    // A second Calculate brings the chart window before the main window again.
+    void wykres_przed_oknem_glownym()
+    {
+        Pokaz_Aktywne();
+        QWidget* wykres = okno->frm_Wykres;
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+        okno->activateWindow(); // the user clicks the main window
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(okno.get()));
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+        // And from the task bar when it was minimised.
+        wykres->showMinimized();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(okno.get()));
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QVERIFY(!(wykres->windowState() & Qt::WindowMinimized));
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+    }
+
+    // The bar table's box has one colour, the rows' button face, wherever there is no row.
+    void pole_pretow_jednego_koloru_data()
+    {
+        QTest::addColumn<int>("pretow");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("dwa") << 2;
+    }
+    void pole_pretow_jednego_koloru()
+    {
+        QFETCH(int, pretow);
+        Pokaz_Aktywne();
+        while (okno->lbe_Liczba_Pret_->text().toInt() > pretow)
+            QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Down);
+        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QString::number(pretow));
+        const QImage obraz = okno->scb_Prety_->grab().toImage();
+        const QColor twarz = QApplication::palette().color(QPalette::Button);
+        QVERIFY(twarz != QColor(192, 192, 192));
+        // Below the rows, across the box.
+        for (const int x : {5, 120, 215})
+            QCOMPARE(obraz.pixelColor(x, 92), twarz);
+        if (pretow == 0)
+            QCOMPARE(obraz.pixelColor(120, 20), twarz);
     }
 
     void blad_w_obliczeniach_data()
@@ -295,7 +418,6 @@ private Q_SLOTS:
     // The cross-section view of the default section on its 273 × 378 picture.
     void przekroj_domyslny()
     {
-        okno->Rysuj_Przekroj();
         const QRgb czarny = qRgb(0, 0, 0);
         for (const QPoint p : {QPoint(7, 5), QPoint(265, 5), QPoint(265, 373), QPoint(7, 373),
                                QPoint(136, 5), QPoint(7, 189)})
@@ -331,14 +453,14 @@ private Q_SLOTS:
         QFETCH(QString, temperatura);
         QFETCH(QRgb, kolor);
         okno->edt_prety[1][4]->setText(temperatura);
-        okno->Rysuj_Przekroj();
+        Czekaj_Na_Przekroj();
         QCOMPARE(Piksel_Przekroju(62, 336), kolor);
     }
 
     void przekroj_bez_pola_nie_jest_rysowany()
     {
         okno->edt_prety[1][3]->setText(QStringLiteral("abc"));
-        okno->Rysuj_Przekroj();
+        Czekaj_Na_Przekroj();
         QCOMPARE(Piksel_Przekroju(62, 336), qRgb(255, 255, 255));
     }
 
@@ -377,7 +499,7 @@ private Q_SLOTS:
         okno->lbe_Wys_->setText(h);
         okno->lbe_Glebokosc_->setText(g);
         okno->edt_prety[2][1]->setText(x);
-        okno->Rysuj_Przekroj();
+        Czekaj_Na_Przekroj();
         QCOMPARE(okno->img_Przekroj_->Obraz().size(), QSize(273, 378));
         QCOMPARE(Piksel_Przekroju(0, 0), qRgb(255, 255, 255));
     }
@@ -644,6 +766,57 @@ private Q_SLOTS:
         QVERIFY(!biale());
         okno->lbe_Fck_->setText(QStringLiteral("45"));
         QVERIFY(biale());
+    }
+
+    // The printed page shows the curves whether the chart window is open, closed, or was
+    // resized and then closed; a closed chart window stays closed.
+    void drukowanie_wykresu_data()
+    {
+        QTest::addColumn<bool>("zmieniony");
+        QTest::addColumn<bool>("zamkniety");
+        QTest::newRow("otwarty") << false << false;
+        QTest::newRow("zamkniety") << false << true;
+        QTest::newRow("zmieniony_i_zamkniety") << true << true;
+        QTest::newRow("zmieniony_i_otwarty") << true << false;
+    }
+    void drukowanie_wykresu()
+    {
+        QFETCH(bool, zmieniony);
+        QFETCH(bool, zamkniety);
+        QTemporaryDir katalog;
+        Pokaz_Aktywne();
+        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        Tfrm_Wykres* wykres = okno->frm_Wykres;
+        QVERIFY(QTest::qWaitForWindowExposed(wykres));
+        if (zmieniony) {
+            wykres->resize(700, 300);
+            QTRY_COMPARE(wykres->img_Wykres_->size(), QSize(698, 298));
+        }
+        if (zamkniety) {
+            wykres->close();
+            QVERIFY(wykres->isHidden());
+        }
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        QTest::mouseClick(okno->btn_Wydruk_, Qt::LeftButton);
+        QVERIFY2(dialogi->komunikaty.filter(QStringLiteral("Podczas")).isEmpty(),
+                 qPrintable(dialogi->komunikaty.join(QStringLiteral("|"))));
+        QVERIFY(QFile::exists(dialogi->plik_pdf));
+        QCOMPARE(wykres->isHidden(), zamkniety);
+        QCOMPARE(wykres->size(), QSize(723, 580)); // A4 at 96 px per inch, less the window
+
+        const QImage strona = okno->frm_Wydruk->Strona();
+        QCOMPARE(strona.size(), QSize(793, 1122));
+        const QRect obszar = okno->frm_Wydruk->img_Wykres_->geometry();
+        QCOMPARE(obszar.topLeft(), QPoint(30, 507));
+        const auto [czarne, czerwone] = Czarne_I_Czerwone(strona, obszar);
+        QVERIFY2(czarne > 2000 && czerwone > 2000,
+                 qPrintable(QStringLiteral("%1 black, %2 red").arg(czarne).arg(czerwone)));
+        // Exactly the chart the window shows at that size.
+        if (zamkniety)
+            QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(wykres));
+        const QImage& ekran = wykres->img_Wykres_->Obraz();
+        QCOMPARE(Czarne_I_Czerwone(ekran, ekran.rect()), std::make_pair(czarne, czerwone));
     }
 
     // Languages.
