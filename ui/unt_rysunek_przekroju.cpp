@@ -18,7 +18,7 @@ QColor Kolor_Temperatury(double T)
 }
 } // namespace
 
-void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
+void Rysuj_Przekroj(const TWejscie &w, QImage &obraz)
 {
     const QSizeF logiczny = obraz.deviceIndependentSize();
     const int W = Na_Piksel(logiczny.width());
@@ -39,7 +39,7 @@ void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
     auto punkt = [&](double x, double y) {
         return QPoint(Na_Piksel(x * s) + ox, Na_Piksel(H - y * s) - oy);
     };
-    auto tekst = [&](int x, int y, const QString& t) {
+    auto tekst = [&](int x, int y, const QString &t) {
         p.drawText(QRect(x, y, 100, 100), Qt::AlignLeft | Qt::AlignTop, t);
     };
 
@@ -76,7 +76,7 @@ void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
     }
 
     p.setPen(QPen(Qt::black, 1));
-    for (const TPret_Wejscie& pret : w.prety) {
+    for (const TPret_Wejscie &pret : w.prety) {
         const double A = pret.pole_cm2 / 10000.0;
         if (!(A > 0))
             continue;
