@@ -405,7 +405,10 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     for (QCheckBox* c : {chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_})
         connect(c, &QCheckBox::toggled, this, &Tfrm_Tarlun::chk_Krawedz_Click);
     for (QRadioButton* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
-        connect(r, &QRadioButton::toggled, this, &Tfrm_Tarlun::Wycofaj_Wyniki);
+        connect(r, &QRadioButton::toggled, this, [this](bool wybrany) {
+            if (wybrany) // once per change of the group, from the button that takes it
+                Wycofaj_Wyniki();
+        });
     // Commands that can fail report their error before it leaves the handler.
     const std::pair<QPushButton*, void (Tfrm_Tarlun::*)()> polecenia[] = {
         {btn_Oblicz_, &Tfrm_Tarlun::btn_Oblicz_Click},   {btn_Kropka_, &Tfrm_Tarlun::btn_Kropka_Click},
