@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Scaled screens: the real program at QT_SCALE_FACTOR 1,5 and 2 in a real X display with a
-# window manager. Calculate must show the whole chart at once, a withdrawal must blank it, a
-# resize and a new Calculate must draw it again; the mouse read-out in the chart's title must
-# give, 5 px in from the picture's corners, the ends of the curves' extent widened by 3 %.
+# window manager. Calculate must show the whole chart at once, the design point must appear
+# and follow MEd where the mapping puts it, a withdrawal must blank the chart, a resize and a
+# new Calculate must draw it again; the mouse read-out in the chart's title must give, 5 px in
+# from the picture's corners, the ends of the curves' extent widened by 3 %.
 # Run under xvfb-run with a screen of 2560 × 1600; arguments: the tarlun and tarlun-batch
 # executables, and optionally a folder for a screenshot at each scale.
 set -euo pipefail
@@ -49,16 +50,33 @@ kliknij() { # window, logical x, logical y in its client area
   read -r x y w h < <(polozenie "$1")
   xdotool mousemove $((x + $(fizyczne "$2"))) $((y + $(fizyczne "$3"))) click 1
 }
-piksele() { # window; prints the counts of black and of pure red pixels on it
+piksele() { # window; prints the counts of its black, pure red and dark green pixels
   import -window "$1" "$katalog/okno.png"
   convert "$katalog/okno.png" -format %c histogram:info:- |
-    awk '/#000000/ {c = $1} /#FF0000/ {r = $1} END {sub(/:/, "", c); sub(/:/, "", r);
-                                                    print c + 0, r + 0}'
+    awk '/#000000/ {c = $1} /#FF0000/ {r = $1} /#008000/ {g = $1}
+         END {sub(/:/, "", c); sub(/:/, "", r); sub(/:/, "", g); print c + 0, r + 0, g + 0}'
+}
+czekaj_na_punkt() { # window, column of the point's centre on the picture (logical)
+  local czarne czerwone zielone lewa=brak
+  for _ in $(seq 1 25); do
+    read -r czarne czerwone zielone < <(piksele "$1")
+    if [ "$zielone" -gt 20 ]; then
+      # The left edge of the green disc, in logical pixels of the picture (1 px bevel).
+      lewa=$(convert "$katalog/okno.png" -fill white +opaque "#008000" -trim -format "%X" info: |
+        awk -v s="$skala" '{ sub(/^\+/, ""); printf "%.1f", $1 / s - 1 }')
+      if awk -v l="$lewa" -v x="$2" 'BEGIN { exit !(l >= x - 7 && l <= x - 1) }'; then
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  echo "scale $skala: the design point's disc begins at $lewa, not 4 px left of $2" >&2
+  return 1
 }
 czekaj_na_wykres() { # window, "pelny" or "pusty"
   local czarne czerwone
   for _ in $(seq 1 25); do
-    read -r czarne czerwone < <(piksele "$1")
+    read -r czarne czerwone _ < <(piksele "$1")
     if [ "$2" = pelny ] && [ "$czarne" -gt 2000 ] && [ "$czerwone" -gt 2000 ]; then return 0; fi
     if [ "$2" = pusty ] && [ "$czarne" -eq 0 ] && [ "$czerwone" -eq 0 ]; then return 0; fi
     sleep 0.2
@@ -79,6 +97,12 @@ odczyt() { # window, picture x, picture y (logical); checks the title against M 
       exit 1
     }
   }'
+}
+
+srodek() { # M in kNm, picture width; the column the mapping gives M on that picture
+  awk -v M="$1" -v W="$2" -v a="$min_M" -v b="$max_M" 'BEGIN {
+    od = a - 0.03 * (b - a); d = 1.06 * (b - a); s = (W - 10) / d
+    x0 = -od * s + (W - s * d) / 2; printf "%d", x0 + s * M + 0.5 }'
 }
 
 for skala in 1.5 2; do
@@ -108,6 +132,15 @@ for skala in 1.5 2; do
     import -window root "$zdjecia/ekran_skala_$skala.png"
   fi
 
+  # The design point, and the point following MEd as it is typed.
+  xdotool windowactivate --sync "$glowne"
+  kliknij "$glowne" 65 447                                 # Pokaż (NEd, MEd)
+  czekaj_na_punkt "$wykres" "$(srodek 0 $((W - 2)))"
+  kliknij "$glowne" 47 195                                 # MEd
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 5 "300"
+  czekaj_na_punkt "$wykres" "$(srodek 300 $((W - 2)))"
+
   # A withdrawal blanks the chart; a new Calculate and a resize draw it again.
   xdotool windowactivate --sync "$glowne"
   kliknij "$glowne" 42 31                                  # fck
@@ -132,6 +165,6 @@ for skala in 1.5 2; do
     echo "scale $skala: the program did not end" >&2
     exit 1
   fi
-  echo "scale $skala: chart drawn, blanked and drawn again; read-out as mapped"
+  echo "scale $skala: chart drawn, design point in place, blanked and drawn again; read-out as mapped"
 done
 kill "$wm" 2>/dev/null || true
