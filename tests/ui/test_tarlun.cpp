@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("gamma_pusta") << "lbe_gammaC_" << "" << 1.4 + 1e-8;
         QTest::newRow("fyk") << "lbe_Fyk_" << "500" << 500.0;
         QTest::newRow("es_zly") << "lbe_Es_" << "x" << 200.0 + 1e-8;
+        QTest::newRow("kropka_med") << "lbe_MEd_" << "150.5" << 150.5;
+        QTest::newRow("kropka_pret_y") << "edt_pret_2_2" << "-0.15" << -0.15;
+        QTest::newRow("kropka_pret_pole") << "edt_pret_2_3" << "3.5" << 0.00035;
     }
     void przeliczenie_tekstow()
     {
@@ -192,6 +195,9 @@ private Q_SLOTS:
                                : pole == "lbe_Fck_"    ? s.fck
                                : pole == "lbe_gammaC_" ? s.gamma_C
                                : pole == "lbe_Fyk_"    ? s.fyk
+                               : pole == "lbe_MEd_"    ? s.MEd
+                               : pole == "edt_pret_2_2" ? s.prety[1].y
+                               : pole == "edt_pret_2_3" ? s.prety[1].pole
                                                        : s.Es;
         QCOMPARE(wartosc, oczekiwana);
         QVERIFY(dialogi->komunikaty.isEmpty());
