@@ -1,24 +1,16 @@
 // Time of one paint: the chart of the default section with its four curves, grid and labels
 // into a 482 × 460 image, and the cross-section view into its 273 × 378 image.
 
-#include "unt_dialogi.h"
-#include "unt_tarlun.h"
+#include "unt_rysunek_przekroju.h"
 #include "unt_wejscie.h"
 #include "unt_wykres.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class TDialogi_Ciche : public TDialogi {
-public:
-    void Komunikat(QWidget*, const QString&) override {}
-    std::optional<TWybranyPlik> Plik_Do_Zapisu(QWidget*, const TOpcjePliku&) override { return {}; }
-    std::optional<TWybranyPlik> Plik_Do_Odczytu(QWidget*, const TOpcjePliku&) override { return {}; }
-    bool Drukarka(QWidget*, QPrinter&) override { return false; }
-};
 
 void BM_Rysuj_Wykres(benchmark::State& st)
 {
@@ -28,15 +20,15 @@ void BM_Rysuj_Wykres(benchmark::State& st)
     s.pokaz_punkt = true;
     Tfrm_Wykres okno(nullptr, s);
     for (auto _ : st)
-        okno.FormPaint();
+        okno.Odswiez();
 }
 
 void BM_Rysuj_Przekroj(benchmark::State& st)
 {
-    TDialogi_Ciche dialogi;
-    Tfrm_Tarlun okno(dialogi);
+    const TWejscie w = Wejscie_Domyslne();
+    QImage obraz(273, 378, QImage::Format_RGB32);
     for (auto _ : st)
-        okno.Rysuj_Przekroj();
+        Rysuj_Przekroj(w, obraz);
 }
 
 BENCHMARK(BM_Rysuj_Wykres)->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include <string_view>
 
 enum class TSeparator {
-    przecinek,        // "0,35" only, as the window reads its fields
-    przecinek_kropka, // "0,35" or "0.35", as the command-line tool reads its options
+    przecinek,        // "0,35" only
+    przecinek_kropka, // "0,35" or "0.35", as the window reads its fields and the tool its options
 };
 
 // A decimal number ("-1,5", "2", "1,5e3", surrounding blanks allowed); nothing when the

@@ -45,14 +45,14 @@ Tfrm_Wydruk::Tfrm_Wydruk(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog)
         new TObraz_Strony(this, QStringLiteral("img_Wykres_"), QRect(30, 457, 604, 158), false);
 }
 
-void Tfrm_Wydruk::Ustaw_Rozmiar(int szerokosc, int wysokosc)
+void Tfrm_Wydruk::Uloz(const TUklad_Strony& uklad, const QImage& glowne, const QImage& wykres)
 {
-    // The anchors keep the picture's distances to all four edges.
-    const QRect r = img_Wykres_->geometry();
-    const int prawy = width() - (r.x() + r.width());
-    const int dolny = height() - (r.y() + r.height());
-    resize(szerokosc, wysokosc);
-    img_Wykres_->setGeometry(r.x(), r.y(), szerokosc - r.x() - prawy, wysokosc - r.y() - dolny);
+    resize(uklad.szer, uklad.wys);
+    auto prostokat = [](const TProstokat& p) { return QRect(p.x, p.y, p.szer, p.wys); };
+    img_MainForm_->setGeometry(prostokat(uklad.glowne));
+    img_MainForm_->obraz = glowne;
+    img_Wykres_->setGeometry(prostokat(uklad.wykres));
+    img_Wykres_->obraz = wykres;
 }
 
 QImage Tfrm_Wydruk::Strona()

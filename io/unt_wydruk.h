@@ -1,7 +1,10 @@
 #pragma once
 
 // The print layout: a white page, never shown, holding a snapshot of the main window at the
-// top and one of the chart below it. The print command fills it and prints it as one page.
+// top and one of the chart below it, placed by Uklad_Strony. The print command grabs the two
+// pictures, lays them out here and prints the page.
+
+#include "unt_uklad_strony.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,9 +34,9 @@ public:
     TObraz_Strony* img_MainForm_;
     TObraz_Strony* img_Wykres_;
 
-    // Sets the client size; img_Wykres_ follows with all four edges.
-    void Ustaw_Rozmiar(int szerokosc, int wysokosc);
-    // The whole client area as a picture: white, with the two snapshots.
+    // Puts the page's size and the two pictures where the layout says.
+    void Uloz(const TUklad_Strony& uklad, const QImage& glowne, const QImage& wykres);
+    // The whole client area as a picture at a pixel ratio of 1: white, with the two snapshots.
     QImage Strona();
     // One page with the layout at its physical size, under the job title "wydruk_tarlun".
     // Throws std::runtime_error when the printer fails.

@@ -138,9 +138,12 @@ TObraz::TObraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) : QWidget(r
 
 void TObraz::Dopasuj_Obraz()
 {
-    if (obraz_.size() == size())
+    const qreal stosunek = devicePixelRatioF();
+    const QSize piksele = (QSizeF(size()) * stosunek).toSize();
+    if (obraz_.size() == piksele && obraz_.devicePixelRatio() == stosunek)
         return;
-    obraz_ = QImage(size(), QImage::Format_RGB32);
+    obraz_ = QImage(piksele, QImage::Format_RGB32);
+    obraz_.setDevicePixelRatio(stosunek);
     obraz_.fill(Qt::white);
 }
 

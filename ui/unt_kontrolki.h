@@ -67,7 +67,7 @@ public:
 };
 
 // A picture control. It owns an image that is the drawing surface, redrawn by its window
-// whenever what it shows changes; paint only shows it, either at natural size from the
+// whenever what it shows changes; paint only shows it, either at its logical size from the
 // top-left corner or stretched to the control.
 class TObraz : public QWidget {
     Q_OBJECT
@@ -75,7 +75,8 @@ public:
     TObraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
     QImage& Obraz() { return obraz_; }
     const QImage& Obraz() const { return obraz_; }
-    // Makes the image the size of the control, keeping nothing of the old picture.
+    // Makes the image the size of the control at the screen's device pixel ratio (logical
+    // pixels for the painter, physical ones underneath), keeping nothing of the old picture.
     void Dopasuj_Obraz();
     void Ustaw_Rozciaganie(bool rozciagaj) { rozciagaj_ = rozciagaj; }
 

@@ -187,34 +187,10 @@ void Tfrm_Pozar::Ustaw_Napisy()
 
 void Tfrm_Pozar::Pokaz_Krawedzie()
 {
-    const TWejscie w = Wejscie_Glownego();
+    const TWejscie w = glowne_.Wejscie();
     const bool krawedzie[] = {w.kraw_gorna, w.kraw_dolna, w.kraw_lewa, w.kraw_prawa};
     for (int k = 0; k < liczba_krawedzi; ++k)
         chk_Krawedzie_[k]->setChecked(krawedzie[k]);
-}
-
-TWejscie Tfrm_Pozar::Wejscie_Glownego() const
-{
-    // The fields as the main window's Calculate reads them: a text that does not convert
-    // takes the default of its field.
-    const TWejscie d;
-    const auto liczba = [](const QLineEdit *e, double domyslna) {
-        return Tekst_Na_Liczbe(e->text().toStdString(), domyslna);
-    };
-    TWejscie w;
-    w.szer = liczba(glowne_.lbe_Szer_, d.szer);
-    w.wys = liczba(glowne_.lbe_Wys_, d.wys);
-    w.glebokosc = liczba(glowne_.lbe_Glebokosc_, d.glebokosc);
-    w.kraw_gorna = glowne_.chk_Gorna_->isChecked();
-    w.kraw_dolna = glowne_.chk_Dolna_->isChecked();
-    w.kraw_lewa = glowne_.chk_Lewa_->isChecked();
-    w.kraw_prawa = glowne_.chk_Prawa_->isChecked();
-    const int n = std::clamp(Tekst_Na_Calkowita(glowne_.lbe_Liczba_Pret_->text().toStdString(), 0),
-                             0, maks_pretow);
-    for (int i = 1; i <= n; ++i)
-        w.prety.push_back({liczba(glowne_.edt_prety[i][1], 0), liczba(glowne_.edt_prety[i][2], 0),
-                           liczba(glowne_.edt_prety[i][3], 0), liczba(glowne_.edt_prety[i][4], 0)});
-    return w;
 }
 
 TParametry_Pozaru Tfrm_Pozar::Parametry() const
@@ -265,7 +241,7 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     if (Liczy())
         return;
     Pokaz_Krawedzie();
-    const TWejscie w = Wejscie_Glownego();
+    const TWejscie w = glowne_.Wejscie();
     const TZadanie_Ciepla z = Zadanie_Pozaru(w, Parametry());
     try {
         Sprawdz_Zadanie(z);
@@ -354,17 +330,16 @@ void Tfrm_Pozar::btn_Wpisz_Click()
 {
     if (!pole_)
         return;
-    const TWejscie w = Wejscie_Glownego();
+    const TWejscie w = glowne_.Wejscie();
     const TWejscie &p = wejscie_pola_;
     if (w.szer != p.szer || w.wys != p.wys || w.kraw_gorna != p.kraw_gorna ||
         w.kraw_dolna != p.kraw_dolna || w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa)
         throw std::runtime_error(Napis(np_przekroj_zmieniony).toStdString());
     // Through the controls, so that the main window withdraws its results as for typing.
-    glowne_.lbe_Glebokosc_->setText(Liczba_Z_Przecinkiem(pole_->glebokosc, 3));
-    for (std::size_t i = 0; i < w.prety.size(); ++i)
-        glowne_.edt_prety[i + 1][4]->setText(
-            QString::number(Temperatura_Preta(*pole_, w.prety[i]), 'f', 0));
-    glowne_.Rysuj_Przekroj();
+    QStringList temperatury;
+    for (const TPret_Wejscie& pret : w.prety)
+        temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
+    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury);
 }
 
 void Tfrm_Pozar::Rysuj_Mape()

@@ -63,7 +63,6 @@ private:
     void Utworz_Komponenty();
     void Ustaw_Napisy();
     void Pokaz_Krawedzie();
-    TWejscie Wejscie_Glownego() const;
     TParametry_Pozaru Parametry() const;
     void Rysuj_Mape();
     void Zatrzymaj();

@@ -10,12 +10,15 @@
 #include "unt_obrazki.h"
 #include "unt_okno_pozaru.h"
 #include "unt_wersja.h"
+#include "unt_rysunek_przekroju.h"
+#include "unt_uklad_strony.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -36,9 +39,11 @@ const QString filtr_danych =
 
 QString Napis(int indeks) { return QString::fromStdString(napisy.at(indeks)); }
 
+// A decimal comma or point; a text that is no number takes the field's default.
 double Liczba(const QLineEdit* e, double domyslna)
 {
-    return Tekst_Na_Liczbe(e->text().toStdString(), domyslna);
+    return Tekst_Na_Liczbe(e->text().toStdString(), TSeparator::przecinek_kropka)
+        .value_or(domyslna);
 }
 
 std::int32_t Calkowita(const QLineEdit* e, std::int32_t domyslna)
@@ -127,7 +132,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     Polacz_Zdarzenia();
     Ustaw_Domyslne();
     Ustaw_Kolejnosc_Tab();
-    Rysuj_Przekroj();
+    Rysuj_Przekroj(Wejscie_Z_Okna());
 
     // Centred on the desktop.
     if (const QScreen* ekran = screen())
@@ -312,8 +317,12 @@ void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QC
     for (QWidget* w : std::initializer_list<QWidget*>{this, pnl_Dane_, pnl_Przyciski_})
         Ustaw_Tlo_Kontrolki(w, okno);
     Ustaw_Tlo_Kontrolki(pnl_Przekroj_, przekroj);
-    Ustaw_Tlo_Kontrolki(scb_Prety_zawartosc_, prety);
-    scb_Prety_zawartosc_->setAutoFillBackground(true);
+    // The whole box, also where there are no rows, has the rows' colour.
+    for (QWidget* w : {static_cast<QWidget*>(scb_Prety_), scb_Prety_->viewport(),
+                       scb_Prety_zawartosc_}) {
+        Ustaw_Tlo_Kontrolki(w, prety);
+        w->setAutoFillBackground(true);
+    }
 }
 
 void Tfrm_Tarlun::Ustaw_Kolejnosc_Tab()
@@ -354,7 +363,6 @@ void Tfrm_Tarlun::Utworz_Prety()
             edt_prety[i][j] = e;
             // Bound last, so creating the rows raises no change.
             connect(e, &QLineEdit::textChanged, this, [this, e, j] { lbe_Stal_Change(e, j); });
-            connect(e, &QLineEdit::returnPressed, btn_Oblicz_, &QPushButton::click);
         }
     }
 }
@@ -397,11 +405,14 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     for (TEdytaPodpisana* e : {lbe_skok_M_, lbe_skok_N_})
         connect(e, &QLineEdit::textChanged, this, &Tfrm_Tarlun::lbe_skok_MN_Change);
     connect(lbe_Liczba_Pret_, &QLineEdit::textChanged, this, &Tfrm_Tarlun::lbe_Liczba_Pret_Change);
+    // The edges, the steel and the bar count change the section as much as its texts do.
     for (QCheckBox* c : {chk_Gorna_, chk_Dolna_, chk_Lewa_, chk_Prawa_})
-        connect(c, &QCheckBox::clicked, this, &Tfrm_Tarlun::chk_Krawedz_Click);
-    // Enter in any edit runs Calculate, as the window's default button.
-    for (QLineEdit* e : pnl_Dane_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        connect(e, &QLineEdit::returnPressed, btn_Oblicz_, &QPushButton::click);
+        connect(c, &QCheckBox::toggled, this, &Tfrm_Tarlun::chk_Krawedz_Click);
+    for (QRadioButton* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
+        connect(r, &QRadioButton::toggled, this, [this](bool wybrany) {
+            if (wybrany) // once per change of the group, from the button that takes it
+                Wycofaj_Wyniki();
+        });
     // Commands that can fail report their error before it leaves the handler.
     const std::pair<QPushButton*, void (Tfrm_Tarlun::*)()> polecenia[] = {
         {btn_Oblicz_, &Tfrm_Tarlun::btn_Oblicz_Click},   {btn_Kropka_, &Tfrm_Tarlun::btn_Kropka_Click},
@@ -438,6 +449,18 @@ void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
     img_Przekroj_->Dopasuj_Obraz();
 }
 
+void Tfrm_Tarlun::keyPressEvent(QKeyEvent* e)
+{
+    // Enter that no control took: a focused push button is pressed, anywhere else the
+    // default button Calculate is.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* przycisk = qobject_cast<QPushButton*>(focusWidget());
+        (przycisk != nullptr && przycisk->isEnabled() ? przycisk : btn_Oblicz_)->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void Tfrm_Tarlun::Wycofaj_Wyniki()
 {
     stan_.obliczone = false;
@@ -454,8 +477,7 @@ void Tfrm_Tarlun::Odswiez_Wykres()
     // the withdrawals of start-up and of a load do no drawing.
     if (frm_Wykres == nullptr || !frm_Wykres->isVisible())
         return;
-    frm_Wykres->FormPaint();
-    frm_Wykres->img_Wykres_->update();
+    frm_Wykres->Odswiez();
 }
 
 void Tfrm_Tarlun::lbe_Dane_Change(QLineEdit* nadawca)
@@ -482,7 +504,11 @@ void Tfrm_Tarlun::lbe_skok_MN_Change()
     Odswiez_Wykres();
 }
 
-void Tfrm_Tarlun::lbe_Liczba_Pret_Change() { Pokaz_Prety(); }
+void Tfrm_Tarlun::lbe_Liczba_Pret_Change()
+{
+    Pokaz_Prety();
+    Wycofaj_Wyniki();
+}
 
 void Tfrm_Tarlun::lbe_Stal_Change(QLineEdit* nadawca, int kolumna)
 {
@@ -494,9 +520,13 @@ void Tfrm_Tarlun::lbe_Stal_Change(QLineEdit* nadawca, int kolumna)
     Wycofaj_Wyniki();
 }
 
-void Tfrm_Tarlun::chk_Krawedz_Click() { Rysuj_Przekroj(); }
+void Tfrm_Tarlun::chk_Krawedz_Click()
+{
+    Rysuj_Przekroj(Wejscie_Z_Okna());
+    Wycofaj_Wyniki();
+}
 
-void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(); }
+void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(Wejscie_Z_Okna()); }
 
 TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 {
@@ -532,10 +562,20 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     return w;
 }
 
+void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury)
+{
+    lbe_Glebokosc_->setText(glebokosc);
+    const int n = std::min<int>(temperatury.size(), maks_pretow);
+    for (int i = 0; i < n; ++i)
+        edt_prety[i + 1][4]->setText(temperatury[i]);
+    Rysuj_Przekroj(Wejscie_Z_Okna());
+}
+
 void Tfrm_Tarlun::btn_Oblicz_Click()
 {
-    Rysuj_Przekroj();
-    if (!Wpisz_Wejscie(stan_, Wejscie_Z_Okna())) {
+    const TWejscie wejscie = Wejscie_Z_Okna();
+    Rysuj_Przekroj(wejscie);
+    if (!Wpisz_Wejscie(stan_, wejscie)) {
         dialogi_.Komunikat(this, QString::fromUtf8(komunikat_glebokosci));
         return;
     }
@@ -549,9 +589,12 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     btn_Kropka_->setEnabled(true);
     btn_Wydruk_->setEnabled(true);
     btn_ZapiszMN_->setEnabled(true);
+    // Shown, and brought before the main window also when it was open already.
     frm_Wykres->setWindowState(frm_Wykres->windowState() &
                                ~(Qt::WindowMinimized | Qt::WindowMaximized));
     frm_Wykres->show();
+    frm_Wykres->raise();
+    frm_Wykres->activateWindow();
     Odswiez_Wykres();
 }
 
@@ -563,94 +606,10 @@ void Tfrm_Tarlun::btn_Kropka_Click()
 
 void Tfrm_Tarlun::btn_Koniec_Click() { close(); }
 
-void Tfrm_Tarlun::Rysuj_Przekroj()
+void Tfrm_Tarlun::Rysuj_Przekroj(const TWejscie& wejscie)
 {
     img_Przekroj_->Dopasuj_Obraz();
-    QImage& obraz = img_Przekroj_->Obraz();
-    const int W = obraz.width();
-    const int H = obraz.height();
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(0, 0, W, H, Qt::white);
-
-    const TWejscie domyslne;
-    const double h = Liczba(lbe_Wys_, domyslne.wys);
-    const double b = Liczba(lbe_Szer_, domyslne.szer);
-    const double g = Liczba(lbe_Glebokosc_, domyslne.glebokosc);
-    const double hb = b / 2;
-    const double hh = h / 2;
-    const double dx = (hb - (-hb)) + 1e-8;
-    const double dy = (hh - (-hh)) + 1e-8;
-    const double sx = (W - 10) / dx;
-    const double sy = (H - 10) / dy;
-    const double s = sx < sy ? sx : sy;
-    const int ox = Na_Piksel(hb * s + (W - s * dx) / 2);
-    const int oy = Na_Piksel(hh * s + (H - s * dy) / 2);
-    auto punkt = [&](double x, double y) {
-        return QPoint(Na_Piksel(x * s) + ox, Na_Piksel(H - y * s) - oy);
-    };
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 100, 100), Qt::AlignLeft | Qt::AlignTop, t);
-    };
-
-    const QColor szary(128, 128, 128);
-    p.setPen(QPen(szary, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(ox, H - oy, W - 5, H - oy);
-    tekst(W - 10, H - oy, QStringLiteral("x"));
-    p.drawLine(ox, H - oy, ox, 5);
-    tekst(ox + 5, 5, QStringLiteral("y"));
-
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const QPoint obrys[5] = {punkt(-hb, hh), punkt(hb, hh), punkt(hb, -hh), punkt(-hb, -hh),
-                             punkt(-hb, hh)};
-    p.drawPolyline(obrys, 5);
-
-    const double dh = hh - g;
-    const double db = hb - g;
-    if (g > 0 && dh > 0 && db > 0) {
-        p.setPen(QPen(QColor(255, 0, 0), 1));
-        const bool gorna = chk_Gorna_->isChecked();
-        const bool dolna = chk_Dolna_->isChecked();
-        const bool lewa = chk_Lewa_->isChecked();
-        const bool prawa = chk_Prawa_->isChecked();
-        const double x1 = lewa ? -db : -hb;
-        const double x2 = prawa ? db : hb;
-        const double y1 = gorna ? dh : hh;
-        const double y2 = dolna ? -dh : -hh;
-        if (gorna)
-            p.drawLine(punkt(x1, dh), punkt(x2, dh));
-        if (dolna)
-            p.drawLine(punkt(x1, -dh), punkt(x2, -dh));
-        if (lewa)
-            p.drawLine(punkt(-db, y1), punkt(-db, y2));
-        if (prawa)
-            p.drawLine(punkt(db, y1), punkt(db, y2));
-    }
-
-    p.setPen(QPen(Qt::black, 1));
-    const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
-    for (int i = 1; i <= n; ++i) {
-        const double X = Liczba(edt_prety[i][1], 0);
-        const double Y = Liczba(edt_prety[i][2], 0);
-        const double A = Liczba(edt_prety[i][3], 0) / 10000.0;
-        const double T = Liczba(edt_prety[i][4], 0);
-        if (!(A > 0))
-            continue;
-        const double r = std::sqrt(A / pi);
-        const QColor kolor = T >= 800   ? QColor(128, 0, 0)
-                             : T >= 600 ? QColor(255, 0, 0)
-                             : T >= 400 ? QColor(255, 255, 0)
-                             : T >= 200 ? QColor(0, 128, 0)
-                                        : QColor(0, 0, 255);
-        p.setBrush(kolor);
-        const int lewa = Na_Piksel((X - r) * s) + ox;
-        const int prawa = Na_Piksel((X + r) * s) + ox;
-        const int gora = Na_Piksel(H - (Y + r) * s) - oy;
-        const int dol = Na_Piksel(H - (Y - r) * s) - oy;
-        p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
-    }
-    p.end();
+    ::Rysuj_Przekroj(wejscie, img_Przekroj_->Obraz());
     img_Przekroj_->update();
 }
 
@@ -765,7 +724,7 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
             for (int c = 1; c <= 4; ++c)
                 Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
     }
-    Rysuj_Przekroj();
+    Rysuj_Przekroj(Wejscie_Z_Okna());
     update();
 }
 
@@ -774,34 +733,37 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     QPrinter drukarka(QPrinter::HighResolution);
     if (!dialogi_.Drukarka(this, drukarka))
         return;
-    const int ppi = logicalDpiX();
-    const QRectF strona = drukarka.paperRect(QPrinter::DevicePixel);
-    const int W = static_cast<int>(static_cast<qint64>(ppi) * qRound64(strona.width()) /
-                                   drukarka.logicalDpiX());
-    const int H = static_cast<int>(static_cast<qint64>(ppi) * qRound64(strona.height()) /
-                                   drukarka.logicalDpiY());
-    const int m = frm_Wydruk->img_MainForm_->x() + 5;
-    frm_Wydruk->Ustaw_Rozmiar(W, H);
+    const QRectF papier = drukarka.paperRect(QPrinter::DevicePixel);
+    TDane_Strony dane;
+    dane.ppi = logicalDpiX();
+    dane.papier_szer = qRound64(papier.width());
+    dane.papier_wys = qRound64(papier.height());
+    dane.dpi_x = drukarka.logicalDpiX();
+    dane.dpi_y = drukarka.logicalDpiY();
+    dane.okno_szer = width();
+    dane.okno_wys = height();
+    const QRect wykres = frm_Wydruk->img_Wykres_->geometry();
+    dane.poprzedni_wykres = {wykres.x(), wykres.y(), wykres.width(), wykres.height()};
+    dane.poprzednia_szer = frm_Wydruk->width();
+    dane.poprzednia_wys = frm_Wydruk->height();
+    const TUklad_Strony uklad = Uklad_Strony(dane);
 
-    // A white snapshot; afterwards every panel keeps the button face.
+    // A white snapshot at a pixel ratio of 1, with the section drawn at that ratio too, so
+    // that the page is the same on every screen; afterwards every panel keeps the button face.
     Ustaw_Tlo(kolory::bialy, kolory::bialy, kolory::bialy);
-    frm_Wydruk->img_MainForm_->resize(size());
-    frm_Wydruk->img_MainForm_->obraz = grab().toImage();
+    const QImage przekroj_ekranu = img_Przekroj_->Obraz();
+    QImage przekroj(img_Przekroj_->size(), QImage::Format_RGB32);
+    ::Rysuj_Przekroj(Wejscie_Z_Okna(), przekroj);
+    img_Przekroj_->Obraz() = przekroj;
+    QImage glowne(size(), QImage::Format_RGB32);
+    glowne.fill(Qt::white);
+    render(&glowne);
+    img_Przekroj_->Obraz() = przekroj_ekranu;
     Ustaw_Tlo(Kolor_Przycisku(), Kolor_Przycisku(), Kolor_Przycisku());
 
-    const double proporcja = static_cast<double>(height()) / width();
-    if (W < frm_Wydruk->img_MainForm_->width())
-        frm_Wydruk->img_MainForm_->resize(W - 2 * m, Na_Piksel((W - 2 * m) * proporcja));
-    const int Hmain = frm_Wydruk->img_MainForm_->height();
-
-    TObraz_Strony* wykres = frm_Wydruk->img_Wykres_;
-    const int nowa_gora = Hmain + m;
-    wykres->setGeometry(wykres->x(), nowa_gora, wykres->width(),
-                        wykres->height() + std::abs(wykres->y() - nowa_gora));
-    frm_Wykres->resize(W - 2 * m, H - 2 * m - Hmain);
-    frm_Wykres->FormPaint();
-    wykres->obraz = frm_Wykres->grab(QRect(1, 1, frm_Wykres->img_Wykres_->width(),
-                                           frm_Wykres->img_Wykres_->height()))
-                        .toImage();
-    frm_Wydruk->Drukuj(drukarka, ppi);
+    // The chart window takes the page's size also when it is closed, and the chart is drawn
+    // at that size, not taken from the screen.
+    frm_Wykres->resize(uklad.szer_wykresu, uklad.wys_wykresu);
+    frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku());
+    frm_Wydruk->Drukuj(drukarka, dane.ppi);
 }

@@ -37,9 +37,47 @@ public:
 
     // The analysis state that Calculate fills and the chart and the export read.
     const TStan& Stan() const { return stan_; }
+    // The inputs as Calculate reads them from the fields.
+    TWejscie Wejscie() const { return Wejscie_Z_Okna(); }
+    // Types the burnt depth [m] and the temperatures [°C] of the first bars into their fields,
+    // so that the results are withdrawn as for typing, and redraws the section view.
+    void Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury);
+    // The controls and the two other windows are private; each has an object name equal to
+    // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres" and
+    // "frm_Wydruk"), by which tests find them.
 
     bool pierwsza_aktywacja = true;
     std::uint8_t jezyk = 0; // 0 Polish, 1 English
+    TOpcjePliku sfd_ZapiszMN_;
+    TOpcjePliku ofd_Wczytaj_;
+    TOpcjePliku sfd_Zapisz_;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private Q_SLOTS:
+    void lbe_Dane_Change(QLineEdit* nadawca);
+    void lbe_MEd_NEd_Change();
+    void lbe_skok_MN_Change();
+    void lbe_Liczba_Pret_Change();
+    void lbe_Stal_Change(QLineEdit* nadawca, int kolumna);
+    void chk_Krawedz_Click();
+    void btn_Oblicz_Click();
+    void btn_Kropka_Click();
+    void btn_Koniec_Click();
+    void btn_Wydruk_Click();
+    void btn_ZapiszMN_Click();
+    void btn_Wczytaj_Click();
+    void btn_Zapisz_Click();
+    void t_Licznik_Timer();
+    void img_Polski_Click();
+    void img_English_Click();
+    void img_LogoDravo_Click();
+
+private:
+    // The windows and controls, found by their object names from outside.
     Tfrm_Wykres* frm_Wykres = nullptr;
     Tfrm_Wydruk* frm_Wydruk = nullptr;
     std::array<QLabel*, maks_pretow + 1> lbl_prety{};                 // [1..50]
@@ -99,37 +137,7 @@ public:
     TPanel* pnl_LogoDravo_;
     TObraz* img_LogoDravo_;
     QTimer* t_Licznik_;
-    TOpcjePliku sfd_ZapiszMN_;
-    TOpcjePliku ofd_Wczytaj_;
-    TOpcjePliku sfd_Zapisz_;
 
-    // Draws the section from the texts of the controls into the image of img_Przekroj_.
-    void Rysuj_Przekroj();
-
-protected:
-    void changeEvent(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private Q_SLOTS:
-    void lbe_Dane_Change(QLineEdit* nadawca);
-    void lbe_MEd_NEd_Change();
-    void lbe_skok_MN_Change();
-    void lbe_Liczba_Pret_Change();
-    void lbe_Stal_Change(QLineEdit* nadawca, int kolumna);
-    void chk_Krawedz_Click();
-    void btn_Oblicz_Click();
-    void btn_Kropka_Click();
-    void btn_Koniec_Click();
-    void btn_Wydruk_Click();
-    void btn_ZapiszMN_Click();
-    void btn_Wczytaj_Click();
-    void btn_Zapisz_Click();
-    void t_Licznik_Timer();
-    void img_Polski_Click();
-    void img_English_Click();
-    void img_LogoDravo_Click();
-
-private:
     void Utworz_Komponenty();
     void Utworz_Przyciski();
     void Ustaw_Kolejnosc_Tab();
@@ -141,6 +149,8 @@ private:
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
     TWejscie Wejscie_Z_Okna() const;
+    // Draws the section into the image of img_Przekroj_.
+    void Rysuj_Przekroj(const TWejscie& wejscie);
     void Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety);
 
     TDialogi& dialogi_;

@@ -44,16 +44,37 @@ void Tfrm_Wykres::Inicjuj_Skale()
 void Tfrm_Wykres::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    pnl_Wykres_->setGeometry(rect());
-    img_Wykres_->setGeometry(pnl_Wykres_->rect().adjusted(1, 1, -1, -1));
-    img_Wykres_->Dopasuj_Obraz();
-    img_Wykres_->update();
+    Odswiez();
 }
 
 void Tfrm_Wykres::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    FormPaint();
+    Odswiez();
+}
+
+void Tfrm_Wykres::Uloz()
+{
+    // From the window's own size, which a resize sets at once even where the resize event
+    // of a hidden window waits until it is shown.
+    pnl_Wykres_->setGeometry(rect());
+    img_Wykres_->setGeometry(pnl_Wykres_->rect().adjusted(1, 1, -1, -1));
+    img_Wykres_->Dopasuj_Obraz();
+}
+
+void Tfrm_Wykres::Odswiez()
+{
+    Uloz();
+    Rysuj(img_Wykres_->Obraz());
+    img_Wykres_->update();
+}
+
+QImage Tfrm_Wykres::Obraz_Do_Wydruku()
+{
+    Uloz();
+    QImage obraz(img_Wykres_->size(), QImage::Format_RGB32);
+    Rysuj(obraz); // the same logical size, so the same mapping as on the screen
+    return obraz;
 }
 
 void Tfrm_Wykres::closeEvent(QCloseEvent* e)
@@ -64,9 +85,8 @@ void Tfrm_Wykres::closeEvent(QCloseEvent* e)
 
 void Tfrm_Wykres::img_Wykres_MouseMove(int x, int y)
 {
-    const int H = img_Wykres_->Obraz().height();
     const double M = (x - x0) / skala_M;
-    const double N = (H - y - y0) / skala_N;
+    const double N = (wys_ - y - y0) / skala_N;
     setWindowTitle(QStringLiteral(" (%1; %2)")
                        .arg(QString::fromStdString(Liczba_Na_Tekst(M)),
                             QString::fromStdString(Liczba_Na_Tekst(N))));
@@ -74,9 +94,8 @@ void Tfrm_Wykres::img_Wykres_MouseMove(int x, int y)
 
 void Tfrm_Wykres::Oblicz_Skale()
 {
-    const QImage& obraz = img_Wykres_->Obraz();
-    const int W = obraz.width();
-    const int H = obraz.height();
+    const int W = szer_;
+    const int H = wys_;
     M_od = stan_.min_M - (stan_.max_M - stan_.min_M) * margines;
     M_do = stan_.max_M + (stan_.max_M - stan_.min_M) * margines;
     N_do = stan_.max_N + (stan_.max_N - stan_.min_N) * margines;
@@ -93,15 +112,17 @@ int Tfrm_Wykres::Kolumna(double M) const { return x0 + Na_Piksel(skala_M * M); }
 
 int Tfrm_Wykres::Wiersz(double N) const
 {
-    return Na_Piksel(img_Wykres_->Obraz().height() - skala_N * N) - y0;
+    return Na_Piksel(wys_ - skala_N * N) - y0;
 }
 
-void Tfrm_Wykres::FormPaint()
+void Tfrm_Wykres::Rysuj(QImage& obraz)
 {
-    QImage& obraz = img_Wykres_->Obraz();
+    const QSizeF logiczny = obraz.deviceIndependentSize();
+    szer_ = Na_Piksel(logiczny.width());
+    wys_ = Na_Piksel(logiczny.height());
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(obraz.rect(), Qt::white);
+    p.fillRect(0, 0, szer_, wys_, Qt::white);
     Oblicz_Skale();
     if (stan_.obliczone) {
         Rysuj_Wykres(p);
@@ -121,8 +142,8 @@ int Tfrm_Wykres::Liczba_Linii(double koniec_zakresu, std::int32_t skok)
 
 void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
 {
-    const int W = img_Wykres_->Obraz().width();
-    const int H = img_Wykres_->Obraz().height();
+    const int W = szer_;
+    const int H = wys_;
     p.fillRect(0, 0, W, H, Qt::white);
 
     QFont czcionka = p.font();
@@ -222,7 +243,7 @@ void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
 
 void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
 {
-    const int H = img_Wykres_->Obraz().height();
+    const int H = wys_;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(zielony);
     const int lewa = x0 + Na_Piksel(skala_M * stan_.MEd - 5);

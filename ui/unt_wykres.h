@@ -21,7 +21,7 @@ public:
     TPanel* pnl_Wykres_;
     TObraz* img_Wykres_;
 
-    // The view mapping of the last paint.
+    // The view mapping of the last paint, in logical pixels.
     std::int32_t x0;  // px from the left edge to M = 0
     std::int32_t y0;  // px from the bottom edge up to N = 0
     double M_od;      // kNm
@@ -31,8 +31,13 @@ public:
     double skala_M;   // px per kNm
     double skala_N;   // px per kN
 
-    // Redraws the whole picture into the image of img_Wykres_.
-    void FormPaint();
+    // The one entry point of the window: the picture takes the window's size and the
+    // screen's pixel ratio, the chart is drawn into it and shown. Resizing and showing the
+    // window come here too, also for a hidden window resized from outside.
+    void Odswiez();
+    // The chart at the picture's logical size and a pixel ratio of 1, as printing puts it on
+    // the page whatever the screen's scale; the view mapping stays that of the screen.
+    QImage Obraz_Do_Wydruku();
     // Grid lines beyond 0 on one side: |range end| / step, rounded half to even; -1 for a
     // step of 0, which draws no grid on its axis.
     static int Liczba_Linii(double koniec_zakresu, std::int32_t skok);
@@ -47,6 +52,8 @@ private Q_SLOTS:
 
 private:
     void Inicjuj_Skale();
+    void Uloz();
+    void Rysuj(QImage& obraz);
     void Oblicz_Skale();
     void Rysuj_Wykres(QPainter& p);
     void Rysuj_Pozar(QPainter& p);
@@ -56,4 +63,6 @@ private:
     int Wiersz(double N) const;
 
     const TStan& stan_;
+    int szer_ = 0; // logical size of the picture of the last paint
+    int wys_ = 0;
 };

@@ -31,6 +31,21 @@ private:
     std::unique_ptr<TExcept> raport;
     std::unique_ptr<Tfrm_Tarlun> okno;
 
+    // A control of the main window, by its name.
+    template <typename T>
+    T* K(const char* nazwa) const
+    {
+        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (k == nullptr)
+            qFatal("the main window has no %s", nazwa);
+        return k;
+    }
+    QLineEdit* Pret(int wiersz, int kolumna) const
+    {
+        const QString nazwa = QStringLiteral("edt_pret_%1_%2").arg(wiersz).arg(kolumna);
+        return K<QLineEdit>(qPrintable(nazwa));
+    }
+
     static void Wpisz(QLineEdit *e, const QString &tekst)
     {
         e->setFocus();
@@ -47,24 +62,24 @@ private:
     // A 300 × 300 column with four 20 mm bars at 40 mm axis distance, exposed on four sides.
     void Slup()
     {
-        Wpisz(okno->lbe_Szer_, QStringLiteral("0,3"));
-        Wpisz(okno->lbe_Wys_, QStringLiteral("0,3"));
-        for (QCheckBox *c : {okno->chk_Gorna_, okno->chk_Dolna_, okno->chk_Lewa_, okno->chk_Prawa_})
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,3"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("0,3"));
+        for (QCheckBox *c : {K<QCheckBox>("chk_Gorna_"), K<QCheckBox>("chk_Dolna_"), K<QCheckBox>("chk_Lewa_"), K<QCheckBox>("chk_Prawa_")})
             Zaznacz(c, true);
-        okno->lbe_Liczba_Pret_->setFocus();
-        while (okno->lbe_Liczba_Pret_->text() != QStringLiteral("4"))
-            QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Down);
+        K<TEdytaPodpisana>("lbe_Liczba_Pret_")->setFocus();
+        while (K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text() != QStringLiteral("4"))
+            QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
         const char *const prety[4][2] = {
             {"-0,11", "-0,11"}, {"0,11", "-0,11"}, {"-0,11", "0,11"}, {"0,11", "0,11"}};
         for (int i = 1; i <= 4; ++i) {
-            Wpisz(okno->edt_prety[i][1], QString::fromLatin1(prety[i - 1][0]));
-            Wpisz(okno->edt_prety[i][2], QString::fromLatin1(prety[i - 1][1]));
-            Wpisz(okno->edt_prety[i][3], QStringLiteral("3,14159"));
+            Wpisz(Pret(i, 1), QString::fromLatin1(prety[i - 1][0]));
+            Wpisz(Pret(i, 2), QString::fromLatin1(prety[i - 1][1]));
+            Wpisz(Pret(i, 3), QStringLiteral("3,14159"));
         }
     }
     Tfrm_Pozar *Otworz()
     {
-        QTest::mouseClick(okno->img_Pozar_, Qt::LeftButton);
+        QTest::mouseClick(K<TObraz>("img_Pozar_"), Qt::LeftButton);
         auto *d = okno->findChild<Tfrm_Pozar *>(QStringLiteral("frm_Pozar"));
         if (d != nullptr)
             [&] { QVERIFY(d->isVisible()); }();
@@ -81,9 +96,9 @@ private:
     }
     QStringList Pola_Okna() const
     {
-        QStringList t{okno->lbe_Glebokosc_->text()};
+        QStringList t{K<TEdytaPodpisana>("lbe_Glebokosc_")->text()};
         for (int i = 1; i <= 6; ++i)
-            t << okno->edt_prety[i][4]->text();
+            t << Pret(i, 4)->text();
         return t;
     }
 
@@ -103,10 +118,10 @@ private Q_SLOTS:
 
     void podpowiedzPlomieniaWDwochJezykach()
     {
-        QCOMPARE(okno->img_Pozar_->toolTip(),
+        QCOMPARE(K<TObraz>("img_Pozar_")->toolTip(),
                  QString::fromStdString(napisy_pozaru[np_podpowiedz_plomienia]));
-        QTest::mouseClick(okno->img_English_, Qt::LeftButton);
-        QCOMPARE(okno->img_Pozar_->toolTip(),
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        QCOMPARE(K<TObraz>("img_Pozar_")->toolTip(),
                  QString::fromStdString(napisy_pozaru[np_podpowiedz_plomienia + 1]));
         Tfrm_Pozar *d = Otworz();
         QVERIFY(d);
@@ -120,8 +135,8 @@ private Q_SLOTS:
     void slupR90LiczyIWpisujeDoOkna()
     {
         Slup();
-        okno->btn_Oblicz_->click();
-        QVERIFY(okno->btn_Kropka_->isEnabled());
+        K<QPushButton>("btn_Oblicz_")->click();
+        QVERIFY(K<QPushButton>("btn_Kropka_")->isEnabled());
         Tfrm_Pozar *d = Otworz();
         QVERIFY(d);
         for (const char *nazwa : {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"}) {
@@ -156,19 +171,19 @@ private Q_SLOTS:
 
         QTest::mouseClick(wpisz, Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty, QStringList());
-        QCOMPARE(okno->lbe_Glebokosc_->text(),
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->text(),
                  QString::fromStdString(Liczba_Na_Tekst(w.glebokosc, 0, 3)));
         for (int i = 1; i <= 4; ++i)
-            QCOMPARE(okno->edt_prety[i][4]->text(), QString::number(w.prety[i - 1].temp));
+            QCOMPARE(Pret(i, 4)->text(), QString::number(w.prety[i - 1].temp));
         // Written like typing: the results are withdrawn, and Calculate takes the new values.
-        QVERIFY(!okno->btn_Kropka_->isEnabled());
-        okno->btn_Oblicz_->click();
+        QVERIFY(!K<QPushButton>("btn_Kropka_")->isEnabled());
+        K<QPushButton>("btn_Oblicz_")->click();
         QCOMPARE(okno->Stan().glebokosc, w.glebokosc);
         QCOMPARE(okno->Stan().prety[3].temp, w.prety[3].temp);
 
         // A section changed after the computation is not written into.
         const QStringList przed = Pola_Okna();
-        Wpisz(okno->lbe_Szer_, QStringLiteral("0,35"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,35"));
         QTest::mouseClick(wpisz, Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("oblicz je ponownie")));
@@ -177,8 +192,8 @@ private Q_SLOTS:
 
     void dlugiePoleMaPostepIDajeSiePrzerwac()
     {
-        Wpisz(okno->lbe_Szer_, QStringLiteral("2"));
-        Wpisz(okno->lbe_Wys_, QStringLiteral("2"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("2"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("2"));
         const QStringList przed = Pola_Okna();
         Tfrm_Pozar *d = Otworz();
         QVERIFY(d);
@@ -238,8 +253,8 @@ private Q_SLOTS:
         QFETCH(QString, szer);
         QFETCH(bool, gorna);
         QFETCH(QString, komunikat);
-        Wpisz(okno->lbe_Szer_, szer);
-        Zaznacz(okno->chk_Gorna_, gorna);
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), szer);
+        Zaznacz(K<QCheckBox>("chk_Gorna_"), gorna);
         const QStringList przed = Pola_Okna();
         Tfrm_Pozar *d = Otworz();
         QVERIFY(d);

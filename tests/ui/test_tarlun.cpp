@@ -16,7 +16,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -29,17 +32,59 @@ private:
     std::unique_ptr<TExcept> raport;
     std::unique_ptr<Tfrm_Tarlun> okno;
 
+    // A control or window of the main window, by its name.
+    template <typename T>
+    T* K(const char* nazwa) const
+    {
+        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (k == nullptr)
+            qFatal("the main window has no %s", nazwa);
+        return k;
+    }
+    QLineEdit* Pret(int wiersz, int kolumna) const
+    {
+        const QString nazwa = QStringLiteral("edt_pret_%1_%2").arg(wiersz).arg(kolumna);
+        return K<QLineEdit>(qPrintable(nazwa));
+    }
+    Tfrm_Wykres* Wykres() const { return K<Tfrm_Wykres>("frm_Wykres"); }
+    Tfrm_Wydruk* Wydruk() const { return K<Tfrm_Wydruk>("frm_Wydruk"); }
+
     bool Wyniki_Dostepne() const
     {
-        return okno->btn_Kropka_->isEnabled() && okno->btn_Wydruk_->isEnabled() &&
-               okno->btn_ZapiszMN_->isEnabled();
+        return K<QPushButton>("btn_Kropka_")->isEnabled() && K<QPushButton>("btn_Wydruk_")->isEnabled() &&
+               K<QPushButton>("btn_ZapiszMN_")->isEnabled();
     }
     void Oblicz()
     {
-        okno->btn_Oblicz_->click();
+        K<QPushButton>("btn_Oblicz_")->click();
         QVERIFY(okno->Stan().obliczone);
     }
-    QRgb Piksel_Przekroju(int x, int y) const { return okno->img_Przekroj_->Obraz().pixel(x, y); }
+    QRgb Piksel_Przekroju(int x, int y) const { return K<TObraz>("img_Przekroj_")->Obraz().pixel(x, y); }
+    // The view follows the texts at the next tick of the window's timer.
+    void Czekaj_Na_Przekroj()
+    {
+        QSignalSpy tykniecie(K<QTimer>("t_Licznik_"), &QTimer::timeout);
+        QVERIFY(tykniecie.wait(3000));
+    }
+    void Pokaz_Aktywne()
+    {
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    // Black and red pixels of a rectangle of an image.
+    static std::pair<int, int> Czarne_I_Czerwone(const QImage& obraz, QRect obszar)
+    {
+        obszar &= obraz.rect();
+        int czarne = 0;
+        int czerwone = 0;
+        for (int y = obszar.top(); y <= obszar.bottom(); ++y)
+            for (int x = obszar.left(); x <= obszar.right(); ++x) {
+                czarne += obraz.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+                czerwone += obraz.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            }
+        return {czarne, czerwone};
+    }
 
 private Q_SLOTS:
     void init()
@@ -59,28 +104,28 @@ private Q_SLOTS:
     {
         QCOMPARE(okno->size(), QSize(619, 472));
         QCOMPARE(okno->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
-        QCOMPARE(okno->lbl_Wersja_->text(), QStringLiteral("wersja 4.0"));
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
-        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,35"));
-        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->text(), QStringLiteral("Głębokość opalenia [m]"));
-        QCOMPARE(okno->btn_ZapiszMN_->text(), QStringLiteral("Zapisz N-M"));
-        QVERIFY(okno->btn_Oblicz_->isEnabled());
-        QVERIFY(!okno->btn_Kropka_->isEnabled());
-        QVERIFY(!okno->btn_Wydruk_->isEnabled());
-        QVERIFY(!okno->btn_ZapiszMN_->isEnabled());
-        QVERIFY(okno->rbn_StalB_->isChecked());
-        QVERIFY(okno->chk_Gorna_->isChecked());
-        QCOMPARE(okno->edt_prety[6][4]->text(), QStringLiteral("620"));
-        QCOMPARE(okno->edt_prety[7][1]->text(), QStringLiteral("0"));
-        QCOMPARE(okno->findChild<QLineEdit*>(QStringLiteral("edt_pret_50_4")), okno->edt_prety[50][4]);
-        QCOMPARE(okno->edt_prety[3][2]->property("tag").toInt(), 2);
-        QCOMPARE(okno->edt_prety[2][1]->geometry(), QRect(25, 27, 40, 19));
+        QCOMPARE(K<QLabel>("lbl_Wersja_")->text(), QStringLiteral("wersja 4.0"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,35"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(), QStringLiteral("Głębokość opalenia [m]"));
+        QCOMPARE(K<QPushButton>("btn_ZapiszMN_")->text(), QStringLiteral("Zapisz N-M"));
+        QVERIFY(K<QPushButton>("btn_Oblicz_")->isEnabled());
+        QVERIFY(!K<QPushButton>("btn_Kropka_")->isEnabled());
+        QVERIFY(!K<QPushButton>("btn_Wydruk_")->isEnabled());
+        QVERIFY(!K<QPushButton>("btn_ZapiszMN_")->isEnabled());
+        QVERIFY(K<QRadioButton>("rbn_StalB_")->isChecked());
+        QVERIFY(K<QCheckBox>("chk_Gorna_")->isChecked());
+        QCOMPARE(Pret(6, 4)->text(), QStringLiteral("620"));
+        QCOMPARE(Pret(7, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(okno->findChild<QLineEdit*>(QStringLiteral("edt_pret_50_4")), Pret(50, 4));
+        QCOMPARE(Pret(3, 2)->property("tag").toInt(), 2);
+        QCOMPARE(Pret(2, 1)->geometry(), QRect(25, 27, 40, 19));
 
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         for (int i = 1; i <= 50; ++i)
-            QCOMPARE(okno->edt_prety[i][1]->isVisible(), i <= 6);
-        QVERIFY(!okno->frm_Wykres->isVisible());
+            QCOMPARE(Pret(i, 1)->isVisible(), i <= 6);
+        QVERIFY(!Wykres()->isVisible());
         // The information message once, at the first activation only.
         okno->activateWindow();
         QTRY_COMPARE(dialogi->komunikaty.size(), 1);
@@ -93,25 +138,25 @@ private Q_SLOTS:
 
     void usuwanie_minusow()
     {
-        okno->lbe_Fck_->setText(QStringLiteral("--5"));
-        QCOMPARE(okno->lbe_Fck_->text(), QStringLiteral("5"));
-        okno->lbe_Fck_->setText(QStringLiteral("5-"));
-        QCOMPARE(okno->lbe_Fck_->text(), QStringLiteral("5-"));
-        okno->lbe_NEd_->setText(QStringLiteral("-300"));
-        QCOMPARE(okno->lbe_NEd_->text(), QStringLiteral("-300"));
-        okno->edt_prety[1][3]->setText(QStringLiteral("-4"));
-        QCOMPARE(okno->edt_prety[1][3]->text(), QStringLiteral("4"));
-        okno->edt_prety[1][1]->setText(QStringLiteral("-0,15"));
-        QCOMPARE(okno->edt_prety[1][1]->text(), QStringLiteral("-0,15"));
-        okno->edt_prety[1][4]->setText(QStringLiteral("-20"));
-        QCOMPARE(okno->edt_prety[1][4]->text(), QStringLiteral("-20"));
+        K<TEdytaPodpisana>("lbe_Fck_")->setText(QStringLiteral("--5"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->text(), QStringLiteral("5"));
+        K<TEdytaPodpisana>("lbe_Fck_")->setText(QStringLiteral("5-"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->text(), QStringLiteral("5-"));
+        K<TEdytaPodpisana>("lbe_NEd_")->setText(QStringLiteral("-300"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_NEd_")->text(), QStringLiteral("-300"));
+        Pret(1, 3)->setText(QStringLiteral("-4"));
+        QCOMPARE(Pret(1, 3)->text(), QStringLiteral("4"));
+        Pret(1, 1)->setText(QStringLiteral("-0,15"));
+        QCOMPARE(Pret(1, 1)->text(), QStringLiteral("-0,15"));
+        Pret(1, 4)->setText(QStringLiteral("-20"));
+        QCOMPARE(Pret(1, 4)->text(), QStringLiteral("-20"));
     }
 
     void tylko_cyfry()
     {
-        okno->lbe_podziaX_->clear();
-        QTest::keyClicks(okno->lbe_podziaX_, QStringLiteral("4a-2,"));
-        QCOMPARE(okno->lbe_podziaX_->text(), QStringLiteral("42"));
+        K<TEdytaPodpisana>("lbe_podziaX_")->clear();
+        QTest::keyClicks(K<TEdytaPodpisana>("lbe_podziaX_"), QStringLiteral("4a-2,"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_podziaX_")->text(), QStringLiteral("42"));
     }
 
     void przeliczenie_tekstow_data()
@@ -120,25 +165,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<double>("oczekiwana");
         QTest::newRow("przecinek") << "lbe_Wys_" << "0,6" << 0.6 + 1e-8;
-        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.5 + 1e-8;
+        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.6 + 1e-8;
+        QTest::newRow("kropka_szerokosc") << "lbe_Szer_" << "0.4" << 0.4 + 1e-8;
+        QTest::newRow("kropka_fck") << "lbe_Fck_" << "45.5" << 45.5;
+        QTest::newRow("dwie_kropki") << "lbe_Wys_" << "0.6.1" << 0.5 + 1e-8;
         QTest::newRow("pusty") << "lbe_Wys_" << "" << 0.5 + 1e-8;
         QTest::newRow("minus_na_koncu") << "lbe_Fck_" << "5-" << 50.0;
         QTest::newRow("gamma_pusta") << "lbe_gammaC_" << "" << 1.4 + 1e-8;
         QTest::newRow("fyk") << "lbe_Fyk_" << "500" << 500.0;
         QTest::newRow("es_zly") << "lbe_Es_" << "x" << 200.0 + 1e-8;
+        QTest::newRow("kropka_med") << "lbe_MEd_" << "150.5" << 150.5;
+        QTest::newRow("kropka_pret_y") << "edt_pret_2_2" << "-0.15" << -0.15;
+        QTest::newRow("kropka_pret_pole") << "edt_pret_2_3" << "3.5" << 0.00035;
     }
     void przeliczenie_tekstow()
     {
         QFETCH(QString, pole);
         QFETCH(QString, tekst);
         QFETCH(double, oczekiwana);
-        okno->findChild<QLineEdit*>(pole)->setText(tekst);
+        // Typed, as the user types it.
+        auto* edycja = okno->findChild<QLineEdit*>(pole);
+        edycja->clear();
+        QTest::keyClicks(edycja, tekst);
+        QCOMPARE(edycja->text(), tekst);
         Oblicz();
         const TStan& s = okno->Stan();
         const double wartosc = pole == "lbe_Wys_"      ? s.wys
+                               : pole == "lbe_Szer_"   ? s.szer
                                : pole == "lbe_Fck_"    ? s.fck
                                : pole == "lbe_gammaC_" ? s.gamma_C
                                : pole == "lbe_Fyk_"    ? s.fyk
+                               : pole == "lbe_MEd_"    ? s.MEd
+                               : pole == "edt_pret_2_2" ? s.prety[1].y
+                               : pole == "edt_pret_2_3" ? s.prety[1].pole
                                                        : s.Es;
         QCOMPARE(wartosc, oczekiwana);
         QVERIFY(dialogi->komunikaty.isEmpty());
@@ -160,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(bool, wycofuje);
         Oblicz();
-        okno->btn_Kropka_->click();
+        K<QPushButton>("btn_Kropka_")->click();
         QVERIFY(okno->Stan().pokaz_punkt);
         okno->findChild<QLineEdit*>(pole)->setText(QStringLiteral("7"));
         QCOMPARE(okno->Stan().obliczone, !wycofuje);
@@ -168,29 +227,50 @@ private Q_SLOTS:
         QCOMPARE(Wyniki_Dostepne(), !wycofuje);
     }
 
-    void bez_wycofania_przy_liczbie_pretow_krawedziach_i_stali()
+    // The edges, the steel and the bar count change the section: the results go with them,
+    // and the chart of the old section is no longer shown.
+    void wycofanie_przez_krawedz_stal_i_liczbe_pretow_data()
     {
-        Oblicz();
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(2);
-        QTest::mouseClick(okno->chk_Dolna_, Qt::LeftButton);
-        okno->rbn_StalC_->click();
+        QTest::addColumn<QString>("kontrolka");
+        QTest::newRow("dolna_krawedz") << "chk_Dolna_";
+        QTest::newRow("gorna_krawedz_odznaczona") << "chk_Gorna_";
+        QTest::newRow("stal_C") << "rbn_StalC_";
+        QTest::newRow("stal_A") << "rbn_StalA_";
+        QTest::newRow("na_zimno") << "rbn_NaZimno_";
+        QTest::newRow("liczba_pretow_w_dol") << "lbe_Liczba_Pret_";
+    }
+    void wycofanie_przez_krawedz_stal_i_liczbe_pretow()
+    {
+        QFETCH(QString, kontrolka);
+        Pokaz_Aktywne();
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
+        QWidget* w = okno->findChild<QWidget*>(kontrolka);
+        QVERIFY(w != nullptr);
+        if (kontrolka == "lbe_Liczba_Pret_")
+            QTest::keyClick(w, Qt::Key_Down); // 6 -> 5 through the up-down
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        QVERIFY(!okno->Stan().obliczone);
+        QVERIFY(!Wyniki_Dostepne());
+        const QImage& wykres = Wykres()->img_Wykres_->Obraz();
+        QCOMPARE(Czarne_I_Czerwone(wykres, wykres.rect()), std::make_pair(0, 0));
     }
 
     void punkt_projektowy()
     {
         Oblicz();
-        okno->lbe_MEd_->setText(QStringLiteral("150,5"));
-        okno->lbe_NEd_->setText(QStringLiteral("-200"));
+        K<TEdytaPodpisana>("lbe_MEd_")->setText(QStringLiteral("150,5"));
+        K<TEdytaPodpisana>("lbe_NEd_")->setText(QStringLiteral("-200"));
         QCOMPARE(okno->Stan().MEd, 150.5);
         QCOMPARE(okno->Stan().NEd, -200.0);
-        okno->lbe_skok_M_->setText(QStringLiteral("50"));
+        K<TEdytaPodpisana>("lbe_skok_M_")->setText(QStringLiteral("50"));
         QCOMPARE(okno->Stan().skok_M, 50);
-        okno->lbe_skok_N_->setText(QStringLiteral(""));
+        K<TEdytaPodpisana>("lbe_skok_N_")->setText(QStringLiteral(""));
         QCOMPARE(okno->Stan().skok_N, 1000);
         QVERIFY(!okno->Stan().pokaz_punkt);
-        okno->btn_Kropka_->click();
+        K<QPushButton>("btn_Kropka_")->click();
         QVERIFY(okno->Stan().pokaz_punkt);
         Oblicz();
         QVERIFY(!okno->Stan().pokaz_punkt);
@@ -198,11 +278,11 @@ private Q_SLOTS:
 
     void glebokosc_opalenia_na_granicy()
     {
-        okno->lbe_Glebokosc_->setText(QStringLiteral("0,175"));
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,175"));
         Oblicz();
         QVERIFY(dialogi->komunikaty.isEmpty());
-        okno->lbe_Glebokosc_->setText(QStringLiteral("0,18"));
-        okno->btn_Oblicz_->click();
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,18"));
+        K<QPushButton>("btn_Oblicz_")->click();
         QCOMPARE(dialogi->komunikaty, QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
         QVERIFY(!okno->Stan().obliczone);
         QCOMPARE(okno->Stan().glebokosc, 0.18);
@@ -211,9 +291,9 @@ private Q_SLOTS:
 
     void oblicz_zapisuje_stan()
     {
-        okno->rbn_StalC_->setChecked(true);
-        okno->rbn_NaZimno_->setChecked(true);
-        QTest::mouseClick(okno->chk_Lewa_, Qt::LeftButton);
+        K<QRadioButton>("rbn_StalC_")->setChecked(true);
+        K<QRadioButton>("rbn_NaZimno_")->setChecked(true);
+        QTest::mouseClick(K<QCheckBox>("chk_Lewa_"), Qt::LeftButton);
         Oblicz();
         const TStan& s = okno->Stan();
         QCOMPARE(s.klasa_stali, 3);
@@ -226,37 +306,103 @@ private Q_SLOTS:
         QCOMPARE(s.prety[0].pole, 0.0004);
         QVERIFY(s.pozar_obliczony);
         QVERIFY(Wyniki_Dostepne());
-        QVERIFY(okno->frm_Wykres->isVisible());
+        QVERIFY(Wykres()->isVisible());
     }
 
     void liczba_pretow()
     {
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(2);
+        K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(2);
         Oblicz();
         QCOMPARE(okno->Stan().liczba_pretow, 2);
         QCOMPARE(okno->Stan().prety.size(), std::size_t{2});
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(6);
-        QCOMPARE(okno->edt_prety[6][4]->text(), QStringLiteral("620"));
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(-3);
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("0"));
+        K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(6);
+        QCOMPARE(Pret(6, 4)->text(), QStringLiteral("620"));
+        K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(-3);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("0"));
         Oblicz();
         QCOMPARE(okno->Stan().liczba_pretow, 0);
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(99);
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("50"));
+        K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(99);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("50"));
         // The Up and Down keys on the count field.
-        QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Down);
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("49"));
-        QTest::keyClick(okno->lbe_Liczba_Pret_, Qt::Key_Up);
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("50"));
+        QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("49"));
+        QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Up);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("50"));
     }
 
+    // Enter where the focus is, as on the real window: Calculate from every control; a
+    // focused push button is pressed instead.
+    void enter_uruchamia_obliczenia_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("oblicza");
+        for (const char* k : {"lbe_NEd_", "edt_pret_3_2", "lbe_Liczba_Pret_", "rbn_StalA_",
+                              "rbn_NaZimno_", "chk_Dolna_", "chk_Gorna_"})
+            QTest::newRow(k) << k << int(Qt::Key_Return) << true;
+        QTest::newRow("enter_lbe_Fck_") << "lbe_Fck_" << int(Qt::Key_Enter) << true;
+        QTest::newRow("enter_rbn_StalB_") << "rbn_StalB_" << int(Qt::Key_Enter) << true;
+        QTest::newRow("btn_Zapisz_") << "btn_Zapisz_" << int(Qt::Key_Return) << false;
+    }
     void enter_uruchamia_obliczenia()
     {
-        QTest::keyClick(okno->lbe_NEd_, Qt::Key_Return);
-        QVERIFY(okno->Stan().obliczone);
-        okno->lbe_Fck_->setText(QStringLiteral("40"));
-        QTest::keyClick(okno->edt_prety[3][2], Qt::Key_Enter);
-        QVERIFY(okno->Stan().obliczone);
+        QFETCH(QString, kontrolka);
+        QFETCH(int, klawisz);
+        QFETCH(bool, oblicza);
+        Pokaz_Aktywne();
+        QWidget* w = okno->findChild<QWidget*>(kontrolka);
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        const bool zaznaczony = K<QCheckBox>("chk_Dolna_")->isChecked();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz));
+        QCOMPARE(okno->Stan().obliczone, oblicza);
+        QCOMPARE(K<QCheckBox>("chk_Dolna_")->isChecked(), zaznaczony); // Enter does not toggle
+        QCOMPARE(dialogi->zapytania.size(), oblicza ? 0 : 1); // the save dialog of the button
+    }
+
+    // A second Calculate brings the chart window before the main window again.
+    void wykres_przed_oknem_glownym()
+    {
+        Pokaz_Aktywne();
+        QWidget* wykres = Wykres();
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+        okno->activateWindow(); // the user clicks the main window
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(okno.get()));
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+        // And from the task bar when it was minimised.
+        wykres->showMinimized();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(okno.get()));
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        QVERIFY(!(wykres->windowState() & Qt::WindowMinimized));
+        QTRY_COMPARE(QApplication::activeWindow(), wykres);
+    }
+
+    // The bar table's box has one colour, the rows' button face, wherever there is no row.
+    void pole_pretow_jednego_koloru_data()
+    {
+        QTest::addColumn<int>("pretow");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("dwa") << 2;
+    }
+    void pole_pretow_jednego_koloru()
+    {
+        QFETCH(int, pretow);
+        Pokaz_Aktywne();
+        while (K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text().toInt() > pretow)
+            QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QString::number(pretow));
+        const QImage obraz = K<QScrollArea>("scb_Prety_")->grab().toImage();
+        const QColor twarz = QApplication::palette().color(QPalette::Button);
+        QVERIFY(twarz != QColor(192, 192, 192));
+        // Below the rows, across the box.
+        for (const int x : {5, 120, 215})
+            QCOMPARE(obraz.pixelColor(x, 92), twarz);
+        if (pretow == 0)
+            QCOMPARE(obraz.pixelColor(120, 20), twarz);
     }
 
     void blad_w_obliczeniach_data()
@@ -277,7 +423,7 @@ private Q_SLOTS:
         Oblicz();
         okno->findChild<QLineEdit*>(pole)->setText(tekst);
         // Through the event loop, as a click of the user.
-        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         const QStringList bledy = dialogi->komunikaty.filter(QStringLiteral("Podczas"));
         QCOMPARE(bledy.size(), 1);
         QVERIFY(bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
@@ -287,7 +433,7 @@ private Q_SLOTS:
         // The window goes on working.
         okno->findChild<QLineEdit*>(pole)->setText(
             pole == "lbe_Es_" ? QStringLiteral("200") : QStringLiteral("50"));
-        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
     }
@@ -295,7 +441,6 @@ private Q_SLOTS:
     // The cross-section view of the default section on its 273 × 378 picture.
     void przekroj_domyslny()
     {
-        okno->Rysuj_Przekroj();
         const QRgb czarny = qRgb(0, 0, 0);
         for (const QPoint p : {QPoint(7, 5), QPoint(265, 5), QPoint(265, 373), QPoint(7, 373),
                                QPoint(136, 5), QPoint(7, 189)})
@@ -330,21 +475,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, temperatura);
         QFETCH(QRgb, kolor);
-        okno->edt_prety[1][4]->setText(temperatura);
-        okno->Rysuj_Przekroj();
+        Pret(1, 4)->setText(temperatura);
+        Czekaj_Na_Przekroj();
         QCOMPARE(Piksel_Przekroju(62, 336), kolor);
     }
 
     void przekroj_bez_pola_nie_jest_rysowany()
     {
-        okno->edt_prety[1][3]->setText(QStringLiteral("abc"));
-        okno->Rysuj_Przekroj();
+        Pret(1, 3)->setText(QStringLiteral("abc"));
+        Czekaj_Na_Przekroj();
         QCOMPARE(Piksel_Przekroju(62, 336), qRgb(255, 255, 255));
     }
 
     void przekroj_krawedzie_gorna_i_lewa()
     {
-        QTest::mouseClick(okno->chk_Lewa_, Qt::LeftButton); // redraws at once
+        QTest::mouseClick(K<QCheckBox>("chk_Lewa_"), Qt::LeftButton); // redraws at once
         // Top line from the inner corner (x = -db) to the right outline; left line from the
         // inner corner (y = dh) down to the bottom outline.
         QCOMPARE(Piksel_Przekroju(20, 27), qRgb(255, 255, 255));
@@ -373,12 +518,12 @@ private Q_SLOTS:
         QFETCH(QString, h);
         QFETCH(QString, g);
         QFETCH(QString, x);
-        okno->lbe_Szer_->setText(b);
-        okno->lbe_Wys_->setText(h);
-        okno->lbe_Glebokosc_->setText(g);
-        okno->edt_prety[2][1]->setText(x);
-        okno->Rysuj_Przekroj();
-        QCOMPARE(okno->img_Przekroj_->Obraz().size(), QSize(273, 378));
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(b);
+        K<TEdytaPodpisana>("lbe_Wys_")->setText(h);
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(g);
+        Pret(2, 1)->setText(x);
+        Czekaj_Na_Przekroj();
+        QCOMPARE(K<TObraz>("img_Przekroj_")->Obraz().size(), QSize(273, 378));
         QCOMPARE(Piksel_Przekroju(0, 0), qRgb(255, 255, 255));
     }
 
@@ -396,10 +541,10 @@ private Q_SLOTS:
         const QString nazwa = katalog.filePath(QStringLiteral("przekroj.dat"));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, 2);
         QCOMPARE(okno->sfd_Zapisz_.nazwa, QStringLiteral("dane_tarlun"));
-        okno->lbe_Szer_->setText(QStringLiteral("0,4"));
-        okno->edt_prety[2][2]->setText(QStringLiteral("-0,21"));
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,4"));
+        Pret(2, 2)->setText(QStringLiteral("-0,21"));
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
-        okno->btn_Zapisz_->click();
+        K<QPushButton>("btn_Zapisz_")->click();
         QVERIFY(QFile::exists(nazwa));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, filtr);
         QCOMPARE(okno->sfd_Zapisz_.nazwa, nazwa);
@@ -407,20 +552,20 @@ private Q_SLOTS:
         // Loading the same texts changes nothing, so the results stay valid.
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
-        okno->btn_Wczytaj_->click();
+        K<QPushButton>("btn_Wczytaj_")->click();
         QVERIFY(dialogi->komunikaty.isEmpty());
         QVERIFY(Wyniki_Dostepne());
 
         // Loading over other texts brings them back and withdraws the results.
-        okno->upd_Liczba_Pret_->Ustaw_Pozycje(3);
-        okno->lbe_Szer_->setText(QStringLiteral("0,9"));
-        okno->edt_prety[2][2]->setText(QStringLiteral("1"));
+        K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(3);
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,9"));
+        Pret(2, 2)->setText(QStringLiteral("1"));
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
-        okno->btn_Wczytaj_->click();
-        QCOMPARE(okno->lbe_Szer_->text(), QStringLiteral("0,4"));
-        QCOMPARE(okno->edt_prety[2][2]->text(), QStringLiteral("-0,21"));
-        QCOMPARE(okno->lbe_Liczba_Pret_->text(), QStringLiteral("6"));
+        K<QPushButton>("btn_Wczytaj_")->click();
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,4"));
+        QCOMPARE(Pret(2, 2)->text(), QStringLiteral("-0,21"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
         QVERIFY(!Wyniki_Dostepne());
         QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, filtr);
     }
@@ -430,17 +575,17 @@ private Q_SLOTS:
         QTemporaryDir katalog;
         const QString nazwa = katalog.filePath(QStringLiteral("dane_tarlun.xml"));
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        okno->btn_Zapisz_->click();
+        K<QPushButton>("btn_Zapisz_")->click();
         QVERIFY(!QFile::exists(nazwa));
         QFile f(nazwa);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("nie XML");
         f.close();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        okno->btn_Wczytaj_->click();
+        K<QPushButton>("btn_Wczytaj_")->click();
         QVERIFY(dialogi->komunikaty.isEmpty());
         dialogi->pliki.emplace_back(std::nullopt); // cancelled
-        okno->btn_Wczytaj_->click();
+        K<QPushButton>("btn_Wczytaj_")->click();
         QCOMPARE(dialogi->zapytania.size(), 3);
     }
 
@@ -485,7 +630,7 @@ private Q_SLOTS:
         };
         const QStringList przed = teksty();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
-        QTest::mouseClick(okno->btn_Wczytaj_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY2(dialogi->komunikaty[0].contains(fragment), qPrintable(dialogi->komunikaty[0]));
         QCOMPARE(teksty(), przed);
@@ -504,7 +649,7 @@ private Q_SLOTS:
         stary.close();
         okno->show();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
-        QTest::mouseClick(okno->btn_Zapisz_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Zapisz_"), Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY(dialogi->komunikaty[0].contains(QStringLiteral("dane.xml")));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -520,7 +665,7 @@ private Q_SLOTS:
         QCOMPARE(okno->sfd_ZapiszMN_.indeks_filtra, 1);
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
-        okno->btn_ZapiszMN_->click();
+        K<QPushButton>("btn_ZapiszMN_")->click();
         QFile f(nazwa);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray tabela = f.readAll();
@@ -534,13 +679,13 @@ private Q_SLOTS:
         QVERIFY(batch.waitForFinished(60000));
         QCOMPARE(batch.readAllStandardOutput(), tabela);
 
-        okno->lbe_Szer_->setText(QStringLiteral("0,3"));
-        okno->lbe_Glebokosc_->setText(QStringLiteral("0"));
-        okno->rbn_StalA_->setChecked(true);
-        okno->edt_prety[2][2]->setText(QStringLiteral("-0,15"));
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,3"));
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0"));
+        K<QRadioButton>("rbn_StalA_")->setChecked(true);
+        Pret(2, 2)->setText(QStringLiteral("-0,15"));
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 1});
-        okno->btn_ZapiszMN_->click();
+        K<QPushButton>("btn_ZapiszMN_")->click();
         QFile f2(nazwa);
         QVERIFY(f2.open(QIODevice::ReadOnly));
         const QByteArray zmieniona = f2.readAll();
@@ -558,10 +703,10 @@ private Q_SLOTS:
         okno->show();
         Oblicz();
         const QColor przed = okno->palette().color(QPalette::Window);
-        okno->btn_Wydruk_->click();
+        K<QPushButton>("btn_Wydruk_")->click();
         QCOMPARE(okno->palette().color(QPalette::Window), przed);
-        QCOMPARE(okno->pnl_Przekroj_->palette().color(QPalette::Window), QColor(192, 220, 192));
-        QCOMPARE(okno->frm_Wykres->size(), QSize(484, 462));
+        QCOMPARE(K<TPanel>("pnl_Przekroj_")->palette().color(QPalette::Window), QColor(192, 220, 192));
+        QCOMPARE(Wykres()->size(), QSize(484, 462));
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
 
@@ -580,10 +725,10 @@ private Q_SLOTS:
         QTemporaryDir katalog;
         okno->show();
         Oblicz();
-        okno->btn_Kropka_->click();
+        K<QPushButton>("btn_Kropka_")->click();
         dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
         dialogi->strona = QPageLayout(QPageSize(format), orientacja, QMarginsF());
-        okno->btn_Wydruk_->click();
+        K<QPushButton>("btn_Wydruk_")->click();
         QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join("|")));
         QFile pdf(dialogi->plik_pdf);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -606,34 +751,34 @@ private Q_SLOTS:
             szer = W - 2 * m;
             wys = qRound(szer * 472.0 / 619.0);
         }
-        QCOMPARE(okno->frm_Wydruk->size(), QSize(W, H));
-        QCOMPARE(okno->frm_Wydruk->img_MainForm_->size(), QSize(szer, wys));
-        QCOMPARE(okno->frm_Wydruk->img_Wykres_->y(), wys + m);
-        QCOMPARE(okno->frm_Wykres->size(),
+        QCOMPARE(Wydruk()->size(), QSize(W, H));
+        QCOMPARE(Wydruk()->img_MainForm_->size(), QSize(szer, wys));
+        QCOMPARE(Wydruk()->img_Wykres_->y(), wys + m);
+        QCOMPARE(Wykres()->size(),
                  QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
-        QCOMPARE(okno->frm_Wydruk->img_Wykres_->obraz.size(), okno->frm_Wykres->img_Wykres_->size());
+        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->img_Wykres_->size());
 
         // The snapshot is white behind the inputs; the window keeps the button face.
-        const QImage zdjecie = okno->frm_Wydruk->img_MainForm_->obraz;
+        const QImage zdjecie = Wydruk()->img_MainForm_->obraz;
         QCOMPARE(zdjecie.size(), QSize(619, 472));
         QCOMPARE(zdjecie.pixelColor(200, 380), QColor(Qt::white));     // inputs panel
         QCOMPARE(zdjecie.pixelColor(350, 395), QColor(Qt::white));     // command panel
         const QColor twarz = QApplication::palette().color(QPalette::Button);
         QCOMPARE(okno->palette().color(QPalette::Window), twarz);
-        QCOMPARE(okno->pnl_Przekroj_->palette().color(QPalette::Window), twarz);
+        QCOMPARE(K<TPanel>("pnl_Przekroj_")->palette().color(QPalette::Window), twarz);
     }
 
     void wykres_po_obliczeniach_i_wycofaniu()
     {
         okno->show();
         Oblicz();
-        okno->frm_Wykres->showMinimized();
-        okno->frm_Wykres->close();
-        QVERIFY(okno->frm_Wykres->isHidden());
+        Wykres()->showMinimized();
+        Wykres()->close();
+        QVERIFY(Wykres()->isHidden());
         Oblicz();
-        QVERIFY(okno->frm_Wykres->isVisible());
-        QVERIFY(!(okno->frm_Wykres->windowState() & Qt::WindowMinimized));
-        const QImage& obraz = okno->frm_Wykres->img_Wykres_->Obraz();
+        QVERIFY(Wykres()->isVisible());
+        QVERIFY(!(Wykres()->windowState() & Qt::WindowMinimized));
+        const QImage& obraz = Wykres()->img_Wykres_->Obraz();
         auto biale = [&] {
             for (int y = 0; y < obraz.height(); ++y)
                 for (int x = 0; x < obraz.width(); ++x)
@@ -642,43 +787,94 @@ private Q_SLOTS:
             return true;
         };
         QVERIFY(!biale());
-        okno->lbe_Fck_->setText(QStringLiteral("45"));
+        K<TEdytaPodpisana>("lbe_Fck_")->setText(QStringLiteral("45"));
         QVERIFY(biale());
+    }
+
+    // The printed page shows the curves whether the chart window is open, closed, or was
+    // resized and then closed; a closed chart window stays closed.
+    void drukowanie_wykresu_data()
+    {
+        QTest::addColumn<bool>("zmieniony");
+        QTest::addColumn<bool>("zamkniety");
+        QTest::newRow("otwarty") << false << false;
+        QTest::newRow("zamkniety") << false << true;
+        QTest::newRow("zmieniony_i_zamkniety") << true << true;
+        QTest::newRow("zmieniony_i_otwarty") << true << false;
+    }
+    void drukowanie_wykresu()
+    {
+        QFETCH(bool, zmieniony);
+        QFETCH(bool, zamkniety);
+        QTemporaryDir katalog;
+        Pokaz_Aktywne();
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        Tfrm_Wykres* wykres = Wykres();
+        QVERIFY(QTest::qWaitForWindowExposed(wykres));
+        if (zmieniony) {
+            wykres->resize(700, 300);
+            QTRY_COMPARE(wykres->img_Wykres_->size(), QSize(698, 298));
+        }
+        if (zamkniety) {
+            wykres->close();
+            QVERIFY(wykres->isHidden());
+        }
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        QTest::mouseClick(K<QPushButton>("btn_Wydruk_"), Qt::LeftButton);
+        QVERIFY2(dialogi->komunikaty.filter(QStringLiteral("Podczas")).isEmpty(),
+                 qPrintable(dialogi->komunikaty.join(QStringLiteral("|"))));
+        QVERIFY(QFile::exists(dialogi->plik_pdf));
+        QCOMPARE(wykres->isHidden(), zamkniety);
+        QCOMPARE(wykres->size(), QSize(723, 580)); // A4 at 96 px per inch, less the window
+
+        const QImage strona = Wydruk()->Strona();
+        QCOMPARE(strona.size(), QSize(793, 1122));
+        const QRect obszar = Wydruk()->img_Wykres_->geometry();
+        QCOMPARE(obszar.topLeft(), QPoint(30, 507));
+        const auto [czarne, czerwone] = Czarne_I_Czerwone(strona, obszar);
+        QVERIFY2(czarne > 2000 && czerwone > 2000,
+                 qPrintable(QStringLiteral("%1 black, %2 red").arg(czarne).arg(czerwone)));
+        // Exactly the chart the window shows at that size.
+        if (zamkniety)
+            QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(wykres));
+        const QImage& ekran = wykres->img_Wykres_->Obraz();
+        QCOMPARE(Czarne_I_Czerwone(ekran, ekran.rect()), std::make_pair(czarne, czerwone));
     }
 
     // Languages.
     void jezyk_angielski()
     {
         Oblicz();
-        okno->btn_Kropka_->click();
-        const QPoint miejsce = okno->lbe_Glebokosc_->Podpis()->pos();
-        QTest::mouseClick(okno->img_English_, Qt::LeftButton);
+        K<QPushButton>("btn_Kropka_")->click();
+        const QPoint miejsce = K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos();
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         QCOMPARE(okno->jezyk, 1);
         QCOMPARE(okno->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
-        QCOMPARE(okno->frm_Wykres->windowTitle(), okno->windowTitle());
-        QCOMPARE(okno->btn_Oblicz_->text(), QStringLiteral("Calculate"));
-        QCOMPARE(okno->chk_Gorna_->text(), QStringLiteral("top edge"));
-        QCOMPARE(okno->chk_Dolna_->text(), QStringLiteral("bottom edge"));
-        QCOMPARE(okno->chk_Lewa_->text(), QStringLiteral("left edge"));
-        QCOMPARE(okno->chk_Prawa_->text(), QStringLiteral("right edge"));
-        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->text(), QStringLiteral("Burning depth [m]"));
-        QCOMPARE(okno->lbe_Glebokosc_->Podpis()->pos(), miejsce);
-        QCOMPARE(okno->lbe_Fck_->Podpis()->text(), QStringLiteral("fck [MPa]"));
-        QCOMPARE(okno->lbl_pole_->text(), QStringLiteral("Area [cm²]"));
-        QCOMPARE(okno->img_LogoDravo_->toolTip(), QStringLiteral("Dravo Velna, click for info"));
+        QCOMPARE(Wykres()->windowTitle(), okno->windowTitle());
+        QCOMPARE(K<QPushButton>("btn_Oblicz_")->text(), QStringLiteral("Calculate"));
+        QCOMPARE(K<QCheckBox>("chk_Gorna_")->text(), QStringLiteral("top edge"));
+        QCOMPARE(K<QCheckBox>("chk_Dolna_")->text(), QStringLiteral("bottom edge"));
+        QCOMPARE(K<QCheckBox>("chk_Lewa_")->text(), QStringLiteral("left edge"));
+        QCOMPARE(K<QCheckBox>("chk_Prawa_")->text(), QStringLiteral("right edge"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(), QStringLiteral("Burning depth [m]"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos(), miejsce);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->Podpis()->text(), QStringLiteral("fck [MPa]"));
+        QCOMPARE(K<QLabel>("lbl_pole_")->text(), QStringLiteral("Area [cm²]"));
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, click for info"));
         // Captions change, states and results do not.
-        QVERIFY(okno->chk_Gorna_->isChecked());
-        QVERIFY(okno->rbn_StalB_->isChecked());
+        QVERIFY(K<QCheckBox>("chk_Gorna_")->isChecked());
+        QVERIFY(K<QRadioButton>("rbn_StalB_")->isChecked());
         QVERIFY(okno->Stan().pokaz_punkt);
         QVERIFY(Wyniki_Dostepne());
         dialogi->komunikaty.clear();
-        QTest::mouseClick(okno->img_LogoDravo_, Qt::LeftButton);
+        QTest::mouseClick(K<TObraz>("img_LogoDravo_"), Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Programm designed by\r\n")));
         QCOMPARE(dialogi->komunikaty[0].count(QStringLiteral("\r\n")), 4);
-        QTest::mouseClick(okno->img_Polski_, Qt::LeftButton);
-        QCOMPARE(okno->img_LogoDravo_->toolTip(), QStringLiteral("Dravo Velna, kliknij po info"));
-        QCOMPARE(okno->btn_Oblicz_->text(), QStringLiteral("Obliczenia"));
+        QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, kliknij po info"));
+        QCOMPARE(K<QPushButton>("btn_Oblicz_")->text(), QStringLiteral("Obliczenia"));
     }
 
     void polska_flaga_po_starcie_zmienia_tylko_eksport()
@@ -696,7 +892,7 @@ private Q_SLOTS:
             return t;
         };
         przed = napisy();
-        QTest::mouseClick(okno->img_Polski_, Qt::LeftButton);
+        QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
         const QStringList po = napisy();
         QStringList rozne;
         for (qsizetype i = 0; i < po.size(); ++i)

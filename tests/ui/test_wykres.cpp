@@ -33,7 +33,7 @@ private:
         w.glebokosc = glebokosc;
         QVERIFY(Wpisz_Wejscie(stan, w));
         TGlobal::Oblicz(stan);
-        okno->FormPaint();
+        okno->Odswiez();
     }
 
 private Q_SLOTS:
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(Obraz().size(), QSize(482, 460));
         QCOMPARE(okno->img_Wykres_->cursor().shape(), Qt::CrossCursor);
         QCOMPARE(okno->minimumSize(), QSize(200, 200));
-        okno->FormPaint();
+        okno->Odswiez();
         QCOMPARE(Policz(qRgb(255, 255, 255)), 482 * 460);
     }
 
@@ -63,7 +63,7 @@ private Q_SLOTS:
         stan.max_M = 1500;
         stan.min_N = -1000;
         stan.max_N = 7000;
-        okno->FormPaint();
+        okno->Odswiez();
         QCOMPARE(okno->M_od, -560.0);
         QCOMPARE(okno->M_do, 1560.0);
         QCOMPARE(okno->x0, 130);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         stan.MEd = stan.krzywa_plus[100].M;
         stan.NEd = stan.krzywa_plus[100].N;
         stan.pokaz_punkt = true;
-        okno->FormPaint();
+        okno->Odswiez();
         const int H = Obraz().height();
         const int c = okno->x0 + qRound(okno->skala_M * stan.MEd);
         const int r = qRound(H - okno->skala_N * stan.NEd) - okno->y0;
@@ -133,23 +133,77 @@ private Q_SLOTS:
         QCOMPARE(Obraz().pixel(c - 5, r), qRgb(0, 0, 0)); // its outline
         // Withdrawn results leave the point alone on white.
         stan.obliczone = false;
-        okno->FormPaint();
+        okno->Odswiez();
         QCOMPARE(Policz(qRgb(255, 0, 0)), 0);
         QVERIFY(Policz(qRgb(0, 128, 0)) > 20);
     }
 
-    void zmiana_rozmiaru()
+    // The (M; N) of the title, with the decimal comma.
+    QPointF Odczyt() const
     {
-        Oblicz(0);
-        okno->resize(700, 400);
-        QCOMPARE(Obraz().size(), okno->img_Wykres_->size());
-        const int W = Obraz().width();
-        okno->FormPaint();
-        // The leftmost curve point lies 5 + (0,03 / 1,06)(W - 10) px from the left edge.
-        const double oczekiwana = 5 + (0.03 / 1.06) * (W - 10);
-        QVERIFY(qAbs(okno->x0 + okno->skala_M * stan.min_M - oczekiwana) < 0.5);
+        QString t = okno->windowTitle().trimmed();
+        t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).replace(QLatin1Char(','), QLatin1Char('.'));
+        const QStringList czesci = t.split(QLatin1Char(';'));
+        return czesci.size() == 2 ? QPointF(czesci[0].toDouble(), czesci[1].toDouble())
+                                  : QPointF(qQNaN(), qQNaN());
+    }
+    void Rusz_Mysz(QPoint p)
+    {
+        QMouseEvent ruch(QEvent::MouseMove, p, okno->img_Wykres_->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(okno->img_Wykres_, &ruch);
+    }
+
+    // Resized by the user, the chart is drawn again at once at the new size, and the mouse
+    // read-out maps with the new scale: 5 px in from the picture's corner lie the ends of the
+    // curves' extent widened by 3 % on each side.
+    void zmiana_rozmiaru_rysuje_od_nowa_data()
+    {
+        QTest::addColumn<bool>("maksymalnie");
+        QTest::newRow("przeciagniecie") << false;
+        QTest::newRow("maksymalizacja") << true;
+    }
+    void zmiana_rozmiaru_rysuje_od_nowa()
+    {
+        QFETCH(bool, maksymalnie);
+        Oblicz(0.03);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        if (maksymalnie)
+            okno->showMaximized();
+        else
+            okno->resize(700, 600);
+        QTRY_VERIFY(okno->img_Wykres_->size() != QSize(482, 460));
+        const QSize picture = okno->img_Wykres_->size();
+        if (!maksymalnie)
+            QCOMPARE(picture, QSize(698, 598));
+        QCOMPARE(Obraz().size(), picture);
+        QVERIFY(Policz(qRgb(0, 0, 0)) > 1000);
+        QVERIFY(Policz(qRgb(255, 0, 0)) > 1000);
+
+        const double zakres_M = stan.max_M - stan.min_M;
+        const double zakres_N = stan.max_N - stan.min_N;
+        const double piksel_M = 1.06 * zakres_M / (picture.width() - 10);
+        const double piksel_N = 1.06 * zakres_N / (picture.height() - 10);
+        Rusz_Mysz(QPoint(5, 5));
+        QVERIFY2(qAbs(Odczyt().x() - (stan.min_M - 0.03 * zakres_M)) < piksel_M,
+                 qPrintable(okno->windowTitle()));
+        QVERIFY2(qAbs(Odczyt().y() - (stan.max_N + 0.03 * zakres_N)) < piksel_N,
+                 qPrintable(okno->windowTitle()));
+        Rusz_Mysz(QPoint(picture.width() - 5, picture.height() - 5));
+        QVERIFY2(qAbs(Odczyt().x() - (stan.max_M + 0.03 * zakres_M)) < piksel_M,
+                 qPrintable(okno->windowTitle()));
+        QVERIFY2(qAbs(Odczyt().y() - (stan.min_N - 0.03 * zakres_N)) < piksel_N,
+                 qPrintable(okno->windowTitle()));
+    }
+
+    void rozmiar_minimalny()
+    {
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         okno->resize(50, 50);
-        QCOMPARE(okno->size(), QSize(200, 200));
+        QTRY_COMPARE(okno->size(), QSize(200, 200));
+        QCOMPARE(Obraz().size(), QSize(198, 198));
     }
 
     void zamkniecie_ukrywa()
