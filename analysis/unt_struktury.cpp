@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <new>
-#include <sstream>
 
 namespace {
 
@@ -104,20 +103,14 @@ TSilaMoment Beton_Punktu(const TStan& s, const TBeton& beton, const TPlaszczyzna
 
 void Sprawdz_Siatke(const TStan& s)
 {
-    if (s.podzial_X < 1 || s.podzial_Y < 1) {
-        std::ostringstream t;
-        t << "Podział siatki musi wynosić co najmniej 1 w obu kierunkach (podział X = "
-          << s.podzial_X << ", podział Y = " << s.podzial_Y << ").";
-        throw TBlad_Analizy(t.str());
-    }
+    if (s.podzial_X < 1 || s.podzial_Y < 1)
+        throw TBlad_Analizy(TRodzaj_Bledu::siatka_za_mala, {},
+                            {double(s.podzial_X), double(s.podzial_Y)});
     const std::int64_t komorek = static_cast<std::int64_t>(s.podzial_X) * s.podzial_Y;
-    if (komorek > maks_komorek) {
-        std::ostringstream t;
-        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " (" << komorek
-          << " komórek) jest za duża; zmniejsz podział X lub Y tak, by iloczyn nie przekraczał "
-          << maks_komorek << ".";
-        throw TBlad_Analizy(t.str());
-    }
+    if (komorek > maks_komorek)
+        throw TBlad_Analizy(TRodzaj_Bledu::siatka_za_duza, {},
+                            {double(s.podzial_X), double(s.podzial_Y), double(komorek),
+                             double(maks_komorek)});
 }
 
 } // namespace
@@ -221,10 +214,8 @@ void TGlobal::Utworz_Siatke(TStan& s)
         s.siatka.assign(s.podzial_Y, std::vector<TKomorka>(s.podzial_X));
     } catch (const std::bad_alloc&) {
         s.siatka.clear();
-        std::ostringstream t;
-        t << "Za mało pamięci na siatkę " << s.podzial_X << " × " << s.podzial_Y
-          << "; zmniejsz podział X lub Y.";
-        throw TBlad_Analizy(t.str());
+        throw TBlad_Analizy(TRodzaj_Bledu::brak_pamieci_siatki, {},
+                            {double(s.podzial_X), double(s.podzial_Y)});
     }
     for (int r = 0; r < s.podzial_Y; ++r) {
         auto& wiersz = s.siatka[r];
@@ -275,15 +266,9 @@ void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
         if (pret.temp <= 20.0)
             continue;
         stal[j] = Stal_Pozar(s, pret.temp);
-        if (!stal[j].okreslona) {
-            std::ostringstream t;
-            t << "Pręt nr " << j + 1 << " (T = " << pret.temp
-              << " °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + fsp,θ − 2·fsy,θ ≤ 0"
-                 " przy fyk = "
-              << s.fyk << " MPa i Es = " << s.Es - dodatek
-              << " GPa; zwiększ Es lub zmniejsz fyk.";
-            throw TBlad_Analizy(t.str());
-        }
+        if (!stal[j].okreslona)
+            throw TBlad_Analizy(TRodzaj_Bledu::prawo_stali_nieokreslone, {},
+                                {double(j + 1), pret.temp, s.fyk, s.Es - dodatek});
     }
 
     krzywa.resize(liczba_punktow);
@@ -366,7 +351,7 @@ void TGlobal::Oblicz(TStan& s)
     // A run that fails half-way must not leave curves of two different sections valid.
     s.obliczone = false;
     if (s.liczba_pretow < 0 || static_cast<std::size_t>(s.liczba_pretow) > s.prety.size())
-        throw TBlad_Analizy("Liczba prętów nie zgadza się z tablicą prętów.");
+        throw TBlad_Analizy(TRodzaj_Bledu::pretow_niezgodnie, {});
     Utworz_Ksi(s);
     Utworz_Siatke(s);
     Krzywe_Normalne(s);

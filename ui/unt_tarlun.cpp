@@ -1,5 +1,6 @@
 #include "unt_tarlun.h"
 
+#include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_except.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -375,12 +377,9 @@ void Tfrm_Tarlun::Ustaw_Domyslne()
     stan_.klasa_stali = 1;
     stan_.rodzaj_stali = 1;
     upd_Liczba_Pret_->Ustaw_Pozycje(6);
-    const char* const domyslne[6][4] = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
-                                        {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
-                                        {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 4; ++j)
-            edt_prety[i][j]->setText(QString::fromUtf8(domyslne[i - 1][j - 1]));
+            edt_prety[i][j]->setText(QString::fromUtf8(prety_domyslne[i - 1][j - 1]));
 }
 
 void Tfrm_Tarlun::Polacz_Zdarzenia()
@@ -408,7 +407,14 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         QPushButton* przycisk = para.first;
         const auto polecenie = para.second;
         connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
-            Raportuj_Bledy(przycisk, [this, polecenie] { (this->*polecenie)(); });
+            Raportuj_Bledy(przycisk, [this, polecenie] {
+                try {
+                    (this->*polecenie)();
+                } catch (const TBlad& blad) {
+                    // Worded in the window's language.
+                    throw std::runtime_error(Opis_Bledu(blad, jezyk));
+                }
+            });
         });
     }
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);

@@ -242,7 +242,7 @@ TEST(Pozar, KlasaStaliZmieniaTylkoPunktyZOdksztalceniemOd50Do200)
 struct TZlyPrzypadek {
     const char* nazwa;
     void (*zepsuj)(TStan&);
-    const char* fragment; // part of the message
+    TRodzaj_Bledu rodzaj; // of the error raised
 };
 
 class ZleDane : public ::testing::TestWithParam<TZlyPrzypadek> {};
@@ -257,8 +257,7 @@ TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
         TGlobal::Oblicz(s);
         FAIL() << "no error";
     } catch (const TBlad_Analizy& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos)
-            << e.what();
+        EXPECT_EQ(e.Rodzaj(), GetParam().rodzaj) << e.what();
     }
     EXPECT_FALSE(s.obliczone);
     EXPECT_FALSE(s.pokaz_punkt);
@@ -268,20 +267,20 @@ TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZleDane,
     ::testing::Values(
-        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, "co najmniej 1"},
-        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, "co najmniej 1"},
+        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, TRodzaj_Bledu::siatka_za_mala},
+        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, TRodzaj_Bledu::siatka_za_mala},
         TZlyPrzypadek{"siatka_za_duza",
                       [](TStan& s) {
                           s.podzial_X = 2'000'000'000;
                           s.podzial_Y = 2'000'000'000;
                       },
-                      "za duża"},
+                      TRodzaj_Bledu::siatka_za_duza},
         TZlyPrzypadek{"stal_nieokreslona",
                       [](TStan& s) {
                           s.Es = 10 + dodatek;
                           s.eps_yk = s.fyk / s.Es;
                       },
-                      "Pręt nr 5"}),
+                      TRodzaj_Bledu::prawo_stali_nieokreslone}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace

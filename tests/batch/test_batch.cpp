@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ struct TPrzypadekOpcji {
     int status;
     const char* fragment; // of the message on standard error, for status 2
 };
+
+void PrintTo(const TPrzypadekOpcji& p, std::ostream* os) { *os << p.nazwa; }
 
 class Opcje : public ::testing::TestWithParam<TPrzypadekOpcji> {};
 
@@ -63,13 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekOpcji{"siatka_zero", {"--grid", "0x100"}, 2, "--grid"},
         TPrzypadekOpcji{"siatka_zla", {"--grid", "50"}, 2, "--grid"},
         TPrzypadekOpcji{"zly_pret", {"--bar", "0:0:4"}, 2, "--bar"},
-        TPrzypadekOpcji{"ujemne_pole", {"--bar", "0:0:-4:20"}, 2, "negative"},
+        TPrzypadekOpcji{"ujemne_pole", {"--bar", "0:0:-4:20"}, 2, "bar area #1 = -4 cm²"},
         TPrzypadekOpcji{"zla_krawedz", {"--exposed", "up"}, 2, "--exposed"},
         TPrzypadekOpcji{"zla_klasa", {"--steel-class", "D"}, 2, "--steel-class"},
         TPrzypadekOpcji{"zly_rodzaj", {"--steel-kind", "warm"}, 2, "--steel-kind"},
-        TPrzypadekOpcji{"glebokosc", {"--burnt-depth", "0,18"}, 2, "głębokości opalenia"},
-        TPrzypadekOpcji{"brak_pliku", {"--section", "/nie/ma/pliku.xml"}, 2, "--section"},
-        TPrzypadekOpcji{"stal_w_pozarze", {"--es", "10"}, 2, "Pręt nr 5"},
+        TPrzypadekOpcji{"glebokosc", {"--burnt-depth", "0,18"}, 2, "burnt depth 0.18 m"},
+        TPrzypadekOpcji{"brak_pliku", {"--section", "/nie/ma/pliku.xml"}, 2,
+                        "cannot open /nie/ma/pliku.xml"},
+        TPrzypadekOpcji{"stal_w_pozarze", {"--es", "10"}, 2, "Bar 5 (T = 620 °C)"},
         TPrzypadekOpcji{"zly_punkt", {"--design-point", "1"}, 2, "--design-point"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
@@ -103,7 +107,7 @@ TEST(Batch, PlikIOpcjeNadpisujace)
                                   "--bar", "-0,1:-0,25:3,14:20", "--bar", "0,1:-0,25:3,14:20"});
     EXPECT_EQ(nadpisane.wyjscie, opcje.wyjscie);
     EXPECT_NE(nadpisane.wyjscie, z_xml.wyjscie);
-    EXPECT_EQ(Uruchom({"--section", txt, "--format", "xml"}).status, 2);
+    EXPECT_EQ(Uruchom({"--section", txt, "--section-format", "xml"}).status, 2);
 }
 
 TEST(Batch, WyjscieDoPlikuTylkoPoSukcesie)
@@ -122,8 +126,10 @@ struct TPrzypadekPunktu {
     QStringList argumenty;
     int status;
     const char* fragment;
-    const char* fragment_pozaru = ""; // of the fire part of the report
+    const char* fragment_pozaru = ""; // of the fire part of the report; nullptr: no fire part
 };
+
+void PrintTo(const TPrzypadekPunktu& p, std::ostream* os) { *os << p.nazwa; }
 
 class Punkt : public ::testing::TestWithParam<TPrzypadekPunktu> {};
 
@@ -133,7 +139,11 @@ TEST_P(Punkt, Sprawdzenie)
     const TWynik w = Uruchom(p.argumenty);
     EXPECT_EQ(w.status, p.status) << w.wyjscie << w.bledy;
     EXPECT_NE(w.wyjscie.find(p.fragment), std::string::npos) << w.wyjscie;
-    const auto pozar = w.wyjscie.find("Fire:\r\n");
+    const auto pozar = w.wyjscie.find("Fire:\n");
+    if (p.fragment_pozaru == nullptr) { // no burnt depth, no fire check
+        EXPECT_EQ(pozar, std::string::npos);
+        return;
+    }
     ASSERT_NE(pozar, std::string::npos);
     EXPECT_NE(w.wyjscie.find(p.fragment_pozaru, pozar), std::string::npos) << w.wyjscie;
 }
@@ -149,12 +159,45 @@ INSTANTIATE_TEST_SUITE_P(
         // between about -236 and -29 kNm: M = 0 is outside it, though inside at normal
         // temperature, and a point at -100 kNm is inside both.
         TPrzypadekPunktu{"goracy_przekroj_M_zero", {"--design-point", "0:6000"}, 1,
-                         "utilisation MEd/MRd = 0,000\r\n  inside: yes",
-                         "MRd+ = -29,3"},
+                         "utilisation MEd/MRd = 0,000\n", "MRd+ = -29,3"},
         TPrzypadekPunktu{"goracy_przekroj_poza_pozarem", {"--design-point", "0:6000"}, 1,
-                         "Normal temperature", "utilisation MEd/MRd = none\r\n  inside: no"},
+                         "Normal temperature",
+                         "utilisation MEd/MRd = none (offset)\n"
+                         "  utilisation along the load line = 1,028\n  inside: no"},
+        // Inside the fire region, yet MEd/MRd of the other side's branch once read 0,423:
+        // (0, NEd) is outside that region, so the ratio at NEd has no meaning there.
         TPrzypadekPunktu{"goracy_przekroj_M_ujemny", {"--design-point", "-100:6000"}, 0,
-                         "inside: yes", "utilisation MEd/MRd = 0,423\r\n  inside: yes"}),
+                         "inside: yes",
+                         "utilisation MEd/MRd = none (offset)\n"
+                         "  utilisation along the load line = 0,933\n  inside: yes"},
+        // The ratio that contradicted the verdict: 0,04 for a point outside.
+        TPrzypadekPunktu{"stosunek_sprzeczny_z_werdyktem", {"--design-point", "-10:6000"}, 1,
+                         "inside: yes", "MEd/MRd = none (offset)"},
+        // The tension end of hot bars loops back over the region: a point in the loop and a
+        // point of pure tension that the bars carry are inside.
+        TPrzypadekPunktu{"petla_goracych_pretow",
+                         {"--width", "0,3", "--height", "0,3", "--fck", "30", "--bar",
+                          "0,1:0,1:3,14:450", "--bar", "-0,1:0,1:3,14:450", "--bar",
+                          "0,1:-0,1:3,14:450", "--bar", "-0,1:-0,1:3,14:450", "--burnt-depth",
+                          "0,025", "--exposed", "top,bottom,left,right", "--design-point",
+                          "0:-100"},
+                         0, "inside: yes", "inside: yes"},
+        TPrzypadekPunktu{"petla_goracych_pretow_20", 
+                         {"--width", "0,3", "--height", "0,3", "--fck", "30", "--bar",
+                          "0,1:0,1:3,14:450", "--bar", "-0,1:0,1:3,14:450", "--bar",
+                          "0,1:-0,1:3,14:450", "--bar", "-0,1:-0,1:3,14:450", "--burnt-depth",
+                          "0,025", "--exposed", "top,bottom,left,right", "--design-point",
+                          "20:-100"},
+                         0, "inside: yes", "inside: yes"},
+        // Points on the outline are inside: the pure-tension corner, and the corner of a
+        // section without bars.
+        TPrzypadekPunktu{"naroze_rozciagania", {"--burnt-depth", "0", "--design-point", "0:-1044"},
+                         0, "inside: yes", nullptr},
+        TPrzypadekPunktu{"bez_pretow_zero", {"--no-bars", "--design-point", "0:0"}, 0,
+                         "inside: yes", "inside: yes"},
+        // A value that rounds to zero has no sign.
+        TPrzypadekPunktu{"bez_pretow_bez_minus_zera", {"--no-bars", "--design-point", "0:0"}, 0,
+                         "MRd- = 0,000 kNm", "MRd- = 0,000 kNm"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)
