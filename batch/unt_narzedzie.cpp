@@ -150,14 +150,14 @@ const std::vector<TOpcja> opcje = {
              throw TBlad_Opcji(n + ": \"" + t + "\" is neither xml nor text");
          z.forma_pliku = t;
      }},
-    {"--width", nullptr, "M", "section width b [m]", 1, Wartosc<&TWejscie::szer>},
-    {"--height", nullptr, "M", "section height h [m]", 1, Wartosc<&TWejscie::wys>},
-    {"--fck", nullptr, "MPA", "concrete strength fck [MPa]", 1, Wartosc<&TWejscie::fck>},
-    {"--gamma-c", nullptr, "X", "partial factor of concrete", 1, Wartosc<&TWejscie::gamma_C>},
-    {"--fyk", nullptr, "MPA", "steel yield strength fyk [MPa]", 1, Wartosc<&TWejscie::fyk>},
-    {"--es", nullptr, "GPA", "steel modulus Es [GPa]", 1, Wartosc<&TWejscie::Es>},
+    {"--width", nullptr, "M", "section width b [m]", 1, Wartosc<&TWejscie::szer>, 0},
+    {"--height", nullptr, "M", "section height h [m]", 1, Wartosc<&TWejscie::wys>, 1},
+    {"--fck", nullptr, "MPA", "concrete strength fck [MPa]", 1, Wartosc<&TWejscie::fck>, 2},
+    {"--gamma-c", nullptr, "X", "partial factor of concrete", 1, Wartosc<&TWejscie::gamma_C>, 3},
+    {"--fyk", nullptr, "MPA", "steel yield strength fyk [MPa]", 1, Wartosc<&TWejscie::fyk>, 4},
+    {"--es", nullptr, "GPA", "steel modulus Es [GPa]", 1, Wartosc<&TWejscie::Es>, 5},
     {"--burnt-depth", nullptr, "M", "depth of concrete lost in fire on each exposed edge [m]", 1,
-     Wartosc<&TWejscie::glebokosc>},
+     Wartosc<&TWejscie::glebokosc>, 6},
     {"--exposed", nullptr, "LIST",
      "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1, Krawedzie},
     {"--steel-class", nullptr, "A|B|C", "ductility class (default B)", 1, Klasa},
@@ -263,7 +263,9 @@ std::string Pomoc()
         // The description, wrapped at word boundaries.
         std::string wiersz = lewa;
         std::size_t p = 0;
-        const std::string opis = o.opis;
+        std::string opis = o.opis;
+        if (o.domyslna >= 0)
+            opis += std::string(" (default ") + teksty_domyslne[o.domyslna] + ")";
         bool pierwsze = true;
         while (p < opis.size()) {
             auto k = opis.find(' ', p);

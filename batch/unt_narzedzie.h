@@ -42,6 +42,7 @@ struct TOpcja {
     const char* opis;
     int etap;
     void (*obsluga)(TZadanie& z, const std::string& nazwa, const std::string& wartosc);
+    int domyslna = -1; // the index in teksty_domyslne of the default shown by --help
 };
 const std::vector<TOpcja>& Opcje();
 

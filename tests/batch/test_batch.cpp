@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+
+#include <algorithm>
 
 #include <ostream>
 #include <string>
@@ -212,6 +220,286 @@ TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)
     EXPECT_TRUE(Wewnatrz(plus, minus, -4, 0.5));
     EXPECT_FALSE(Wewnatrz(plus, minus, 4, 5));
     EXPECT_FALSE(Wewnatrz(plus, minus, 0, 11));
+}
+
+} // namespace
+
+namespace {
+
+// A file in a fresh folder, and a run of the tool with it.
+struct TFolder {
+    QTemporaryDir katalog;
+    QString Plik(const char* nazwa, const QByteArray& zawartosc) const
+    {
+        const QString n = katalog.filePath(QString::fromUtf8(nazwa));
+        QFile f(n);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zawartosc);
+        return n;
+    }
+};
+
+TDane_Przekroju Dane_Domyslne()
+{
+    TDane_Przekroju d;
+    d.wartosci = {"0,35", "0,50", "50", "1,4", "435", "200", "0,03", "6"};
+    d.prety = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
+               {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
+               {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
+    return d;
+}
+
+// Section files whose values the tool once read loosely: a point, a line break around a
+// value. Each must give the same table as the options that say the same.
+TEST(PlikSekcji, WartosciCzytaneJakOpcje)
+{
+    TFolder f;
+    TDane_Przekroju d = Dane_Domyslne();
+    d.wartosci[0] = "0.4";
+    d.wartosci[2] = "\n 40\n";
+    d.prety[0][2] = " 5.5 ";
+    const TWynik xml = Uruchom({"--section", f.Plik("s.xml", Dane_Na_Xml(d))});
+    ASSERT_EQ(xml.status, 0) << xml.bledy;
+    const TWynik opcje =
+        Uruchom({"--width", "0.4", "--fck", "40", "--bar", "-0,1:-0,2:5,5:20", "--bar",
+                 "0,1:-0,2:4:20", "--bar", "-0,1:0:4:20", "--bar", "0,1:0:4:20", "--bar",
+                 "-0,1:0,2:4:620", "--bar", "0,1:0,2:4:620"});
+    EXPECT_EQ(xml.wyjscie, opcje.wyjscie);
+    EXPECT_NE(xml.wyjscie, Uruchom({}).wyjscie);
+}
+
+struct TZlySekcji {
+    const char* nazwa;
+    const char* plik; // its name decides the form
+    QByteArray zawartosc;
+    const char* fragment;
+};
+
+void PrintTo(const TZlySekcji& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZlySekcji : public ::testing::TestWithParam<TZlySekcji> {};
+
+TEST_P(ZlySekcji, JestOdrzucany)
+{
+    TFolder f;
+    const auto& p = GetParam();
+    const QString wyjscie = f.katalog.filePath(QStringLiteral("wynik.txt"));
+    const TWynik w = Uruchom({"--section", f.Plik(p.plik, p.zawartosc), "-o", wyjscie});
+    EXPECT_EQ(w.status, 2) << w.wyjscie;
+    EXPECT_NE(w.bledy.find(p.fragment), std::string::npos) << w.bledy;
+    EXPECT_EQ(w.bledy.find('\n'), w.bledy.size() - 1);
+    EXPECT_FALSE(QFile::exists(wyjscie));
+}
+
+QByteArray Xml_Z(int pole, const char* wartosc)
+{
+    TDane_Przekroju d = Dane_Domyslne();
+    d.wartosci[pole] = QString::fromUtf8(wartosc);
+    return Dane_Na_Xml(d);
+}
+
+QByteArray Tekst_Z(int linia, const char* wartosc)
+{
+    QList<QByteArray> linie = Dane_Na_Tekst(Dane_Domyslne()).split('\n');
+    linie[linia - 1] = QByteArray(wartosc) + "\r";
+    return linie.join('\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ZlySekcji,
+    ::testing::Values(
+        TZlySekcji{"xml_nie_liczba", "s.xml", Xml_Z(0, "0.4x"), "<szer>: \"0.4x\" is not a number"},
+        TZlySekcji{"xml_pusta", "s.xml", Xml_Z(2, ""), "<fck>: \"\" is not a number"},
+        TZlySekcji{"tekst_nie_liczba", "s.txt", Tekst_Z(3, "pięćdziesiąt"), "line 3:"},
+        TZlySekcji{"tekst_pret", "s.txt", Tekst_Z(11, "cztery"), "line 11: \"cztery\""},
+        // Six bars announced, four present.
+        TZlySekcji{"tekst_za_krotki", "s.txt",
+                   Dane_Na_Tekst(Dane_Domyslne()).left(Dane_Na_Tekst(Dane_Domyslne()).size() - 40),
+                   "ends before its last bar"},
+        TZlySekcji{"tekst_ujemna_liczba", "s.txt", Tekst_Z(8, "-2"), "the bar count -2 is negative"},
+        TZlySekcji{"xml_ujemna_szerokosc", "s.xml", Xml_Z(0, "-0,35"), "width b = -0.35 m"},
+        TZlySekcji{"tekst_wielkie_litery", "S.TXT", Tekst_Z(1, "x"), "line 1:"},
+        TZlySekcji{"xml_za_duzy", "s.xml", QByteArray(2 * 1024 * 1024, ' '), "at most 1048576"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Inputs outside their range, from options and files: each refused, naming the quantity
+// and the value, before anything is computed or printed.
+struct TZakresOpcji {
+    const char* nazwa;
+    QStringList argumenty;
+    const char* fragment;
+};
+
+void PrintTo(const TZakresOpcji& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZakresOpcji : public ::testing::TestWithParam<TZakresOpcji> {};
+
+TEST_P(ZakresOpcji, JestOdrzucany)
+{
+    const TWynik w = Uruchom(GetParam().argumenty);
+    EXPECT_EQ(w.status, 2);
+    EXPECT_TRUE(w.wyjscie.empty()) << w.wyjscie.substr(0, 200);
+    EXPECT_NE(w.bledy.find(GetParam().fragment), std::string::npos) << w.bledy;
+    EXPECT_EQ(w.bledy.find("nan"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ZakresOpcji,
+    ::testing::Values(
+        TZakresOpcji{"fck_ujemne", {"--fck", "-30"}, "concrete strength fck = -30 MPa"},
+        TZakresOpcji{"fyk_ujemne", {"--fyk", "-435"}, "steel yield strength fyk = -435 MPa"},
+        TZakresOpcji{"es_zero", {"--es", "0"}, "steel modulus Es = 0 GPa"},
+        TZakresOpcji{"gamma_zero", {"--gamma-c", "0"}, "partial factor γC = 0 "},
+        TZakresOpcji{"glebokosc_ujemna", {"--burnt-depth", "-0.03"}, "burnt depth = -0.03 m"},
+        TZakresOpcji{"szerokosc_ujemna", {"--width", "-0.35"}, "width b = -0.35 m"},
+        TZakresOpcji{"wysokosc_zero", {"--height", "0"}, "height h = 0 m"},
+        TZakresOpcji{"pole_zero", {"--bar", "0:0:0:20"}, "bar area #1 = 0 cm²"},
+        TZakresOpcji{"pole_ogromne",
+                     {"--bar", "0.1:0.2:1e308:20", "--design-point", "0:0"},
+                     "bar area #1 = 1e+308 cm²"},
+        TZakresOpcji{"szerokosc_ogromna", {"--width", "1e308"}, "width b = 1e+308 m"},
+        TZakresOpcji{"fck_ogromne", {"--fck", "1e100"}, "concrete strength fck = 1e+100 MPa"},
+        TZakresOpcji{"stal_ujemna", {"--fyk", "-435", "--es", "-30"}, "fyk = -435 MPa"},
+        TZakresOpcji{"temperatura", {"--bar", "0:0:4:2000"}, "bar temperature #1 = 2000 °C"},
+        TZakresOpcji{"pusta_sekcja", {"--section", ""}, "--section: the file name is empty"},
+        TZakresOpcji{"puste_wyjscie", {"-o", ""}, "--output: the file name is empty"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Wyjscie, RaportyZKoncamiWierszyPlatformyTabelaJakOkno)
+{
+    const TWynik raport = Uruchom({"--design-point", "100:1000"});
+    EXPECT_EQ(raport.wyjscie.find('\r'), std::string::npos);
+    EXPECT_NE(raport.wyjscie.find("  inside: yes\n"), std::string::npos);
+    // The table stays the window's export, CR LF and all.
+    EXPECT_EQ(QByteArray::fromStdString(Uruchom({"--format", "text"}).wyjscie).count("\r\n"),
+              1007);
+    EXPECT_EQ(Uruchom({"-o", "-"}).wyjscie, Uruchom({}).wyjscie);
+}
+
+TEST(Wyjscie, CsvIJsonZKropka)
+{
+    const TWynik csv = Uruchom({"--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.bledy;
+    EXPECT_EQ(csv.wyjscie.substr(0, csv.wyjscie.find('\n')),
+              "curve,point,M_plus_kNm,N_plus_kN,M_minus_kNm,N_minus_kN");
+    EXPECT_NE(csv.wyjscie.find("\nnormal,1,0.000,-1044.000,0.000,-1044.000\n"), std::string::npos);
+    EXPECT_NE(csv.wyjscie.find("\nfire,502,"), std::string::npos);
+    EXPECT_EQ(std::count(csv.wyjscie.begin(), csv.wyjscie.end(), '\n'), 1 + 2 * 502);
+
+    const TWynik json = Uruchom({"--format", "json", "--design-point", "-10:6000"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_NE(json.wyjscie.find("\"fire\": {\"MRd_plus\": -29.324"), std::string::npos)
+        << json.wyjscie;
+    EXPECT_NE(json.wyjscie.find("\"utilisation_at_NEd\": null, \"utilisation_at_NEd_none\": "
+                                "\"offset\""),
+              std::string::npos);
+    EXPECT_EQ(json.wyjscie.find(','), json.wyjscie.find(", "));
+    EXPECT_NE(json.wyjscie.find("\"inside\": false}"), std::string::npos);
+}
+
+TEST(Wyjscie, PelneWyjscieStandardoweToBlad)
+{
+    for (const QStringList& a : {QStringList{}, QStringList{"--design-point", "0:0"}}) {
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(TARLUN_BATCH), a);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2);
+        const std::string bledy = p.readAllStandardError().toStdString();
+        EXPECT_NE(bledy.find("cannot write standard output: No space left on device"),
+                  std::string::npos)
+            << bledy;
+    }
+    const TWynik o = Uruchom({"-o", "/dev/full"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.bledy.find("cannot write /dev/full: "), std::string::npos) << o.bledy;
+    EXPECT_EQ(o.bledy.find("Unknown error"), std::string::npos) << o.bledy;
+}
+
+TEST(Wyjscie, PlikSekcjiNieJestNadpisywany)
+{
+    TFolder f;
+    const QByteArray xml = Dane_Na_Xml(Dane_Domyslne());
+    const QString plik = f.Plik("s.xml", xml);
+    QFile::link(plik, f.katalog.filePath(QStringLiteral("link.xml")));
+    const QString przypadki = f.Plik("p.csv", "1;2\n");
+    for (const QStringList& a :
+         {QStringList{"--section", plik, "-o", plik},
+          QStringList{"--section", plik, "-o", f.katalog.path() + "/./s.xml"},
+          QStringList{"--section", plik, "-o", f.katalog.filePath(QStringLiteral("link.xml"))},
+          QStringList{"--design-points", przypadki, "-o", przypadki}}) {
+        const TWynik w = Uruchom(a);
+        EXPECT_EQ(w.status, 2) << a.join(' ').toStdString();
+        EXPECT_NE(w.bledy.find("refusing to overwrite"), std::string::npos) << w.bledy;
+    }
+    EXPECT_EQ(Czytaj_Plik(plik), xml);
+    EXPECT_EQ(Czytaj_Plik(przypadki), QByteArray("1;2\n"));
+}
+
+TEST(Wyjscie, UrzadzenieIPotokSaZapisywaneNieZastepowane)
+{
+    TFolder f;
+    const QString potok = f.katalog.filePath(QStringLiteral("potok"));
+    ASSERT_EQ(mkfifo(potok.toLocal8Bit().constData(), 0600), 0);
+    QFile czytelnik(potok);
+    QProcess p;
+    p.start(QStringLiteral(TARLUN_BATCH), {"--design-point", "0:0", "-o", potok});
+    ASSERT_TRUE(czytelnik.open(QIODevice::ReadOnly)); // waits for the tool to open it
+    const QByteArray przeczytane = czytelnik.readAll();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(przeczytane.startsWith("Design point:"));
+    EXPECT_FALSE(QFileInfo(potok).isFile());
+
+    // As root, a copy of /dev/null; another user may only write into /dev/null itself.
+    QString urzadzenie = f.katalog.filePath(QStringLiteral("null"));
+    if (mknod(urzadzenie.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        urzadzenie = QStringLiteral("/dev/null");
+    EXPECT_EQ(Uruchom({"-o", urzadzenie}).status, 0);
+    EXPECT_FALSE(QFileInfo(urzadzenie).isFile());
+}
+
+TEST(Przypadki, PlikPrzypadkowObciazenia)
+{
+    TFolder f;
+    const QString plik = f.Plik("p.csv", "name;MEd;NEd\r\nS1;100;1000\r\n\r\nS2; -100,5 ;6000\r\n"
+                                         "S3;600;1000\r\n");
+    const TWynik w = Uruchom({"--design-points", plik, "--format", "csv"});
+    EXPECT_EQ(w.status, 1); // S3 is outside
+    const QList<QByteArray> linie = QByteArray::fromStdString(w.wyjscie).split('\n');
+    ASSERT_EQ(linie.size(), 5) << w.wyjscie;
+    EXPECT_TRUE(linie[0].startsWith("name,MEd_kNm,NEd_kN,MRd_plus_kNm,"));
+    EXPECT_TRUE(linie[1].startsWith("S1,100.000,1000.000,")) << linie[1].toStdString();
+    EXPECT_TRUE(linie[1].endsWith(",yes")) << linie[1].toStdString();
+    EXPECT_TRUE(linie[2].startsWith("S2,-100.500,6000.000,"));
+    EXPECT_TRUE(linie[3].startsWith("S3,600.000,1000.000,"));
+    EXPECT_TRUE(linie[3].contains(",no,")) << linie[3].toStdString();
+    EXPECT_TRUE(linie[4].isEmpty());
+
+    // Without names, commas and points; all inside.
+    const TWynik bez = Uruchom({"--design-points", f.Plik("q.csv", "100,1000\n-50.5,200\n")});
+    EXPECT_EQ(bez.status, 0) << bez.bledy;
+    EXPECT_EQ(QByteArray::fromStdString(bez.wyjscie).count('\n'), 2);
+    EXPECT_EQ(bez.wyjscie.rfind("1: MEd = 100,000, NEd = 1000,000; normal: MRd+ = ", 0), 0u)
+        << bez.wyjscie;
+
+    const TWynik zly = Uruchom({"--design-points", f.Plik("z.csv", "1;2\n3;x\n")});
+    EXPECT_EQ(zly.status, 2);
+    EXPECT_NE(zly.bledy.find("load cases, line 2: \"3;x\""), std::string::npos) << zly.bledy;
+}
+
+// The README shows the --help text whole, so the two cannot drift apart.
+TEST(Pomoc, ReadmePokazujePomoc)
+{
+    const TWynik w = Uruchom({"--help"});
+    ASSERT_EQ(w.status, 0);
+    QFile readme(QStringLiteral(TARLUN_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const std::string tekst = readme.readAll().toStdString();
+    EXPECT_NE(tekst.find("```\n$ tarlun-batch --help\n" + w.wyjscie + "```"), std::string::npos);
+    for (const char* o : {"--format", "--design-points", "--section-format", "utilisation along",
+                          "Exit status"})
+        EXPECT_NE(w.wyjscie.find(o), std::string::npos) << o;
 }
 
 } // namespace
