@@ -10,11 +10,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 
 #include <ostream>
 #include <string>
@@ -410,10 +413,18 @@ TEST(Wyjscie, PelneWyjscieStandardoweToBlad)
                   std::string::npos)
             << bledy;
     }
-    const TWynik o = Uruchom({"-o", "/dev/full"});
+    // As root, a private copy of /dev/full, so that a faulty tool cannot replace the
+    // system's; another user cannot replace /dev/full anyway.
+    TFolder f;
+    QString pelne = f.katalog.filePath(QStringLiteral("full"));
+    if (mknod(pelne.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        pelne = QStringLiteral("/dev/full");
+    const TWynik o = Uruchom({"-o", pelne});
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.bledy.find("cannot write /dev/full: "), std::string::npos) << o.bledy;
-    EXPECT_EQ(o.bledy.find("Unknown error"), std::string::npos) << o.bledy;
+    EXPECT_NE(o.bledy.find("cannot write " + pelne.toStdString() + ": No space left on device"),
+              std::string::npos)
+        << o.bledy;
+    EXPECT_FALSE(QFileInfo(pelne).isFile());
 }
 
 TEST(Wyjscie, PlikSekcjiNieJestNadpisywany)
@@ -441,14 +452,15 @@ TEST(Wyjscie, UrzadzenieIPotokSaZapisywaneNieZastepowane)
     TFolder f;
     const QString potok = f.katalog.filePath(QStringLiteral("potok"));
     ASSERT_EQ(mkfifo(potok.toLocal8Bit().constData(), 0600), 0);
-    QFile czytelnik(potok);
-    QProcess p;
-    p.start(QStringLiteral(TARLUN_BATCH), {"--design-point", "0:0", "-o", potok});
-    ASSERT_TRUE(czytelnik.open(QIODevice::ReadOnly)); // waits for the tool to open it
-    const QByteArray przeczytane = czytelnik.readAll();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(przeczytane.startsWith("Design point:"));
+    // The reading end opened first without waiting, so the tool's write never blocks.
+    const int fd = ::open(potok.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const TWynik w = Uruchom({"--design-point", "0:0", "-o", potok});
+    std::array<char, 4096> bufor{};
+    const auto ile = ::read(fd, bufor.data(), bufor.size());
+    ::close(fd);
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_EQ(std::string(bufor.data(), ile > 0 ? ile : 0).rfind("Design point:", 0), 0u);
     EXPECT_FALSE(QFileInfo(potok).isFile());
 
     // As root, a copy of /dev/null; another user may only write into /dev/null itself.

@@ -262,15 +262,22 @@ TEST(Zapis, UrzadzenieZnakoweNieJestZastepowane)
 
 TEST(Zapis, PelneUrzadzenieNazywaPlikIPowod)
 {
+    // As root, a private copy of /dev/full, so that a faulty save cannot replace the
+    // system's; another user cannot replace /dev/full anyway.
+    QTemporaryDir katalog;
+    QString nazwa = katalog.filePath(QStringLiteral("full"));
+    if (mknod(nazwa.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        nazwa = QStringLiteral("/dev/full");
     try {
-        Zapisz_Plik(QStringLiteral("/dev/full"), QByteArray(100000, 'x'));
+        Zapisz_Plik(nazwa, QByteArray(100000, 'x'));
         FAIL() << "written";
     } catch (const TBlad_Pliku& e) {
         ASSERT_EQ(e.Teksty().size(), 2u);
-        EXPECT_EQ(e.Teksty()[0], "/dev/full");
+        EXPECT_EQ(e.Teksty()[0], nazwa.toStdString());
         EXPECT_NE(e.Teksty()[1], "Unknown error");
         EXPECT_FALSE(e.Teksty()[1].empty());
     }
+    EXPECT_FALSE(QFileInfo(nazwa).isFile());
 }
 
 struct TWrogiPlik {
