@@ -9,11 +9,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 namespace {
 
-constexpr int liczba_pasow = 256;
-constexpr int liczba_katow = 256;
+constexpr int liczba_pasow = 1024;
+constexpr int liczba_katow = 1024;
 constexpr double wzgledna_tolerancja = 1e-6;
 
 // Which side of the line a -> b the point lies on: > 0 left, < 0 right.
@@ -195,7 +196,7 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
         return std::nullopt;
     if (M == 0 && N == 0)
         return 0.0;
-    // Where the ray O + t (M, N), t > 0, crosses the outline.
+    // Where the ray O + t (M, N), t > 0, crosses the outline; a few crossings as a rule.
     std::array<double, 64> stale{};
     std::vector<double> wiecej;
     std::size_t ile = 0;
@@ -216,8 +217,14 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
             wiecej.push_back(t);
         ++ile;
     }
-    std::vector<double> t(stale.begin(), stale.begin() + std::min(ile, stale.size()));
-    t.insert(t.end(), wiecej.begin(), wiecej.end());
+    double* poczatek = stale.data();
+    double* koniec = stale.data() + std::min(ile, stale.size());
+    if (!wiecej.empty()) {
+        wiecej.insert(wiecej.end(), stale.begin(), stale.end());
+        poczatek = wiecej.data();
+        koniec = wiecej.data() + wiecej.size();
+    }
+    const std::span<double> t(poczatek, koniec);
     std::sort(t.begin(), t.end());
     // Q: the first crossing after which the ray runs outside; beyond the last crossing it
     // always does.
