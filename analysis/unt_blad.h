@@ -27,6 +27,7 @@ enum class TRodzaj_Bledu : int {
     plik_nie_xml,            // teksty: reason; liczby: line, column
     brak_elementu,           // teksty: element
     element_z_dziecmi,       // teksty: element; liczby: line
+    // Where: "<element>" in the XML form, the line number in the text form.
     liczba_pretow_zla,       // teksty: where, text
     liczba_pretow_za_duza,   // teksty: where; liczby: count, largest count
     liczba_pretow_ujemna,    // teksty: where; liczby: count

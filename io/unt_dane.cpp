@@ -174,7 +174,7 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
                               {double(e.linia)});
         d.wartosci[i] = e.tekst;
     }
-    const int n = Liczba_Pretow(d.wartosci[7], "Element \"liczba_pretow\"");
+    const int n = Liczba_Pretow(d.wartosci[7], "<liczba_pretow>");
     for (int k = 1; k <= n; ++k)
         d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
     return d;
@@ -199,7 +199,7 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
     TDane_Przekroju d;
     for (std::size_t i = 0; i < d.wartosci.size(); ++i)
         d.wartosci[i] = linia(static_cast<qsizetype>(i));
-    const int n = Liczba_Pretow(d.wartosci[7], "Wiersz 8");
+    const int n = Liczba_Pretow(d.wartosci[7], "8");
     const qsizetype potrzeba = 8 + 4 * static_cast<qsizetype>(n);
     if (linie.size() < potrzeba)
         throw TBlad_Pliku(TRodzaj_Bledu::plik_za_krotki, {},

@@ -58,6 +58,14 @@ std::string Tekst(const std::vector<std::string>& t, std::size_t i)
 }
 double Wartosc(const std::vector<double>& l, std::size_t i) { return i < l.size() ? l[i] : 0.0; }
 
+// A place in a data file: "<element>" of the XML form, or a line number of the text form.
+std::string Miejsce(const std::string& t, bool pl)
+{
+    if (!t.empty() && t.front() == '<' && t.back() == '>')
+        return pl ? "Element \"" + t.substr(1, t.size() - 2) + "\"" : "element " + t;
+    return (pl ? "Wiersz " : "line ") + t;
+}
+
 } // namespace
 
 std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
@@ -151,16 +159,16 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                         ") zawiera elementy zamiast tekstu."
                   : "element \"" + T(0) + "\" (line " + C(0) + ") holds elements, not text";
     case TRodzaj_Bledu::liczba_pretow_zla:
-        return pl ? T(0) + ": liczba prętów \"" + T(1) + "\" nie jest liczbą całkowitą."
-                  : T(0) + ": the bar count \"" + T(1) + "\" is not a whole number";
+        return pl ? Miejsce(T(0), true) + ": liczba prętów \"" + T(1) + "\" nie jest liczbą całkowitą."
+                  : Miejsce(T(0), false) + ": the bar count \"" + T(1) + "\" is not a whole number";
     case TRodzaj_Bledu::liczba_pretow_za_duza:
-        return pl ? T(0) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
+        return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
                         ", największą, jaką program obsługuje."
-                  : T(0) + ": the bar count " + C(0) + " exceeds " + C(1) +
+                  : Miejsce(T(0), false) + ": the bar count " + C(0) + " exceeds " + C(1) +
                         ", the most the program handles";
     case TRodzaj_Bledu::liczba_pretow_ujemna:
-        return pl ? T(0) + ": liczba prętów " + C(0) + " jest ujemna."
-                  : T(0) + ": the bar count " + C(0) + " is negative";
+        return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " jest ujemna."
+                  : Miejsce(T(0), false) + ": the bar count " + C(0) + " is negative";
     case TRodzaj_Bledu::plik_za_krotki:
         return pl ? "Plik kończy się przed ostatnim prętem: potrzeba " + C(0) +
                         " wierszy, jest " + C(1) + "."
