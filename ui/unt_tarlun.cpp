@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -85,6 +86,25 @@ void Wpisz(QLineEdit* e, const QString& tekst)
 {
     if (e->text() != tekst)
         e->setText(tekst);
+}
+
+// The window's edit of each numeric field of the data file, in the file's order
+// (pola_wejscia), then the bar count.
+std::array<QLineEdit*, 8> Pola_Pliku(const Tfrm_Tarlun& o)
+{
+    std::array<QLineEdit*, 8> pola{};
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
+        const auto p = pola_wejscia[i].pole;
+        pola[i] = p == &TWejscie::szer      ? o.lbe_Szer_
+                  : p == &TWejscie::wys     ? o.lbe_Wys_
+                  : p == &TWejscie::fck     ? o.lbe_Fck_
+                  : p == &TWejscie::gamma_C ? o.lbe_gammaC_
+                  : p == &TWejscie::fyk     ? o.lbe_Fyk_
+                  : p == &TWejscie::Es      ? o.lbe_Es_
+                                            : o.lbe_Glebokosc_;
+    }
+    pola[7] = o.lbe_Liczba_Pret_;
+    return pola;
 }
 
 } // namespace
@@ -732,9 +752,8 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         return;
 
     TDane_Przekroju d;
-    const QLineEdit* pola[8] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,       lbe_gammaC_,
-                                lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_, lbe_Liczba_Pret_};
-    for (int i = 0; i < 8; ++i)
+    const auto pola = Pola_Pliku(*this);
+    for (std::size_t i = 0; i < pola.size(); ++i)
         d.wartosci[i] = pola[i]->text();
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
     for (int k = 1; k <= n; ++k)
@@ -755,9 +774,8 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
         const TDane_Przekroju d =
             plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
-        QLineEdit* pola[7] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,      lbe_gammaC_,
-                              lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
-        for (int i = 0; i < 7; ++i)
+        const auto pola = Pola_Pliku(*this);
+        for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
             Wpisz(pola[i], d.wartosci[i]);
         const int n = static_cast<int>(d.prety.size());
         upd_Liczba_Pret_->Ustaw_Pozycje(n);
