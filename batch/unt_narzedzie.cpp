@@ -199,7 +199,7 @@ Accepted ranges (anything else is refused, naming the quantity and the value):
   b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
   Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
   bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
-  [-50, 1500] C; at most 50 bars; a section file of at most 1 MiB.
+  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB.
 
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per

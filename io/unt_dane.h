@@ -21,9 +21,11 @@ public:
     using TBlad::TBlad;
 };
 
-// A section file is a few hundred bytes; a larger one, or one that is not a regular file,
-// is refused before it is read.
-inline constexpr qint64 maks_rozmiar_pliku = 1024 * 1024;
+// A section file is a few hundred bytes, a few kilobytes with 50 bars and long texts; a
+// larger one, or one that is not a regular file, is refused before it is read. The bound
+// also bounds the XML reader's time, which grows with the square of the attributes of one
+// element (1 MiB of attributes took 30 s; 64 KiB takes a tenth of a second).
+inline constexpr qint64 maks_rozmiar_pliku = 64 * 1024;
 
 // The stored texts: b, h, fck, gamma_C, fyk, Es, burnt depth, bar count, then for each bar
 // X, Y, area, temperature.

@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         TZlySekcji{"tekst_ujemna_liczba", "s.txt", Tekst_Z(8, "-2"), "the bar count -2 is negative"},
         TZlySekcji{"xml_ujemna_szerokosc", "s.xml", Xml_Z(0, "-0,35"), "width b = -0.35 m"},
         TZlySekcji{"tekst_wielkie_litery", "S.TXT", Tekst_Z(1, "x"), "line 1:"},
-        TZlySekcji{"xml_za_duzy", "s.xml", QByteArray(2 * 1024 * 1024, ' '), "at most 1048576"}),
+        TZlySekcji{"xml_za_duzy", "s.xml", QByteArray(65537, ' '), "holds 65537 bytes; a section file holds at most 65536"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Inputs outside their range, from options and files: each refused, naming the quantity
