@@ -10,7 +10,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -263,7 +265,9 @@ void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc)
 
 bool Ten_Sam_Plik(const QString& a, const QString& b)
 {
-    const QString ka = QFileInfo(a).canonicalFilePath();
-    const QString kb = QFileInfo(b).canonicalFilePath();
-    return !ka.isEmpty() && ka == kb;
+    // The same file system entry: one spelling or another, a symbolic or a hard link.
+    std::error_code blad;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                       std::filesystem::path(b.toStdU16String()), blad) &&
+           !blad;
 }

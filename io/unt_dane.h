@@ -57,5 +57,5 @@ QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks = maks_rozmiar_pliku);
 // a target that exists and is not a regular file (a device, a pipe) is written to directly.
 // Errors as TBlad_Pliku naming the file and the reason.
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc);
-// Whether two names lead to the same existing file, however they are spelt.
+// Whether two names lead to the same existing file, however they are spelt (links too).
 bool Ten_Sam_Plik(const QString& a, const QString& b);

@@ -433,11 +433,14 @@ TEST(Wyjscie, PlikSekcjiNieJestNadpisywany)
     const QByteArray xml = Dane_Na_Xml(Dane_Domyslne());
     const QString plik = f.Plik("s.xml", xml);
     QFile::link(plik, f.katalog.filePath(QStringLiteral("link.xml")));
+    const QString twardy = f.katalog.filePath(QStringLiteral("twardy.xml"));
+    ASSERT_EQ(::link(plik.toLocal8Bit().constData(), twardy.toLocal8Bit().constData()), 0);
     const QString przypadki = f.Plik("p.csv", "1;2\n");
     for (const QStringList& a :
          {QStringList{"--section", plik, "-o", plik},
           QStringList{"--section", plik, "-o", f.katalog.path() + "/./s.xml"},
           QStringList{"--section", plik, "-o", f.katalog.filePath(QStringLiteral("link.xml"))},
+          QStringList{"--section", twardy, "-o", plik},
           QStringList{"--design-points", przypadki, "-o", przypadki}}) {
         const TWynik w = Uruchom(a);
         EXPECT_EQ(w.status, 2) << a.join(' ').toStdString();
