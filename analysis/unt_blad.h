@@ -10,31 +10,32 @@
 
 // What went wrong; the comment lists the values each kind carries (teksty / liczby).
 enum class TRodzaj_Bledu : int {
-    inny,                    // teksty: the message as given
+    inny, // teksty: the message as given
     // The analysis.
-    siatka_za_mala,          // liczby: divisions X, Y
-    siatka_za_duza,          // liczby: divisions X, Y, cells, largest count of cells
-    brak_pamieci_siatki,     // liczby: divisions X, Y
+    siatka_za_mala,           // liczby: divisions X, Y
+    siatka_za_duza,           // liczby: divisions X, Y, cells, largest count of cells
+    brak_pamieci_siatki,      // liczby: divisions X, Y
     prawo_stali_nieokreslone, // liczby: bar number, temperature, fyk, Es
-    pretow_niezgodnie,       // (no values)
+    pretow_niezgodnie,        // (no values)
     // The inputs.
-    poza_zakresem,           // teksty: quantity; liczby: value, lowest, highest
-    za_duza_glebokosc,       // liczby: burnt depth, half the smaller side
+    poza_zakresem,     // teksty: quantity, which bar; liczby: value, lowest, highest, 1 when
+                       // the lowest itself is refused
+    za_duza_glebokosc, // liczby: burnt depth, half the smaller side
     // The section data file.
-    plik_nie_otwarty,        // teksty: file, reason
-    plik_nie_zwykly,         // teksty: file
-    plik_za_duzy,            // teksty: file; liczby: size, largest size
-    plik_nie_xml,            // teksty: reason; liczby: line, column
-    brak_elementu,           // teksty: element
-    element_z_dziecmi,       // teksty: element; liczby: line
+    plik_nie_otwarty,  // teksty: file, reason
+    plik_nie_zwykly,   // teksty: file
+    plik_za_duzy,      // teksty: file; liczby: size, largest size
+    plik_nie_xml,      // teksty: reason; liczby: line, column
+    brak_elementu,     // teksty: element
+    element_z_dziecmi, // teksty: element; liczby: line
     // Where: "<element>" in the XML form, the line number in the text form.
-    liczba_pretow_zla,       // teksty: where, text
-    liczba_pretow_za_duza,   // teksty: where; liczby: count, largest count
-    liczba_pretow_ujemna,    // teksty: where; liczby: count
-    plik_za_krotki,          // liczby: lines needed, lines read
-    wartosc_nie_liczba,      // teksty: where, text
-    plik_nie_zapisany,       // teksty: file, reason
-    przypadek_zly,           // teksty: the line's text; liczby: line number
+    liczba_pretow_zla,     // teksty: where, text
+    liczba_pretow_za_duza, // teksty: where; liczby: count, largest count
+    liczba_pretow_ujemna,  // teksty: where; liczby: count
+    plik_za_krotki,        // liczby: lines needed, lines read
+    wartosc_nie_liczba,    // teksty: where, text
+    plik_nie_zapisany,     // teksty: file, reason
+    przypadek_zly,         // teksty: the line's text; liczby: line number
 };
 
 class TBlad : public std::runtime_error {
@@ -45,18 +46,18 @@ public:
     {
     }
     // An error known only by its message.
-    explicit TBlad(const std::string& tekst) : TBlad(TRodzaj_Bledu::inny, {tekst}) {}
+    explicit TBlad(const std::string &tekst) : TBlad(TRodzaj_Bledu::inny, {tekst}) {}
 
     TRodzaj_Bledu Rodzaj() const { return rodzaj_; }
-    const std::vector<std::string>& Teksty() const { return teksty_; }
-    const std::vector<double>& Liczby() const { return liczby_; }
+    const std::vector<std::string> &Teksty() const { return teksty_; }
+    const std::vector<double> &Liczby() const { return liczby_; }
 
 private:
-    static std::string Opis(TRodzaj_Bledu rodzaj, const std::vector<std::string>& teksty,
-                            const std::vector<double>& liczby)
+    static std::string Opis(TRodzaj_Bledu rodzaj, const std::vector<std::string> &teksty,
+                            const std::vector<double> &liczby)
     {
         std::string t = "error " + std::to_string(static_cast<int>(rodzaj));
-        for (const auto& s : teksty)
+        for (const auto &s : teksty)
             t += " \"" + s + "\"";
         for (double v : liczby)
             t += " " + std::to_string(v);

@@ -17,7 +17,7 @@ namespace {
 constexpr int jezyk_angielski = 1;
 
 // Writes the whole text to standard output and closes it; false, with errno, on failure.
-bool Wypisz(const std::string& t)
+bool Wypisz(const std::string &t)
 {
     errno = 0;
     const bool zapisane = std::fwrite(t.data(), 1, t.size(), stdout) == t.size();
@@ -31,7 +31,7 @@ bool Wypisz(const std::string& t)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     TWynik_Narzedzia wynik;
     std::string wyjscie;
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         if (!wyjscie.empty())
             Zapisz_Plik(QString::fromStdString(wyjscie),
                         QByteArray(wynik.tekst.data(), static_cast<qsizetype>(wynik.tekst.size())));
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         std::fprintf(stderr, "tarlun-batch: %s\n", Opis_Bledu(e, jezyk_angielski).c_str());
         return 2;
     }

@@ -16,7 +16,7 @@ namespace {
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = 64 * 1024 * 1024;
 
-double Liczba(const std::string& opcja, const std::string& tekst)
+double Liczba(const std::string &opcja, const std::string &tekst)
 {
     const auto w = Tekst_Na_Liczbe(tekst, TSeparator::przecinek_kropka);
     if (!w)
@@ -24,7 +24,7 @@ double Liczba(const std::string& opcja, const std::string& tekst)
     return *w;
 }
 
-std::vector<std::string> Podziel(const std::string& t, char znak)
+std::vector<std::string> Podziel(const std::string &t, char znak)
 {
     std::vector<std::string> czesci;
     std::size_t poczatek = 0;
@@ -37,7 +37,7 @@ std::vector<std::string> Podziel(const std::string& t, char znak)
     }
 }
 
-std::string Nazwa_Pliku(const std::string& opcja, const std::string& t)
+std::string Nazwa_Pliku(const std::string &opcja, const std::string &t)
 {
     if (t.empty())
         throw TBlad_Opcji(opcja + ": the file name is empty");
@@ -45,18 +45,18 @@ std::string Nazwa_Pliku(const std::string& opcja, const std::string& t)
 }
 
 template <double TWejscie::*pole>
-void Wartosc(TZadanie& z, const std::string& n, const std::string& t)
+void Wartosc(TZadanie &z, const std::string &n, const std::string &t)
 {
     z.wejscie.*pole = Liczba(n, t);
 }
 
-void Krawedzie(TZadanie& z, const std::string& n, const std::string& t)
+void Krawedzie(TZadanie &z, const std::string &n, const std::string &t)
 {
-    TWejscie& w = z.wejscie;
+    TWejscie &w = z.wejscie;
     w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = false;
     if (t == "none")
         return;
-    for (const std::string& k : Podziel(t, ',')) {
+    for (const std::string &k : Podziel(t, ',')) {
         if (k == "top")
             w.kraw_gorna = true;
         else if (k == "bottom")
@@ -70,21 +70,21 @@ void Krawedzie(TZadanie& z, const std::string& n, const std::string& t)
     }
 }
 
-void Klasa(TZadanie& z, const std::string& n, const std::string& t)
+void Klasa(TZadanie &z, const std::string &n, const std::string &t)
 {
     if (t != "A" && t != "B" && t != "C")
         throw TBlad_Opcji(n + ": \"" + t + "\" is not A, B or C");
     z.wejscie.klasa_stali = static_cast<std::uint8_t>(t[0] - 'A' + 1);
 }
 
-void Rodzaj(TZadanie& z, const std::string& n, const std::string& t)
+void Rodzaj(TZadanie &z, const std::string &n, const std::string &t)
 {
     if (t != "hot-rolled" && t != "cold-worked")
         throw TBlad_Opcji(n + ": \"" + t + "\" is not hot-rolled or cold-worked");
     z.wejscie.rodzaj_stali = t == "hot-rolled" ? 1 : 2;
 }
 
-void Siatka(TZadanie& z, const std::string& n, const std::string& t)
+void Siatka(TZadanie &z, const std::string &n, const std::string &t)
 {
     const auto x = t.find('x');
     const auto nx = Tekst_Na_Calkowita(t.substr(0, x));
@@ -95,7 +95,7 @@ void Siatka(TZadanie& z, const std::string& n, const std::string& t)
     z.wejscie.podzial_Y = *ny;
 }
 
-void Pret(TZadanie& z, const std::string& n, const std::string& t)
+void Pret(TZadanie &z, const std::string &n, const std::string &t)
 {
     const auto c = Podziel(t, ':');
     if (c.size() != 4)
@@ -111,7 +111,7 @@ void Pret(TZadanie& z, const std::string& n, const std::string& t)
         throw TBlad_Opcji(n + ": more than " + std::to_string(maks_pretow) + " bars");
 }
 
-void Bez_Pretow(TZadanie& z, const std::string&, const std::string&)
+void Bez_Pretow(TZadanie &z, const std::string &, const std::string &)
 {
     if (z.prety_z_opcji)
         throw TBlad_Opcji("--no-bars: cannot be given together with --bar");
@@ -119,7 +119,7 @@ void Bez_Pretow(TZadanie& z, const std::string&, const std::string&)
     z.wejscie.prety.clear();
 }
 
-void Punkt(TZadanie& z, const std::string& n, const std::string& t)
+void Punkt(TZadanie &z, const std::string &n, const std::string &t)
 {
     const auto c = Podziel(t, ':');
     if (c.size() != 2)
@@ -127,7 +127,7 @@ void Punkt(TZadanie& z, const std::string& n, const std::string& t)
     z.punkt = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
 }
 
-void Forma(TZadanie& z, const std::string& n, const std::string& t)
+void Forma(TZadanie &z, const std::string &n, const std::string &t)
 {
     if (t == "text")
         z.forma = TForma::tekst;
@@ -142,10 +142,10 @@ void Forma(TZadanie& z, const std::string& n, const std::string& t)
 const std::vector<TOpcja> opcje = {
     {"--section", nullptr, "FILE",
      "section data file: the text form when FILE ends in .txt (any case), else XML", 0,
-     [](TZadanie& z, const std::string& n, const std::string& t) { z.plik = Nazwa_Pliku(n, t); }},
+     [](TZadanie &z, const std::string &n, const std::string &t) { z.plik = Nazwa_Pliku(n, t); }},
     {"--section-format", nullptr, "xml|text",
      "form of the section file, overriding the guess by its name", 0,
-     [](TZadanie& z, const std::string& n, const std::string& t) {
+     [](TZadanie &z, const std::string &n, const std::string &t) {
          if (t != "xml" && t != "text")
              throw TBlad_Opcji(n + ": \"" + t + "\" is neither xml nor text");
          z.forma_pliku = t;
@@ -161,8 +161,7 @@ const std::vector<TOpcja> opcje = {
     {"--exposed", nullptr, "LIST",
      "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1, Krawedzie},
     {"--steel-class", nullptr, "A|B|C", "ductility class (default B)", 1, Klasa},
-    {"--steel-kind", nullptr, "KIND", "hot-rolled or cold-worked (default hot-rolled)", 1,
-     Rodzaj},
+    {"--steel-kind", nullptr, "KIND", "hot-rolled or cold-worked (default hot-rolled)", 1, Rodzaj},
     {"--grid", nullptr, "NXxNY", "grid divisions across and along (default 50x100)", 1, Siatka},
     {"--bar", nullptr, "X:Y:AREA:T",
      "a bar: position [m], [m], area [cm2], temperature [C]; repeatable; the bars given "
@@ -173,25 +172,28 @@ const std::vector<TOpcja> opcje = {
      "check the point MEd [kNm], NEd [kN] instead of writing the table", 1, Punkt},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
-     [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
+     [](TZadanie &z, const std::string &n, const std::string &t) { z.punkty = Nazwa_Pliku(n, t); }},
     {"--format", nullptr, "text|csv|json",
      "form of the output: text (default), csv or json (see below)", 1, Forma},
     {"--output", "-o", "FILE",
      "write to FILE (a regular file is replaced in one step) instead of standard output; "
      "- is standard output",
-     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.wyjscie = Nazwa_Pliku(n, t); }},
+     1,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         z.wyjscie = Nazwa_Pliku(n, t);
+     }},
     {"--help", nullptr, nullptr, "this text", 1,
-     [](TZadanie& z, const std::string&, const std::string&) { z.pomoc = true; }},
+     [](TZadanie &z, const std::string &, const std::string &) { z.pomoc = true; }},
 };
 
-const char* const pomoc_poczatek =
+const char *const pomoc_poczatek =
     "Usage: tarlun-batch [OPTION]...\n"
     "Computes the N-M interaction curves of a rectangular reinforced-concrete section and\n"
     "writes the curve table, or checks design points against them.\n"
     "Numbers may use a point or a comma as the decimal separator.\n"
     "\n";
 
-const char* const pomoc_koniec = R"(
+const char *const pomoc_koniec = R"(
 Precedence: the window's default section, then the file, then the options. Values from
 the file are read as options are (point or comma); one that does not convert is refused.
 
@@ -234,7 +236,7 @@ written), 1 when any lies outside any, 2 on a usage, input or output error (one 
 standard error; nothing is written to -o FILE then).
 )";
 
-bool Konczy_Sie_Txt(const std::string& nazwa)
+bool Konczy_Sie_Txt(const std::string &nazwa)
 {
     if (nazwa.size() < 4)
         return false;
@@ -246,14 +248,17 @@ bool Konczy_Sie_Txt(const std::string& nazwa)
 
 } // namespace
 
-const std::vector<TOpcja>& Opcje() { return opcje; }
+const std::vector<TOpcja> &Opcje()
+{
+    return opcje;
+}
 
 std::string Pomoc()
 {
     std::string t = pomoc_poczatek;
     constexpr std::size_t szerokosc = 28;
     constexpr std::size_t linia = 92;
-    for (const TOpcja& o : opcje) {
+    for (const TOpcja &o : opcje) {
         std::string lewa = "  ";
         lewa += o.krotka ? std::string(o.krotka) + ", " : std::string();
         lewa += o.nazwa;
@@ -286,15 +291,15 @@ std::string Pomoc()
     return t + pomoc_koniec;
 }
 
-TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_plik)
+TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik)
 {
-    std::map<std::string, const TOpcja*> znane;
-    for (const TOpcja& o : opcje) {
+    std::map<std::string, const TOpcja *> znane;
+    for (const TOpcja &o : opcje) {
         znane[o.nazwa] = &o;
         if (o.krotka)
             znane[o.krotka] = &o;
     }
-    std::vector<std::pair<const TOpcja*, std::string>> podane;
+    std::vector<std::pair<const TOpcja *, std::string>> podane;
     for (std::size_t i = 0; i < argumenty.size(); ++i) {
         std::string nazwa = argumenty[i];
         std::string wartosc;
@@ -308,7 +313,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         const auto it = znane.find(nazwa);
         if (it == znane.end())
             throw TBlad_Opcji(nazwa + ": unknown option (see --help)");
-        const TOpcja* o = it->second;
+        const TOpcja *o = it->second;
         if (o->wartosc && !ma_wartosc) {
             if (i + 1 >= argumenty.size())
                 throw TBlad_Opcji(std::string(o->nazwa) + ": a value is missing");
@@ -320,7 +325,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     }
 
     TZadanie z;
-    for (const auto& [o, w] : podane)
+    for (const auto &[o, w] : podane)
         if (o->etap == 0)
             o->obsluga(z, o->nazwa, w);
     if (!z.plik.empty() && czytaj_plik) {
@@ -330,7 +335,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
                                     !tekstowy, z.wejscie);
     }
-    for (const auto& [o, w] : podane)
+    for (const auto &[o, w] : podane)
         if (o->etap != 0)
             o->obsluga(z, o->nazwa, w);
     if (z.punkt && !z.punkty.empty())
@@ -338,11 +343,11 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     return z;
 }
 
-TWynik_Narzedzia Wykonaj(const TZadanie& z)
+TWynik_Narzedzia Wykonaj(const TZadanie &z)
 {
     if (!z.wyjscie.empty() && z.wyjscie != "-") {
         const QString wyjscie = QString::fromStdString(z.wyjscie);
-        for (const std::string& wejscie : {z.plik, z.punkty})
+        for (const std::string &wejscie : {z.plik, z.punkty})
             if (!wejscie.empty() && Ten_Sam_Plik(wyjscie, QString::fromStdString(wejscie)))
                 throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
                                   "; refusing to overwrite it");
@@ -350,8 +355,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     Sprawdz_Wejscie(z.wejscie);
     std::vector<TPrzypadek> przypadki;
     if (!z.punkty.empty()) {
-        const QByteArray t =
-            Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
+        const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
         przypadki = Czytaj_Przypadki(t.toStdString());
     }
     TStan s;
@@ -368,7 +372,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         const TObszary obszary(s);
         std::vector<TWynik_Przypadku> wyniki;
         wyniki.reserve(przypadki.size());
-        for (const auto& p : przypadki) {
+        for (const auto &p : przypadki) {
             wyniki.push_back(obszary.Sprawdz(p));
             if (!wyniki.back().wewnatrz)
                 w.status = 1;

@@ -24,8 +24,8 @@ struct TZadanie {
     std::string plik;        // --section
     std::string forma_pliku; // --section-format: "xml", "text" or empty (by the name)
     std::optional<TSilaMoment> punkt;
-    std::string punkty;      // --design-points
-    std::string wyjscie;     // -o; empty or "-" for standard output
+    std::string punkty;  // --design-points
+    std::string wyjscie; // -o; empty or "-" for standard output
     TForma forma = TForma::tekst;
     bool pomoc = false;
     bool bez_pretow = false;    // --no-bars given
@@ -36,26 +36,26 @@ struct TZadanie {
 // handler that applies the value. Options of etap 0 are applied before the section file is
 // read, the others after it, in the order given.
 struct TOpcja {
-    const char* nazwa;
-    const char* krotka; // "-o", or nullptr
-    const char* wartosc;
-    const char* opis;
+    const char *nazwa;
+    const char *krotka; // "-o", or nullptr
+    const char *wartosc;
+    const char *opis;
     int etap;
-    void (*obsluga)(TZadanie& z, const std::string& nazwa, const std::string& wartosc);
+    void (*obsluga)(TZadanie &z, const std::string &nazwa, const std::string &wartosc);
     int domyslna = -1; // the index in teksty_domyslne of the default shown by --help
 };
-const std::vector<TOpcja>& Opcje();
+const std::vector<TOpcja> &Opcje();
 
 // The --help text, built from the table of options.
 std::string Pomoc();
 
 // Reads the options (without the program's name) and the section file they name; errors
 // as TBlad_Opcji, TBlad_Pliku or TBlad_Wejscia. Reads no file when czytaj_plik is false.
-TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_plik = true);
+TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik = true);
 
 struct TWynik_Narzedzia {
     std::string tekst;
     int status = 0; // 0 inside every checked region (or a table), 1 outside any
 };
 // Computes what the task asks for; errors as exceptions.
-TWynik_Narzedzia Wykonaj(const TZadanie& z);
+TWynik_Narzedzia Wykonaj(const TZadanie &z);

@@ -14,18 +14,21 @@ std::string Liczba(double v, int jezyk)
     const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), v);
     std::string t = blad == std::errc() ? std::string(bufor.data(), koniec) : std::string("?");
     if (jezyk == 0)
-        for (char& c : t)
+        for (char &c : t)
             if (c == '.')
                 c = ',';
     return t;
 }
 
-std::string Calkowita(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string Calkowita(double v)
+{
+    return std::to_string(static_cast<long long>(v));
+}
 
 struct TNazwa {
-    const char* pl;
-    const char* en;
-    const char* jednostka;
+    const char *pl;
+    const char *en;
+    const char *jednostka;
 };
 
 const std::map<std::string, TNazwa> wielkosci = {
@@ -44,7 +47,7 @@ const std::map<std::string, TNazwa> wielkosci = {
     {"NEd", {"siła NEd", "axial force NEd", "kN"}},
 };
 
-std::string Z_Jednostka(const std::string& liczba, const std::string& klucz)
+std::string Z_Jednostka(const std::string &liczba, const std::string &klucz)
 {
     const auto it = wielkosci.find(klucz);
     if (it == wielkosci.end() || *it->second.jednostka == '\0')
@@ -52,14 +55,17 @@ std::string Z_Jednostka(const std::string& liczba, const std::string& klucz)
     return liczba + " " + it->second.jednostka;
 }
 
-std::string Tekst(const std::vector<std::string>& t, std::size_t i)
+std::string Tekst(const std::vector<std::string> &t, std::size_t i)
 {
     return i < t.size() ? t[i] : std::string();
 }
-double Wartosc(const std::vector<double>& l, std::size_t i) { return i < l.size() ? l[i] : 0.0; }
+double Wartosc(const std::vector<double> &l, std::size_t i)
+{
+    return i < l.size() ? l[i] : 0.0;
+}
 
 // A place in a data file: "<element>" of the XML form, or a line number of the text form.
-std::string Miejsce(const std::string& t, bool pl)
+std::string Miejsce(const std::string &t, bool pl)
 {
     if (!t.empty() && t.front() == '<' && t.back() == '>')
         return pl ? "Element \"" + t.substr(1, t.size() - 2) + "\"" : "element " + t;
@@ -68,7 +74,7 @@ std::string Miejsce(const std::string& t, bool pl)
 
 } // namespace
 
-std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
+std::string Nazwa_Wielkosci(const std::string &klucz, int jezyk)
 {
     const auto it = wielkosci.find(klucz);
     if (it == wielkosci.end())
@@ -76,14 +82,14 @@ std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
     return jezyk == 0 ? it->second.pl : it->second.en;
 }
 
-std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
+std::string Opis_Bledu(const std::exception &wyjatek, int jezyk)
 {
-    const auto* blad = dynamic_cast<const TBlad*>(&wyjatek);
+    const auto *blad = dynamic_cast<const TBlad *>(&wyjatek);
     if (blad == nullptr)
         return wyjatek.what();
     const bool pl = jezyk == 0;
-    const auto& t = blad->Teksty();
-    const auto& l = blad->Liczby();
+    const auto &t = blad->Teksty();
+    const auto &l = blad->Liczby();
     auto T = [&](std::size_t i) { return Tekst(t, i); };
     auto L = [&](std::size_t i) { return Liczba(Wartosc(l, i), jezyk); };
     auto C = [&](std::size_t i) { return Calkowita(Wartosc(l, i)); };
@@ -125,12 +131,13 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
         const bool otwarta = Wartosc(l, 3) != 0.0;
         const std::string nazwa = Nazwa_Wielkosci(T(0), jezyk) + (T(1).empty() ? "" : " " + T(1));
         if (pl)
-            return nazwa + " = " + Z_Jednostka(L(0), T(0)) + " leży poza przyjętym zakresem: " +
-                   (otwarta ? "więcej niż " : "od ") + Z_Jednostka(L(1), T(0)) + " do " +
-                   Z_Jednostka(L(2), T(0)) + ".";
-        return nazwa + " = " + Z_Jednostka(L(0), T(0)) + " is outside the accepted range: " +
-               (otwarta ? "greater than " : "from ") + Z_Jednostka(L(1), T(0)) +
-               (otwarta ? " and at most " : " to ") + Z_Jednostka(L(2), T(0)) + ".";
+            return nazwa + " = " + Z_Jednostka(L(0), T(0)) +
+                   " leży poza przyjętym zakresem: " + (otwarta ? "więcej niż " : "od ") +
+                   Z_Jednostka(L(1), T(0)) + " do " + Z_Jednostka(L(2), T(0)) + ".";
+        return nazwa + " = " + Z_Jednostka(L(0), T(0)) +
+               " is outside the accepted range: " + (otwarta ? "greater than " : "from ") +
+               Z_Jednostka(L(1), T(0)) + (otwarta ? " and at most " : " to ") +
+               Z_Jednostka(L(2), T(0)) + ".";
     }
     case TRodzaj_Bledu::za_duza_glebokosc:
         return pl ? "za duża wartość głębokości opalenia"
@@ -147,8 +154,8 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                         C(1) + "."
                   : T(0) + " holds " + C(0) + " bytes; a section file holds at most " + C(1);
     case TRodzaj_Bledu::plik_nie_xml:
-        return pl ? "Plik nie jest poprawnym dokumentem XML (wiersz " + C(0) + ", kolumna " +
-                        C(1) + "): " + T(0)
+        return pl ? "Plik nie jest poprawnym dokumentem XML (wiersz " + C(0) + ", kolumna " + C(1) +
+                        "): " + T(0)
                   : "the file is not well-formed XML (line " + C(0) + ", column " + C(1) +
                         "): " + T(0);
     case TRodzaj_Bledu::brak_elementu:
@@ -159,7 +166,8 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                         ") zawiera elementy zamiast tekstu."
                   : "element \"" + T(0) + "\" (line " + C(0) + ") holds elements, not text";
     case TRodzaj_Bledu::liczba_pretow_zla:
-        return pl ? Miejsce(T(0), true) + ": liczba prętów \"" + T(1) + "\" nie jest liczbą całkowitą."
+        return pl ? Miejsce(T(0), true) + ": liczba prętów \"" + T(1) +
+                        "\" nie jest liczbą całkowitą."
                   : Miejsce(T(0), false) + ": the bar count \"" + T(1) + "\" is not a whole number";
     case TRodzaj_Bledu::liczba_pretow_za_duza:
         return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
@@ -170,8 +178,8 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
         return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " jest ujemna."
                   : Miejsce(T(0), false) + ": the bar count " + C(0) + " is negative";
     case TRodzaj_Bledu::plik_za_krotki:
-        return pl ? "Plik kończy się przed ostatnim prętem: potrzeba " + C(0) +
-                        " wierszy, jest " + C(1) + "."
+        return pl ? "Plik kończy się przed ostatnim prętem: potrzeba " + C(0) + " wierszy, jest " +
+                        C(1) + "."
                   : "the file ends before its last bar: it needs " + C(0) + " lines and has " +
                         C(1);
     case TRodzaj_Bledu::wartosc_nie_liczba:

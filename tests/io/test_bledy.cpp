@@ -12,19 +12,22 @@
 namespace {
 
 struct TSlowa {
-    const char* nazwa;
+    const char *nazwa;
     TBlad blad;
-    const char* polski;
-    const char* angielski;
+    const char *polski;
+    const char *angielski;
 };
 
-void PrintTo(const TSlowa& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TSlowa &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class Bledy : public ::testing::TestWithParam<TSlowa> {};
 
 TEST_P(Bledy, WJezykuOkna)
 {
-    const TSlowa& p = GetParam();
+    const TSlowa &p = GetParam();
     EXPECT_EQ(Opis_Bledu(p.blad, 0), p.polski);
     EXPECT_EQ(Opis_Bledu(p.blad, 1), p.angielski);
 }
@@ -32,8 +35,7 @@ TEST_P(Bledy, WJezykuOkna)
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, Bledy,
     ::testing::Values(
-        TSlowa{"zakres",
-               TBlad(TRodzaj_Bledu::poza_zakresem, {"szer", ""}, {-0.35, 0, 100, 1}),
+        TSlowa{"zakres", TBlad(TRodzaj_Bledu::poza_zakresem, {"szer", ""}, {-0.35, 0, 100, 1}),
                "szerokość b = -0,35 m leży poza przyjętym zakresem: więcej niż 0 m do 100 m.",
                "width b = -0.35 m is outside the accepted range: greater than 0 m and at most "
                "100 m."},
@@ -50,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         TSlowa{"liczba_pretow", TBlad(TRodzaj_Bledu::liczba_pretow_za_duza, {"8"}, {51, 50}),
                "Wiersz 8: liczba prętów 51 przekracza 50, największą, jaką program obsługuje.",
                "line 8: the bar count 51 exceeds 50, the most the program handles"},
-        TSlowa{"liczba_pretow_xml", TBlad(TRodzaj_Bledu::liczba_pretow_ujemna, {"<liczba_pretow>"},
-                                          {-2}),
+        TSlowa{"liczba_pretow_xml",
+               TBlad(TRodzaj_Bledu::liczba_pretow_ujemna, {"<liczba_pretow>"}, {-2}),
                "Element \"liczba_pretow\": liczba prętów -2 jest ujemna.",
                "element <liczba_pretow>: the bar count -2 is negative"},
         TSlowa{"zapis", TBlad(TRodzaj_Bledu::plik_nie_zapisany, {"/x/d.xml", "Is a directory"}),
                "Nie można zapisać pliku /x/d.xml: Is a directory",
                "cannot write /x/d.xml: Is a directory"},
         TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
 {

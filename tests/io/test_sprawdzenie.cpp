@@ -13,7 +13,7 @@
 
 namespace {
 
-TStan Oblicz(const TWejscie& w)
+TStan Oblicz(const TWejscie &w)
 {
     TStan s;
     EXPECT_TRUE(Wpisz_Wejscie(s, w));
@@ -29,7 +29,9 @@ TWejscie Goracy_Slup()
     w.fck = 30;
     w.glebokosc = 0.025;
     w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = true;
-    w.prety = {{0.1, 0.1, 3.14, 450}, {-0.1, 0.1, 3.14, 450}, {0.1, -0.1, 3.14, 450},
+    w.prety = {{0.1, 0.1, 3.14, 450},
+               {-0.1, 0.1, 3.14, 450},
+               {0.1, -0.1, 3.14, 450},
                {-0.1, -0.1, 3.14, 450}};
     return w;
 }
@@ -72,8 +74,8 @@ TEST(Obszar, ObwodNalezyDoObszaru)
     const TObszar o(s.krzywa_plus, s.krzywa_minus);
     // Every point of the outline, and the middle of every segment, is inside.
     for (std::size_t i = 0; i + 1 < s.krzywa_plus.size(); ++i) {
-        const auto& a = s.krzywa_plus[i];
-        const auto& b = s.krzywa_plus[i + 1];
+        const auto &a = s.krzywa_plus[i];
+        const auto &b = s.krzywa_plus[i + 1];
         EXPECT_TRUE(o.Wewnatrz(a.M, a.N)) << i;
         EXPECT_TRUE(o.Wewnatrz((a.M + b.M) / 2, (a.N + b.N) / 2)) << i;
     }
@@ -83,11 +85,14 @@ TEST(Obszar, ObwodNalezyDoObszaru)
 }
 
 struct TPrzekrojLosowy {
-    const char* nazwa;
+    const char *nazwa;
     TWejscie (*wejscie)();
 };
 
-void PrintTo(const TPrzekrojLosowy& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPrzekrojLosowy &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class Wykorzystanie : public ::testing::TestWithParam<TPrzekrojLosowy> {};
 
@@ -97,15 +102,14 @@ TEST_P(Wykorzystanie, ZgodneZWerdyktem)
 {
     const TStan s = Oblicz(GetParam().wejscie());
     std::mt19937 los(12345);
-    for (const auto& [plus, minus] :
-         {std::pair{&s.krzywa_plus, &s.krzywa_minus},
-          std::pair{&s.krzywa_pozar_plus, &s.krzywa_pozar_minus}}) {
+    for (const auto &[plus, minus] : {std::pair{&s.krzywa_plus, &s.krzywa_minus},
+                                      std::pair{&s.krzywa_pozar_plus, &s.krzywa_pozar_minus}}) {
         if (plus->empty())
             continue;
         const TObszar o(*plus, *minus);
         double M_min = 0, M_max = 0, N_min = 0, N_max = 0;
-        for (const auto* k : {plus, minus})
-            for (const auto& p : *k) {
+        for (const auto *k : {plus, minus})
+            for (const auto &p : *k) {
                 M_min = std::min(M_min, p.M);
                 M_max = std::max(M_max, p.M);
                 N_min = std::min(N_min, p.N);
@@ -135,18 +139,18 @@ TEST_P(Wykorzystanie, ZgodneZWerdyktem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przekroje, Wykorzystanie,
-    ::testing::Values(TPrzekrojLosowy{"domyslny", &Wejscie_Domyslne},
-                      TPrzekrojLosowy{"goracy_slup", &Goracy_Slup},
-                      TPrzekrojLosowy{"niesymetryczny",
-                                      [] {
-                                          TWejscie w = Wejscie_Domyslne();
-                                          w.prety = {{0, -0.2, 12, 20}, {0, 0.2, 2, 700}};
-                                          w.kraw_dolna = true;
-                                          return w;
-                                      }}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Przekroje, Wykorzystanie,
+                         ::testing::Values(TPrzekrojLosowy{"domyslny", &Wejscie_Domyslne},
+                                           TPrzekrojLosowy{"goracy_slup", &Goracy_Slup},
+                                           TPrzekrojLosowy{
+                                               "niesymetryczny",
+                                               [] {
+                                                   TWejscie w = Wejscie_Domyslne();
+                                                   w.prety = {{0, -0.2, 12, 20}, {0, 0.2, 2, 700}};
+                                                   w.kraw_dolna = true;
+                                                   return w;
+                                               }}),
+                         [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
 {
@@ -168,12 +172,15 @@ TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
 }
 
 struct TPrzypadekCsv {
-    const char* nazwa;
-    const char* tekst;
+    const char *nazwa;
+    const char *tekst;
     std::vector<TPrzypadek> oczekiwane;
 };
 
-void PrintTo(const TPrzypadekCsv& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPrzypadekCsv &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class PlikPrzypadkow : public ::testing::TestWithParam<TPrzypadekCsv> {};
 
@@ -190,21 +197,22 @@ TEST_P(PlikPrzypadkow, Czytany)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, PlikPrzypadkow,
-    ::testing::Values(
-        TPrzypadekCsv{"naglowek_nazwy_srednik", "name;MEd;NEd\r\nA;1,5;-2\r\n B ; 3 ;4e3\r\n",
-                      {{"A", 1.5, -2}, {"B", 3, 4000}}},
-        TPrzypadekCsv{"bez_nazw_przecinek", "1.5,2\n\n-3,4\n", {{"1", 1.5, 2}, {"2", -3, 4}}},
-        TPrzypadekCsv{"pusty", "", {}},
-        TPrzypadekCsv{"tylko_naglowek", "MEd,NEd\n", {}}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    ::testing::Values(TPrzypadekCsv{"naglowek_nazwy_srednik",
+                                    "name;MEd;NEd\r\nA;1,5;-2\r\n B ; 3 ;4e3\r\n",
+                                    {{"A", 1.5, -2}, {"B", 3, 4000}}},
+                      TPrzypadekCsv{
+                          "bez_nazw_przecinek", "1.5,2\n\n-3,4\n", {{"1", 1.5, 2}, {"2", -3, 4}}},
+                      TPrzypadekCsv{"pusty", "", {}},
+                      TPrzypadekCsv{"tylko_naglowek", "MEd,NEd\n", {}}),
+    [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST(PlikPrzypadkow, ZlaLiniaJestOdrzucana)
 {
-    for (const char* t : {"1;2\n3;x\n", "1;2\n3\n", "1;2\na;b;c;d\n", "1;2\n1e999;0\n"}) {
+    for (const char *t : {"1;2\n3;x\n", "1;2\n3\n", "1;2\na;b;c;d\n", "1;2\n1e999;0\n"}) {
         try {
             Czytaj_Przypadki(t);
             FAIL() << t;
-        } catch (const TBlad_Wejscia& e) {
+        } catch (const TBlad_Wejscia &e) {
             EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::przypadek_zly);
             EXPECT_EQ(e.Liczby(), std::vector<double>{2});
         }
@@ -212,12 +220,15 @@ TEST(PlikPrzypadkow, ZlaLiniaJestOdrzucana)
 }
 
 struct TZakres_Przypadek {
-    const char* nazwa;
-    void (*zmien)(TWejscie&);
-    const char* wielkosc; // "" when the input is accepted
+    const char *nazwa;
+    void (*zmien)(TWejscie &);
+    const char *wielkosc; // "" when the input is accepted
 };
 
-void PrintTo(const TZakres_Przypadek& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZakres_Przypadek &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
 
 class Zakres : public ::testing::TestWithParam<TZakres_Przypadek> {};
 
@@ -238,7 +249,7 @@ TEST_P(Zakres, WspolnyKrokWejscia)
         try {
             krok == 0 ? Sprawdz_Wejscie(w) : static_cast<void>(Wpisz_Wejscie(s, w));
             FAIL() << "accepted";
-        } catch (const TBlad_Wejscia& e) {
+        } catch (const TBlad_Wejscia &e) {
             EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::poza_zakresem);
             EXPECT_EQ(e.Teksty().at(0), GetParam().wielkosc);
         }
@@ -249,31 +260,33 @@ TEST_P(Zakres, WspolnyKrokWejscia)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Zakres,
     ::testing::Values(
-        TZakres_Przypadek{"domyslny", [](TWejscie&) {}, ""},
-        TZakres_Przypadek{"granice", [](TWejscie& w) {
+        TZakres_Przypadek{"domyslny", [](TWejscie &) {}, ""},
+        TZakres_Przypadek{"granice",
+                          [](TWejscie &w) {
                               w.szer = w.wys = 100;
                               w.fck = 500;
                               w.gamma_C = 10;
                               w.glebokosc = 0;
                               w.prety = {{-100, 100, 10000, 1500}, {0, 0, 1e-6, -50}};
-                          }, ""},
-        TZakres_Przypadek{"szer_ujemna", [](TWejscie& w) { w.szer = -0.35; }, "szer"},
-        TZakres_Przypadek{"wys_zero", [](TWejscie& w) { w.wys = 0; }, "wys"},
-        TZakres_Przypadek{"szer_ogromna", [](TWejscie& w) { w.szer = 1e308; }, "szer"},
-        TZakres_Przypadek{"fck_ujemne", [](TWejscie& w) { w.fck = -30; }, "fck"},
-        TZakres_Przypadek{"fck_ogromne", [](TWejscie& w) { w.fck = 1e100; }, "fck"},
-        TZakres_Przypadek{"gamma_zero", [](TWejscie& w) { w.gamma_C = 0; }, "gamma_C"},
-        TZakres_Przypadek{"fyk_ujemne", [](TWejscie& w) { w.fyk = -435; }, "fyk"},
-        TZakres_Przypadek{"es_zero", [](TWejscie& w) { w.Es = 0; }, "Es"},
-        TZakres_Przypadek{"glebokosc_ujemna", [](TWejscie& w) { w.glebokosc = -0.03; },
+                          },
+                          ""},
+        TZakres_Przypadek{"szer_ujemna", [](TWejscie &w) { w.szer = -0.35; }, "szer"},
+        TZakres_Przypadek{"wys_zero", [](TWejscie &w) { w.wys = 0; }, "wys"},
+        TZakres_Przypadek{"szer_ogromna", [](TWejscie &w) { w.szer = 1e308; }, "szer"},
+        TZakres_Przypadek{"fck_ujemne", [](TWejscie &w) { w.fck = -30; }, "fck"},
+        TZakres_Przypadek{"fck_ogromne", [](TWejscie &w) { w.fck = 1e100; }, "fck"},
+        TZakres_Przypadek{"gamma_zero", [](TWejscie &w) { w.gamma_C = 0; }, "gamma_C"},
+        TZakres_Przypadek{"fyk_ujemne", [](TWejscie &w) { w.fyk = -435; }, "fyk"},
+        TZakres_Przypadek{"es_zero", [](TWejscie &w) { w.Es = 0; }, "Es"},
+        TZakres_Przypadek{"glebokosc_ujemna", [](TWejscie &w) { w.glebokosc = -0.03; },
                           "glebokosc"},
-        TZakres_Przypadek{"pole_zero", [](TWejscie& w) { w.prety[2].pole_cm2 = 0; }, "pret_pole"},
-        TZakres_Przypadek{"pole_ogromne", [](TWejscie& w) { w.prety[0].pole_cm2 = 1e308; },
+        TZakres_Przypadek{"pole_zero", [](TWejscie &w) { w.prety[2].pole_cm2 = 0; }, "pret_pole"},
+        TZakres_Przypadek{"pole_ogromne", [](TWejscie &w) { w.prety[0].pole_cm2 = 1e308; },
                           "pret_pole"},
-        TZakres_Przypadek{"temperatura", [](TWejscie& w) { w.prety[0].temp = 1501; }, "pret_temp"},
-        TZakres_Przypadek{"polozenie", [](TWejscie& w) { w.prety[0].x = -101; }, "pret_x"},
-        TZakres_Przypadek{"NEd_nieskonczone", [](TWejscie& w) { w.NEd = HUGE_VAL; }, "NEd"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+        TZakres_Przypadek{"temperatura", [](TWejscie &w) { w.prety[0].temp = 1501; }, "pret_temp"},
+        TZakres_Przypadek{"polozenie", [](TWejscie &w) { w.prety[0].x = -101; }, "pret_x"},
+        TZakres_Przypadek{"NEd_nieskonczone", [](TWejscie &w) { w.NEd = HUGE_VAL; }, "NEd"}),
+    [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
 {
@@ -282,7 +295,7 @@ TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
     try {
         Sprawdz_Wejscie(w);
         FAIL();
-    } catch (const TBlad_Wejscia& e) {
+    } catch (const TBlad_Wejscia &e) {
         EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::za_duza_glebokosc);
     }
     TStan s;

@@ -22,10 +22,10 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // The message of one click of Calculate after the field took the text.
-    QString Blad_Obliczen(const QString& pole, const QString& tekst)
+    QString Blad_Obliczen(const QString &pole, const QString &tekst)
     {
         dialogi->komunikaty.clear();
-        QLineEdit* e = okno->findChild<QLineEdit*>(pole);
+        QLineEdit *e = okno->findChild<QLineEdit *>(pole);
         e->selectAll();
         QTest::keyClicks(e, tekst);
         QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
@@ -37,14 +37,14 @@ private Q_SLOTS:
     {
         dialogi = std::make_unique<TDialogi_Testowe>();
         raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
+        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(raport.get());
         okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
         okno->show();
     }
     void cleanup()
     {
         okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
+        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(nullptr);
     }
 
     void w_jezyku_flagi_data()
@@ -53,11 +53,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("stal_pl") << false << "lbe_Es_" << "10" << "Pręt nr 5 (T = 620 °C)";
-        QTest::newRow("stal_en") << true << "lbe_Es_" << "10" << "Bar 5 (T = 620 °C)";
-        QTest::newRow("siatka_en") << true << "lbe_podziaX_" << "0" << "The grid needs at least 1";
-        QTest::newRow("pole_pl") << false << "edt_pret_3_3" << "0" << "pole pręta #3 = 0 cm²";
-        QTest::newRow("pole_en") << true << "edt_pret_3_3" << "0" << "bar area #3 = 0 cm²";
+        QTest::newRow("stal_pl") << false << "lbe_Es_"
+                                 << "10"
+                                 << "Pręt nr 5 (T = 620 °C)";
+        QTest::newRow("stal_en") << true << "lbe_Es_"
+                                 << "10"
+                                 << "Bar 5 (T = 620 °C)";
+        QTest::newRow("siatka_en") << true << "lbe_podziaX_"
+                                   << "0"
+                                   << "The grid needs at least 1";
+        QTest::newRow("pole_pl") << false << "edt_pret_3_3"
+                                 << "0"
+                                 << "pole pręta #3 = 0 cm²";
+        QTest::newRow("pole_en") << true << "edt_pret_3_3"
+                                 << "0"
+                                 << "bar area #3 = 0 cm²";
     }
     void w_jezyku_flagi()
     {
@@ -84,7 +94,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     TAplikacja aplikacja(argc, argv);
     TestBledyOkna test;
