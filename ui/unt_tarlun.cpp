@@ -170,17 +170,17 @@ void Tfrm_Tarlun::Utworz_Komponenty()
             e->setToolTip(QString::fromUtf8(podpowiedz));
         return e;
     };
-    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, "50", "wytrzymałość na ściskanie");
-    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, "0,35", "szerokość przekroju");
-    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, "435", "granica plastyczności");
-    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, "200", "moduł sprężystości");
-    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, "1,4", "współczynnik częściowy");
-    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, "0,50", "wysokość przekroju");
+    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, teksty_domyslne[2], "wytrzymałość na ściskanie");
+    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, teksty_domyslne[0], "szerokość przekroju");
+    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, teksty_domyslne[4], "granica plastyczności");
+    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, teksty_domyslne[5], "moduł sprężystości");
+    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, teksty_domyslne[3], "współczynnik częściowy");
+    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, teksty_domyslne[1], "wysokość przekroju");
     lbe_podziaX_ = edycja("lbe_podziaX_", "podział X", {4, 100, 75, 21}, "50", "");
     lbe_podziaY_ = edycja("lbe_podziaY_", "podział Y", {85, 100, 75, 21}, "100", "");
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
-    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, "0,03",
+    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, teksty_domyslne[6],
                             "głębokość penetracji ognia");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
