@@ -201,7 +201,8 @@ Accepted ranges (anything else is refused, naming the quantity and the value):
   b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
   Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
   bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
-  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB.
+  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB; MEd and NEd of a
+  design point or load case within 1e9 kNm and kN either way.
 
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
@@ -357,6 +358,12 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
     if (!z.punkty.empty()) {
         const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
         przypadki = Czytaj_Przypadki(t.toStdString());
+    }
+    if (z.punkt)
+        przypadki.push_back({"", z.punkt->M, z.punkt->N});
+    for (const auto &p : przypadki) {
+        Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
     TStan s;
     if (!Wpisz_Wejscie(s, z.wejscie))

@@ -23,9 +23,7 @@ TWejscie Wejscie_Domyslne()
     return w;
 }
 
-namespace {
-
-void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {})
+void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory)
 {
     for (const TZakres& z : zakresy) {
         if (std::string(z.wielkosc) != wielkosc)
@@ -37,6 +35,8 @@ void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {
         return;
     }
 }
+
+namespace {
 
 void Sprawdz_Zakresy(const TWejscie& w)
 {

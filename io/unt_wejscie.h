@@ -110,6 +110,10 @@ public:
     using TBlad::TBlad;
 };
 
+// Refuses, as TBlad_Wejscia (poza_zakresem), a value of the quantity (a name of zakresy)
+// outside its range; ktory names which one of several ("#3" for a bar, a load case).
+void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {});
+
 // Refuses, as TBlad_Wejscia, the first input outside its range (poza_zakresem, naming the
 // quantity, for a bar also its number) and a burnt depth above half the smaller side
 // (za_duza_glebokosc).

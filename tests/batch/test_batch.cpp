@@ -364,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         TZakresOpcji{"fck_ogromne", {"--fck", "1e100"}, "concrete strength fck = 1e+100 MPa"},
         TZakresOpcji{"stal_ujemna", {"--fyk", "-435", "--es", "-30"}, "fyk = -435 MPa"},
         TZakresOpcji{"temperatura", {"--bar", "0:0:4:2000"}, "bar temperature #1 = 2000 °C"},
+        TZakresOpcji{"punkt_ogromny", {"--design-point", "1e300:0"}, "moment MEd = 1e+300 kNm"},
         TZakresOpcji{"pusta_sekcja", {"--section", ""}, "--section: the file name is empty"},
         TZakresOpcji{"puste_wyjscie", {"-o", ""}, "--output: the file name is empty"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
