@@ -367,7 +367,8 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
     }
     TStan s;
     if (!Wpisz_Wejscie(s, z.wejscie))
-        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {}, {z.wejscie.glebokosc});
+        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
+                            {z.wejscie.glebokosc, std::min(z.wejscie.wys, z.wejscie.szer) / 2});
     TGlobal::Oblicz(s);
     TWynik_Narzedzia w;
     if (z.punkt) {

@@ -119,8 +119,6 @@ void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {
 // (za_duza_glebokosc).
 void Sprawdz_Wejscie(const TWejscie& w);
 
-inline const char* const komunikat_glebokosci = "za duża wartość głębokości opalenia";
-
 // Writes the inputs into the state, adding the 1e-8 guards to gamma_C, h, b and Es.
 // Refuses an input outside its range with TBlad_Wejscia before anything is written.
 // Returns false, with only the numbers before the burnt depth written, when the burnt

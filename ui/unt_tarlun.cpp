@@ -556,8 +556,11 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 void Tfrm_Tarlun::btn_Oblicz_Click()
 {
     Rysuj_Przekroj();
-    if (!Wpisz_Wejscie(stan_, Wejscie_Z_Okna())) {
-        dialogi_.Komunikat(this, QString::fromUtf8(komunikat_glebokosci));
+    const TWejscie wejscie = Wejscie_Z_Okna();
+    if (!Wpisz_Wejscie(stan_, wejscie)) {
+        const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
+                                 {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+        dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
     try {
