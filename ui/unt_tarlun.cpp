@@ -1,5 +1,6 @@
 #include "unt_tarlun.h"
 
+#include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_except.h"
@@ -29,7 +30,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +94,25 @@ void Wpisz(QLineEdit* e, const QString& tekst)
 {
     if (e->text() != tekst)
         e->setText(tekst);
+}
+
+// The window's edit of each numeric field of the data file, in the file's order
+// (pola_wejscia), then the bar count.
+std::array<QLineEdit*, 8> Pola_Pliku(const Tfrm_Tarlun& o)
+{
+    std::array<QLineEdit*, 8> pola{};
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
+        const auto p = pola_wejscia[i].pole;
+        pola[i] = p == &TWejscie::szer      ? o.lbe_Szer_
+                  : p == &TWejscie::wys     ? o.lbe_Wys_
+                  : p == &TWejscie::fck     ? o.lbe_Fck_
+                  : p == &TWejscie::gamma_C ? o.lbe_gammaC_
+                  : p == &TWejscie::fyk     ? o.lbe_Fyk_
+                  : p == &TWejscie::Es      ? o.lbe_Es_
+                                            : o.lbe_Glebokosc_;
+    }
+    pola[7] = o.lbe_Liczba_Pret_;
+    return pola;
 }
 
 } // namespace
@@ -156,17 +178,17 @@ void Tfrm_Tarlun::Utworz_Komponenty()
             e->setToolTip(QString::fromUtf8(podpowiedz));
         return e;
     };
-    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, "50", "wytrzymałość na ściskanie");
-    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, "0,35", "szerokość przekroju");
-    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, "435", "granica plastyczności");
-    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, "200", "moduł sprężystości");
-    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, "1,4", "współczynnik częściowy");
-    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, "0,50", "wysokość przekroju");
+    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, teksty_domyslne[2], "wytrzymałość na ściskanie");
+    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, teksty_domyslne[0], "szerokość przekroju");
+    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, teksty_domyslne[4], "granica plastyczności");
+    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, teksty_domyslne[5], "moduł sprężystości");
+    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, teksty_domyslne[3], "współczynnik częściowy");
+    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, teksty_domyslne[1], "wysokość przekroju");
     lbe_podziaX_ = edycja("lbe_podziaX_", "podział X", {4, 100, 75, 21}, "50", "");
     lbe_podziaY_ = edycja("lbe_podziaY_", "podział Y", {85, 100, 75, 21}, "100", "");
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
-    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, "0,03",
+    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, teksty_domyslne[6],
                             "głębokość penetracji ognia");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
@@ -387,12 +409,9 @@ void Tfrm_Tarlun::Ustaw_Domyslne()
     stan_.klasa_stali = 1;
     stan_.rodzaj_stali = 1;
     upd_Liczba_Pret_->Ustaw_Pozycje(6);
-    const char* const domyslne[6][4] = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
-                                        {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
-                                        {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 4; ++j)
-            edt_prety[i][j]->setText(QString::fromUtf8(domyslne[i - 1][j - 1]));
+            edt_prety[i][j]->setText(QString::fromUtf8(prety_domyslne[i - 1][j - 1]));
 }
 
 void Tfrm_Tarlun::Polacz_Zdarzenia()
@@ -423,7 +442,14 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         QPushButton* przycisk = para.first;
         const auto polecenie = para.second;
         connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
-            Raportuj_Bledy(przycisk, [this, polecenie] { (this->*polecenie)(); });
+            Raportuj_Bledy(przycisk, [this, polecenie] {
+                try {
+                    (this->*polecenie)();
+                } catch (const TBlad& blad) {
+                    // Worded in the window's language.
+                    throw std::runtime_error(Opis_Bledu(blad, jezyk));
+                }
+            });
         });
     }
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
@@ -576,7 +602,9 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     const TWejscie wejscie = Wejscie_Z_Okna();
     Rysuj_Przekroj(wejscie);
     if (!Wpisz_Wejscie(stan_, wejscie)) {
-        dialogi_.Komunikat(this, QString::fromUtf8(komunikat_glebokosci));
+        const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
+                                 {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+        dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
     try {
@@ -691,9 +719,8 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         return;
 
     TDane_Przekroju d;
-    const QLineEdit* pola[8] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,       lbe_gammaC_,
-                                lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_, lbe_Liczba_Pret_};
-    for (int i = 0; i < 8; ++i)
+    const auto pola = Pola_Pliku(*this);
+    for (std::size_t i = 0; i < pola.size(); ++i)
         d.wartosci[i] = pola[i]->text();
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
     for (int k = 1; k <= n; ++k)
@@ -714,9 +741,8 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
         const TDane_Przekroju d =
             plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
-        QLineEdit* pola[7] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,      lbe_gammaC_,
-                              lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
-        for (int i = 0; i < 7; ++i)
+        const auto pola = Pola_Pliku(*this);
+        for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
             Wpisz(pola[i], d.wartosci[i]);
         const int n = static_cast<int>(d.prety.size());
         upd_Liczba_Pret_->Ustaw_Pozycje(n);
