@@ -96,25 +96,6 @@ void Wpisz(QLineEdit* e, const QString& tekst)
         e->setText(tekst);
 }
 
-// The window's edit of each numeric field of the data file, in the file's order
-// (pola_wejscia), then the bar count.
-std::array<QLineEdit*, 8> Pola_Pliku(const Tfrm_Tarlun& o)
-{
-    std::array<QLineEdit*, 8> pola{};
-    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
-        const auto p = pola_wejscia[i].pole;
-        pola[i] = p == &TWejscie::szer      ? o.lbe_Szer_
-                  : p == &TWejscie::wys     ? o.lbe_Wys_
-                  : p == &TWejscie::fck     ? o.lbe_Fck_
-                  : p == &TWejscie::gamma_C ? o.lbe_gammaC_
-                  : p == &TWejscie::fyk     ? o.lbe_Fyk_
-                  : p == &TWejscie::Es      ? o.lbe_Es_
-                                            : o.lbe_Glebokosc_;
-    }
-    pola[7] = o.lbe_Liczba_Pret_;
-    return pola;
-}
-
 } // namespace
 
 Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
@@ -554,6 +535,25 @@ void Tfrm_Tarlun::chk_Krawedz_Click()
 
 void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(Wejscie_Z_Okna()); }
 
+// The window's edit of each numeric field of the data file, in the file's order
+// (pola_wejscia), then the bar count.
+std::array<QLineEdit*, 8> Tfrm_Tarlun::Pola_Pliku() const
+{
+    std::array<QLineEdit*, 8> pola{};
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
+        const auto p = pola_wejscia[i].pole;
+        pola[i] = p == &TWejscie::szer      ? lbe_Szer_
+                  : p == &TWejscie::wys     ? lbe_Wys_
+                  : p == &TWejscie::fck     ? lbe_Fck_
+                  : p == &TWejscie::gamma_C ? lbe_gammaC_
+                  : p == &TWejscie::fyk     ? lbe_Fyk_
+                  : p == &TWejscie::Es      ? lbe_Es_
+                                            : lbe_Glebokosc_;
+    }
+    pola[7] = lbe_Liczba_Pret_;
+    return pola;
+}
+
 TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 {
     // A text that does not convert takes the default of its field.
@@ -719,7 +719,7 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         return;
 
     TDane_Przekroju d;
-    const auto pola = Pola_Pliku(*this);
+    const auto pola = Pola_Pliku();
     for (std::size_t i = 0; i < pola.size(); ++i)
         d.wartosci[i] = pola[i]->text();
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
@@ -741,7 +741,7 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
         const TDane_Przekroju d =
             plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
-        const auto pola = Pola_Pliku(*this);
+        const auto pola = Pola_Pliku();
         for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
             Wpisz(pola[i], d.wartosci[i]);
         const int n = static_cast<int>(d.prety.size());

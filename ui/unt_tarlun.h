@@ -149,6 +149,8 @@ private:
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
     TWejscie Wejscie_Z_Okna() const;
+    // The edit of each numeric field of the data file, in the file's order, then the bar count.
+    std::array<QLineEdit*, 8> Pola_Pliku() const;
     // Draws the section into the image of img_Przekroj_.
     void Rysuj_Przekroj(const TWejscie& wejscie);
     void Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety);
