@@ -323,7 +323,9 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
         if (g)
             najwieksza = std::max(najwieksza, *g);
     // Up to the next millimetre; a depth a rounding error above a whole one stays on it.
-    w.glebokosc = std::ceil(najwieksza * 1000 - 1e-6) / 1000;
+    // No isotherm at all gives +0, not the -0 that ceil returns just below zero.
+    const double mm = std::ceil(najwieksza * 1000 - 1e-6);
+    w.glebokosc = mm > 0 ? mm / 1000 : 0.0;
     return w;
 }
 

@@ -201,10 +201,18 @@ TEST(Fizyka, IzotermaNaKazdejNagrzanejKrawedziIGlebokoscOpalenia)
 
 TEST(Fizyka, KrotkiPozarNieOpalaNic)
 {
-    const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, cztery, 1));
-    ASSERT_TRUE(pole);
-    EXPECT_LT(pole->Najwyzsza(), izoterma_opalenia);
-    EXPECT_EQ(pole->glebokosc, 0);
+    // Short fires leave every edge below 500 °C: the burnt depth is +0 (a -0 would be shown
+    // as "-0 mm").
+    const std::pair<std::array<bool, 4>, double> przypadki[] = {
+        {cztery, 1}, {{true, false, false, false}, 3}, {{true, false, false, false}, 5},
+        {{true, false, false, false}, 8}, {{true, false, false, false}, 10}};
+    for (const auto &[nagrzewane, minuty] : przypadki) {
+        const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, nagrzewane, minuty));
+        ASSERT_TRUE(pole);
+        EXPECT_LT(pole->Najwyzsza(), izoterma_opalenia) << "R" << minuty;
+        EXPECT_EQ(pole->glebokosc, 0) << "R" << minuty;
+        EXPECT_FALSE(std::signbit(pole->glebokosc)) << "R" << minuty;
+    }
 }
 
 // Convergence: halving the mesh and the step moves no bar by more than 2 % or 5 °C, nor
