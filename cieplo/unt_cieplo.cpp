@@ -219,7 +219,11 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
     const TPlan p = Zaplanuj(z, TTablice(z.wilgotnosc, z.przewodnosc));
     if (!std::isfinite(p.Wezlow()) || !std::isfinite(p.Pracy())) {
         // Beyond what a double counts: say so with the mesh size, never with an infinity.
-        const double oczko = std::min(z.szer / p.nx, z.wys / p.ny);
+        // The mesh the section would get; the size asked for when even that is too small
+        // to hold.
+        double oczko = std::min(z.szer / p.nx, z.wys / p.ny);
+        if (!(oczko > 0))
+            oczko = z.oczko;
         std::ostringstream t;
         t << std::setprecision(10) << "a mesh of " << oczko << " m on a " << z.szer << " × " << z.wys
           << " m section is too fine to count: its nodes or time steps exceed any number, far "

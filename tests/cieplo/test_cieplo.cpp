@@ -359,6 +359,12 @@ TEST(Bledy, ZbytDlugieLubNiepoliczalneObliczenieJestOdrzucane)
          },
          R::za_dlugo, "over 125751 nodes"},
         {"mesh 1e-300", [](auto &z) { z.oczko = 1e-300; }, R::oczko_za_male, "a mesh of 1e-300 m"},
+        {"mesh 1e-300 on 1e10 m",
+         [](auto &z) {
+             z.szer = 1e10;
+             z.oczko = 1e-300;
+         },
+         R::oczko_za_male, "a mesh of 1e-300 m on a 1e+10 × 0.3 m"},
         {"1e-200 m section",
          [](auto &z) { z.szer = z.wys = 1e-200; },
          R::oczko_za_male, "a mesh of 5e-201 m"},
