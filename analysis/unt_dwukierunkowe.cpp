@@ -42,21 +42,40 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
     throw TBlad_Analizy(t.str());
 }
 
-// M of a uniaxial curve (component moment) where its N reaches NEd, walking from the tension
-// end; false when NEd lies beyond the curve's range.
+// M of a uniaxial curve (component moment) at NEd; of several crossings of NEd (a curve in
+// fire need not be monotonic in N) the one farthest from M = 0, as the uniaxial check takes
+// it. False when NEd lies beyond the curve's range.
 template <class TMoment>
 bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe &krzywa, double NEd, TMoment moment, double &M)
 {
+    bool jest = false;
+    const auto rozwaz = [&](double m) {
+        if (!jest || std::fabs(m) > std::fabs(M))
+            M = m;
+        jest = true;
+    };
     for (std::size_t i = 0; i + 1 < krzywa.size(); ++i) {
         const double N0 = krzywa[i].N;
         const double N1 = krzywa[i + 1].N;
-        if ((N0 <= NEd && NEd <= N1) || (N1 <= NEd && NEd <= N0)) {
-            const double u = N1 == N0 ? 0.0 : (NEd - N0) / (N1 - N0);
-            M = moment(krzywa[i]) + u * (moment(krzywa[i + 1]) - moment(krzywa[i]));
-            return true;
+        if ((N0 - NEd) * (N1 - NEd) > 0.0)
+            continue;
+        const double M0 = moment(krzywa[i]);
+        const double M1 = moment(krzywa[i + 1]);
+        if (N0 == N1) {
+            rozwaz(M0);
+            rozwaz(M1);
+        } else {
+            rozwaz(M0 + (M1 - M0) * (NEd - N0) / (N1 - N0));
         }
     }
-    return false;
+    return jest;
+}
+
+// How far a contour point lies from the origin in its direction (negative on the far side);
+// of several planes with N = NEd the contour takes the one farthest.
+double Odleglosc_W_Kierunku(const TKierunek &k, double Mx, double My)
+{
+    return Mx * k.c + My * k.s;
 }
 
 double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double bx, double by)
@@ -164,8 +183,16 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunk
     double As_fyd = 0;
     for (std::size_t j = 0; j < prety_.size(); ++j) {
         const bool goracy = pozar_ && prety_[j].temp > temp_bez_redukcji;
-        if (goracy)
+        if (goracy) {
             prawa_[j] = TGlobal::Stal_Pozar(s, prety_[j].temp);
+            // A hot bar's stress falls once its tension passes eps_st, so N may fall as the
+            // depth grows. With the compressed fibre at eps_cu2 a bar at depth d of the extent
+            // H is stretched by eps_cu2·(d/(ksi·H) − 1) <= eps_cu2·(1/ksi − 1); from the ratio
+            // below on no bar passes eps_st, and deeper planes stretch no fibre at all.
+            const double eps_st = std::max(prawa_[j].eps_st, 0.0);
+            ksi_monotoniczne_ =
+                std::max(ksi_monotoniczne_, beton_.eps_cu2 / (beton_.eps_cu2 + eps_st));
+        }
         As_fyd += prety_[j].pole * (goracy ? prawa_[j].fsy_t : s.fyk);
     }
     NRd_ = 1000.0 * (static_cast<double>(x_.size() * y_.size()) * pole_komorki_ * fcd_ + As_fyd);
@@ -308,51 +335,78 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
     kontur.N_max = INFINITY;
     std::vector<TPunkt_Konturu> punkty;
     punkty.reserve(kierunkow);
-    const double u_min = std::log(ksi_najmniejszy);
-    const double u_max = std::log(ksi_najwiekszy);
+    // The table's ratios up to the first at or above ksi_monotoniczne_, where N may still fall
+    // as the depth grows, then its last: beyond that point N does not fall, so the extremes of
+    // N over the whole table are among these, and each stretch between two of them that
+    // brackets NEd holds a plane with N = NEd.
+    TStan tablica;
+    TGlobal::Utworz_Ksi(tablica);
+    std::vector<double> ksi;
+    for (int i = 0; i + 1 < liczba_punktow; ++i) {
+        ksi.push_back(tablica.ksi[i]);
+        if (tablica.ksi[i] >= ksi_monotoniczne_)
+            break;
+    }
+    ksi.push_back(tablica.ksi[liczba_punktow - 1]);
+    std::vector<TSily_Dwukierunkowe> probki(ksi.size());
     for (int i = 0; i < kierunkow; ++i) {
         const double theta = 360.0 * i / kierunkow;
         const TKierunek k = Kierunek(theta);
-        // The depth is solved on the logarithm of ksi, where N changes smoothly over the
-        // whole table, by regula falsi with the Illinois step, which keeps a bracket.
-        double a = u_min, b = u_max;
-        TSily_Dwukierunkowe pa = Punkt(k, ksi_najmniejszy);
-        TSily_Dwukierunkowe pb = Punkt(k, ksi_najwiekszy);
-        kontur.N_min = std::max(kontur.N_min, std::min(pa.N, pb.N));
-        kontur.N_max = std::min(kontur.N_max, std::max(pa.N, pb.N));
-        double fa = pa.N - NEd, fb = pb.N - NEd;
-        if (fa * fb > 0.0)
-            continue;
-        const double tol_N = 1e-12 * (std::fabs(pa.N) + std::fabs(pb.N));
-        double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
-        TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
-        int strona = 0;
-        for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
-            u = (a * fb - b * fa) / (fb - fa);
-            if (!(u > a && u < b))
-                u = 0.5 * (a + b);
-            p = Punkt(k, std::exp(u));
-            const double f = p.N - NEd;
-            if (f * fb > 0.0) {
-                b = u;
-                fb = f;
-                if (strona == -1)
-                    fa *= 0.5; // Illinois: halve the end that stays twice
-                strona = -1;
-            } else if (f * fa > 0.0) {
-                a = u;
-                fa = f;
-                if (strona == 1)
-                    fb *= 0.5;
-                strona = 1;
-            } else {
-                break;
-            }
-            if (b - a < 1e-15)
-                break;
+        double N_min = INFINITY, N_max = -INFINITY;
+        for (std::size_t j = 0; j < ksi.size(); ++j) {
+            probki[j] = Punkt(k, ksi[j]);
+            N_min = std::min(N_min, probki[j].N);
+            N_max = std::max(N_max, probki[j].N);
         }
-        Sprawdz_Skonczone(p, theta);
-        punkty.push_back({theta, std::exp(u), p.Mx, p.My});
+        kontur.N_min = std::max(kontur.N_min, N_min);
+        kontur.N_max = std::min(kontur.N_max, N_max);
+        bool znaleziony = false;
+        TPunkt_Konturu najdalszy{};
+        for (std::size_t j = 0; j + 1 < ksi.size(); ++j) {
+            // The depth is solved on the logarithm of ksi, where N changes smoothly over the
+            // whole table, by regula falsi with the Illinois step, which keeps a bracket.
+            double a = std::log(ksi[j]), b = std::log(ksi[j + 1]);
+            const TSily_Dwukierunkowe &pa = probki[j];
+            const TSily_Dwukierunkowe &pb = probki[j + 1];
+            double fa = pa.N - NEd, fb = pb.N - NEd;
+            if (fa * fb > 0.0)
+                continue;
+            const double tol_N = 1e-12 * (std::fabs(pa.N) + std::fabs(pb.N));
+            double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
+            TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
+            int strona = 0;
+            for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
+                u = (a * fb - b * fa) / (fb - fa);
+                if (!(u > a && u < b))
+                    u = 0.5 * (a + b);
+                p = Punkt(k, std::exp(u));
+                const double f = p.N - NEd;
+                if (f * fb > 0.0) {
+                    b = u;
+                    fb = f;
+                    if (strona == -1)
+                        fa *= 0.5; // Illinois: halve the end that stays twice
+                    strona = -1;
+                } else if (f * fa > 0.0) {
+                    a = u;
+                    fa = f;
+                    if (strona == 1)
+                        fb *= 0.5;
+                    strona = 1;
+                } else {
+                    break;
+                }
+                if (b - a < 1e-15)
+                    break;
+            }
+            Sprawdz_Skonczone(p, theta);
+            if (!znaleziony || Odleglosc_W_Kierunku(k, p.Mx, p.My) >
+                                   Odleglosc_W_Kierunku(k, najdalszy.Mx, najdalszy.My))
+                najdalszy = {theta, std::exp(u), p.Mx, p.My};
+            znaleziony = true;
+        }
+        if (znaleziony)
+            punkty.push_back(najdalszy);
     }
     kontur.w_zakresie = NEd >= kontur.N_min && NEd <= kontur.N_max &&
                         punkty.size() == static_cast<std::size_t>(kierunkow);
@@ -423,9 +477,19 @@ TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int 
 {
     theta_.resize(kierunkow);
     krzywe_.resize(kierunkow);
+    spadek_do_.assign(kierunkow, 0);
+    N_min_.assign(kierunkow, INFINITY);
+    N_max_.assign(kierunkow, -INFINITY);
     for (int i = 0; i < kierunkow; ++i) {
         theta_[i] = 360.0 * i / kierunkow;
         krzywe_[i] = przekroj.Krzywa(theta_[i]);
+        const auto &k = krzywe_[i];
+        for (std::size_t j = 0; j < k.size(); ++j) {
+            N_min_[i] = std::min(N_min_[i], k[j].N);
+            N_max_[i] = std::max(N_max_[i], k[j].N);
+            if (j + 1 < k.size() && k[j + 1].N < k[j].N)
+                spadek_do_[i] = j + 1;
+        }
     }
 }
 
@@ -435,9 +499,9 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
     kontur.NEd = NEd;
     kontur.N_min = -INFINITY;
     kontur.N_max = INFINITY;
-    for (const auto &k : krzywe_) {
-        kontur.N_min = std::max(kontur.N_min, std::min(k.front().N, k.back().N));
-        kontur.N_max = std::min(kontur.N_max, std::max(k.front().N, k.back().N));
+    for (std::size_t i = 0; i < krzywe_.size(); ++i) {
+        kontur.N_min = std::max(kontur.N_min, N_min_[i]);
+        kontur.N_max = std::min(kontur.N_max, N_max_[i]);
     }
     kontur.w_zakresie = NEd >= kontur.N_min && NEd <= kontur.N_max;
     if (!kontur.w_zakresie)
@@ -447,20 +511,42 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
     kontur.punkty.resize(krzywe_.size());
     for (std::size_t i = 0; i < krzywe_.size(); ++i) {
         const auto &k = krzywe_[i];
-        // N grows with the depth; bisect the table for the interval holding NEd.
-        std::size_t lo = 0, hi = k.size() - 1;
-        const bool rosnie = k.back().N >= k.front().N;
-        while (hi - lo > 1) {
-            const std::size_t m = (lo + hi) / 2;
-            if ((k[m].N <= NEd) == rosnie)
-                lo = m;
-            else
-                hi = m;
+        const TKierunek kier = Kierunek(theta_[i]);
+        bool znaleziony = false;
+        // The point of the table's interval [lo, lo + 1] at NEd, kept when it lies farther from
+        // the origin in this direction than those found before.
+        const auto rozwaz = [&](std::size_t lo) {
+            const std::size_t hi = lo + 1;
+            if ((k[lo].N - NEd) * (k[hi].N - NEd) > 0.0)
+                return;
+            const double u = k[hi].N == k[lo].N ? 0.0 : (NEd - k[lo].N) / (k[hi].N - k[lo].N);
+            const TPunkt_Konturu p{theta_[i],
+                                   tablica.ksi[lo] + u * (tablica.ksi[hi] - tablica.ksi[lo]),
+                                   k[lo].Mx + u * (k[hi].Mx - k[lo].Mx),
+                                   k[lo].My + u * (k[hi].My - k[lo].My)};
+            auto &q = kontur.punkty[i];
+            if (!znaleziony || Odleglosc_W_Kierunku(kier, p.Mx, p.My) >
+                                   Odleglosc_W_Kierunku(kier, q.Mx, q.My))
+                q = p;
+            znaleziony = true;
+        };
+        // Where N falls with the depth, every interval; beyond, N does not fall, and the
+        // interval holding NEd is bisected.
+        const std::size_t od = spadek_do_[i];
+        for (std::size_t lo = 0; lo < od; ++lo)
+            rozwaz(lo);
+        const std::size_t ostatni = k.size() - 1;
+        if (od < ostatni && k[od].N <= NEd && NEd <= k[ostatni].N) {
+            std::size_t lo = od, hi = ostatni;
+            while (hi - lo > 1) {
+                const std::size_t m = (lo + hi) / 2;
+                if (k[m].N <= NEd)
+                    lo = m;
+                else
+                    hi = m;
+            }
+            rozwaz(lo);
         }
-        const double u = k[hi].N == k[lo].N ? 0.0 : (NEd - k[lo].N) / (k[hi].N - k[lo].N);
-        kontur.punkty[i] = {theta_[i], tablica.ksi[lo] + u * (tablica.ksi[hi] - tablica.ksi[lo]),
-                            k[lo].Mx + u * (k[hi].Mx - k[lo].Mx),
-                            k[lo].My + u * (k[hi].My - k[lo].My)};
     }
     return kontur;
 }

@@ -41,7 +41,8 @@ struct TKontur {
 };
 
 // The simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1 with MRdx and MRdy from the
-// uniaxial curves at NEd, on the side of each moment's sign.
+// uniaxial curves at NEd, on the side of each moment's sign; where a curve crosses NEd more than
+// once, the crossing farthest from M = 0, as the uniaxial check.
 struct TKryterium_Uproszczone {
     bool okreslone = false; // NEd within both uniaxial curves and both resistances positive
     double NRd = 0;         // kN, Ac·fcd + As·fyd of the concrete and bars that count
@@ -94,6 +95,12 @@ public:
     // One point for each ratio of the table of ksi, as the uniaxial curves.
     TTab_Sily_Dwukierunkowe Krzywa(double theta) const;
     // For each of the directions 360·k/kierunkow the plane with N = NEd, solved for its depth.
+    // The range of N is its least and largest value over the table of ksi in each direction;
+    // in fire N need not grow with the depth everywhere, and where several depths give NEd
+    // the contour takes the one whose moment reaches farthest from the origin in that
+    // direction (Mx·cos theta + My·sin theta the largest), as the uniaxial check takes the
+    // moment farthest from M = 0; the two differ only where a branch in fire crosses NEd on
+    // both sides of M = 0, and then the contour keeps the resistance on its own side.
     TKontur Kontur(double NEd, int kierunkow = 72) const;
 
     // The simplified criterion for one load.
@@ -119,6 +126,9 @@ private:
     std::vector<TPret> prety_;
     std::vector<TStal_Pozar> prawa_; // per bar; used when the bar is above temp_bez_redukcji
     bool pozar_ = false;
+    // From this ratio of the depth on, N does not fall as the depth grows (below it a hot
+    // bar past the end of its yield plateau may make it fall); 0 without hot bars.
+    double ksi_monotoniczne_ = 0;
     double NRd_ = 0;                    // kN
     TTab_Sily_Dwukierunkowe osiowe_[4]; // theta = 0, 90, 180, 270
 };
@@ -127,7 +137,10 @@ private:
 // computed once; contours and checks at any NEd interpolate it linearly in N, which is what
 // makes thousands of load cases cheap. On the default section its contour lies within 0,2 %
 // of the largest moment of the solved one (TPrzekroj_Dwukierunkowy::Kontur), and so does the
-// utilisation; a single check that must be exact uses Sprawdz_Na_Konturze on the solved contour.
+// utilisation, except in fire near the tension end of the range of N, where N turns back over
+// the shallowest depths and the table's step of 0,01 in ksi is coarse: within 1 % there. Its
+// range of N is the same as the solved contour's. A single check that must be exact uses
+// Sprawdz_Na_Konturze on the solved contour.
 class TPowierzchnia_NM {
 public:
     explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow = 72);
@@ -139,6 +152,10 @@ private:
     TPrzekroj_Dwukierunkowy przekroj_; // a copy: the surface outlives what it was built from
     std::vector<double> theta_;
     std::vector<TTab_Sily_Dwukierunkowe> krzywe_; // one per direction
+    // Per direction: the index of the table after which N no longer falls, and N's range, kN.
+    std::vector<std::size_t> spadek_do_;
+    std::vector<double> N_min_;
+    std::vector<double> N_max_;
 };
 
 // The check of (MEdx, MEdy) against a contour: the utilisation along the ray from the origin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -43,6 +44,7 @@ enum class TBrzeg { ogien, chlodny, symetria };
 std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
 {
     std::ostringstream t;
+    t << std::setprecision(10);
     switch (r) {
     case TBlad_Ciepla::TRodzaj::czas_niedodatni:
         t << "the fire duration must be above zero: " << w << " min";
@@ -69,16 +71,23 @@ std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
         t << "the mesh would have " << w << " nodes, more than " << maks_wezlow
           << "; choose a coarser mesh";
         break;
+    case TBlad_Ciepla::TRodzaj::za_dlugo:
+        t << "the field would take " << w << " node updates, more than " << maks_pracy
+          << "; choose a coarser mesh, a longer time step or a shorter fire";
+        break;
+    case TBlad_Ciepla::TRodzaj::oczko_za_male:
+        t << "a mesh of " << w << " m is too fine to count its nodes or time steps";
+        break;
     }
     return t.str();
 }
 
 // Depth at which the temperatures along a normal, sampled every d from the face, fall
-// below the isotherm; the whole length when they never do.
-template <class F> double Glebokosc_Izotermy(F wartosc, int n, double d)
+// below the isotherm; nothing when they do not up to the n-th sample.
+template <class F> std::optional<double> Glebokosc_Izotermy(F wartosc, int n, double d)
 {
     if (wartosc(0) < izoterma_opalenia)
-        return 0;
+        return 0.0;
     for (int k = 1; k <= n; ++k) {
         const double v = wartosc(k);
         if (v < izoterma_opalenia) {
@@ -86,7 +95,7 @@ template <class F> double Glebokosc_Izotermy(F wartosc, int n, double d)
             return (k - 1 + (u - izoterma_opalenia) / (u - v)) * d;
         }
     }
-    return n * d;
+    return std::nullopt;
 }
 
 // Intervals along a side: even, so that a node line runs through the middle of each edge.
@@ -95,10 +104,54 @@ double Przedzialy(double bok, double oczko)
     return 2 * std::max(1.0, std::ceil(bok / (2 * oczko) - 1e-9));
 }
 
+// The largest stable explicit step: the smallest heat capacity over the conductances of a
+// node; the faces are taken implicitly and set no limit.
+double Krok_Stabilny(const TTablice &tab, double dx, double dy)
+{
+    double lambda_maks = 0, pojemnosc_min = 1e300;
+    for (int k = 0; k <= tablica_do; ++k) {
+        lambda_maks = std::max(lambda_maks, tab.lambda[k]);
+        pojemnosc_min = std::min(pojemnosc_min, tab.pojemnosc[k]);
+    }
+    return zapas_stabilnosci * pojemnosc_min * dx * dy / (2 * lambda_maks * (dy / dx + dx / dy));
+}
+
+// The mesh and the steps of a task; counts as doubles, so that a task too large to hold them
+// in integers is still measured.
+struct TPlan {
+    double nx = 0, ny = 0; // intervals of the whole mesh
+    bool sym_x = false, sym_y = false;
+    double NX = 0, NY = 0; // intervals of the part solved
+    double krokow = 0;     // time steps
+    double Wezlow() const { return (nx + 1) * (ny + 1); }
+    double Pracy() const { return krokow * (NX + 1) * (NY + 1); }
+};
+
+TPlan Zaplanuj(const TZadanie_Ciepla &z, const TTablice &tab)
+{
+    TPlan p;
+    p.nx = Przedzialy(z.szer, z.oczko);
+    p.ny = Przedzialy(z.wys, z.oczko);
+    const auto nag = [&z](TKrawedz k) { return z.nagrzewane[static_cast<int>(k)]; };
+    // With the same exposure on opposite edges the field is mirrored about the middle line.
+    p.sym_x = z.symetria && nag(TKrawedz::lewa) == nag(TKrawedz::prawa);
+    p.sym_y = z.symetria && nag(TKrawedz::gorna) == nag(TKrawedz::dolna);
+    p.NX = p.sym_x ? p.nx / 2 : p.nx;
+    p.NY = p.sym_y ? p.ny / 2 : p.ny;
+    const double krok = std::min(z.krok, Krok_Stabilny(tab, z.szer / p.nx, z.wys / p.ny));
+    p.krokow = std::ceil(z.czas_min * 60 / krok - 1e-9);
+    return p;
+}
+
 } // namespace
 
 TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w)
     : std::runtime_error(Opis(r, w)), rodzaj(r), wartosc(w)
+{
+}
+
+TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w, const std::string &opis)
+    : std::runtime_error(opis), rodzaj(r), wartosc(w)
 {
 }
 
@@ -163,9 +216,32 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
         throw TBlad_Ciepla(R::oczko_niedodatnie, z.oczko);
     if (!(z.krok > 0) || !std::isfinite(z.krok))
         throw TBlad_Ciepla(R::krok_niedodatni, z.krok);
-    const double wezly = (Przedzialy(z.szer, z.oczko) + 1) * (Przedzialy(z.wys, z.oczko) + 1);
-    if (wezly > static_cast<double>(maks_wezlow))
-        throw TBlad_Ciepla(R::siatka_za_duza, std::floor(wezly));
+    const TPlan p = Zaplanuj(z, TTablice(z.wilgotnosc, z.przewodnosc));
+    if (!std::isfinite(p.Wezlow()) || !std::isfinite(p.Pracy())) {
+        // Beyond what a double counts: say so with the mesh size, never with an infinity.
+        // The mesh the section would get; the size asked for when even that is too small
+        // to hold.
+        double oczko = std::min(z.szer / p.nx, z.wys / p.ny);
+        if (!(oczko > 0))
+            oczko = z.oczko;
+        std::ostringstream t;
+        t << std::setprecision(10) << "a mesh of " << oczko << " m on a " << z.szer << " × " << z.wys
+          << " m section is too fine to count: its nodes or time steps exceed any number, far "
+             "more than "
+          << maks_wezlow << " nodes and " << maks_pracy << " node updates";
+        throw TBlad_Ciepla(R::oczko_za_male, oczko, t.str());
+    }
+    if (p.Wezlow() > static_cast<double>(maks_wezlow))
+        throw TBlad_Ciepla(R::siatka_za_duza, p.Wezlow());
+    if (p.Pracy() > maks_pracy) {
+        std::ostringstream t;
+        t << std::setprecision(10) << "the field would take " << p.krokow << " time steps over " << (p.NX + 1) * (p.NY + 1)
+          << " nodes (a mesh of " << p.nx << " × " << p.ny << " intervals" << ", "
+          << (p.sym_x || p.sym_y ? "the symmetric part solved" : "solved whole") << "), "
+          << p.Pracy() << " node updates, more than " << maks_pracy
+          << "; choose a coarser mesh, a longer time step or a shorter fire";
+        throw TBlad_Ciepla(R::za_dlugo, p.Pracy(), t.str());
+    }
 }
 
 std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ciepla *postep)
@@ -178,8 +254,9 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
     w.szer = z.szer;
     w.wys = z.wys;
     w.nagrzewane = z.nagrzewane;
-    w.nx = static_cast<int>(Przedzialy(z.szer, z.oczko));
-    w.ny = static_cast<int>(Przedzialy(z.wys, z.oczko));
+    const TPlan plan = Zaplanuj(z, tab);
+    w.nx = static_cast<int>(plan.nx);
+    w.ny = static_cast<int>(plan.ny);
     w.dx = z.szer / w.nx;
     w.dy = z.wys / w.ny;
     const double dx = w.dx;
@@ -188,10 +265,10 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
     // With the same exposure on opposite edges the field is mirrored about the middle line,
     // exactly in the discrete equations too: only the half from the left (from the bottom)
     // to the middle is solved, with no flow across the middle.
-    const bool sym_x = z.symetria && nag(TKrawedz::lewa) == nag(TKrawedz::prawa);
-    const bool sym_y = z.symetria && nag(TKrawedz::gorna) == nag(TKrawedz::dolna);
-    const int NX = sym_x ? w.nx / 2 : w.nx;
-    const int NY = sym_y ? w.ny / 2 : w.ny;
+    const bool sym_x = plan.sym_x;
+    const bool sym_y = plan.sym_y;
+    const int NX = static_cast<int>(plan.NX);
+    const int NY = static_cast<int>(plan.NY);
     const int kol = NX + 1;
     const std::size_t n = static_cast<std::size_t>(kol) * (NY + 1);
     const auto rodzaj = [&nag](TKrawedz k) { return nag(k) ? TBrzeg::ogien : TBrzeg::chlodny; };
@@ -209,18 +286,8 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
         for (int i = 0; i <= NX; ++i)
             objetosc[j * kol + i] = wx[i] * wy[j];
 
-    // The largest stable explicit step: the smallest heat capacity over the conductances
-    // of a node; the faces are taken implicitly and set no limit.
-    double lambda_maks = 0, pojemnosc_min = 1e300;
-    for (int k = 0; k <= tablica_do; ++k) {
-        lambda_maks = std::max(lambda_maks, tab.lambda[k]);
-        pojemnosc_min = std::min(pojemnosc_min, tab.pojemnosc[k]);
-    }
-    const double krok_stabilny =
-        zapas_stabilnosci * pojemnosc_min * dx * dy / (2 * lambda_maks * (dy / dx + dx / dy));
     w.czas = z.czas_min * 60;
-    w.liczba_krokow =
-        static_cast<std::int64_t>(std::ceil(w.czas / std::min(z.krok, krok_stabilny) - 1e-9));
+    w.liczba_krokow = static_cast<std::int64_t>(plan.krokow);
     w.krok = w.czas / static_cast<double>(w.liczba_krokow);
     const double dt = w.krok;
 
@@ -305,25 +372,32 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
     }
     w.cieplo_doplywu = doplyw * (sym_x ? 2 : 1) * (sym_y ? 2 : 1);
 
+    // Each normal runs to the middle when the opposite edge is exposed too (beyond it lies
+    // the other edge's half of the same field), across the whole section when not.
     const int sx = w.nx / 2, sy = w.ny / 2;
-    const auto ustaw = [&w](TKrawedz k, auto wartosc, int n_, double d) {
-        if (w.nagrzewane[static_cast<int>(k)])
-            w.glebokosc_izotermy[static_cast<int>(k)] = Glebokosc_Izotermy(wartosc, n_, d);
+    double najwieksza = 0;
+    const auto ustaw = [&](TKrawedz k, TKrawedz naprzeciw, auto wartosc, int n_, double d) {
+        if (!nag(k))
+            return;
+        const int i = static_cast<int>(k);
+        const int do_ = nag(naprzeciw) ? n_ / 2 : n_;
+        const std::optional<double> g = Glebokosc_Izotermy(wartosc, do_, d);
+        w.glebokosc_izotermy[i] = g.value_or(do_ * d);
+        w.do_srodka[i] = !g && nag(naprzeciw);
+        najwieksza = std::max(najwieksza, w.do_srodka[i] ? n_ * d : *w.glebokosc_izotermy[i]);
     };
     ustaw(
-        TKrawedz::gorna, [&](int k) { return w.Wezel(sx, w.ny - k); }, w.ny, dy);
+        TKrawedz::gorna, TKrawedz::dolna, [&](int k) { return w.Wezel(sx, w.ny - k); }, w.ny, dy);
     ustaw(
-        TKrawedz::dolna, [&](int k) { return w.Wezel(sx, k); }, w.ny, dy);
+        TKrawedz::dolna, TKrawedz::gorna, [&](int k) { return w.Wezel(sx, k); }, w.ny, dy);
     ustaw(
-        TKrawedz::lewa, [&](int k) { return w.Wezel(k, sy); }, w.nx, dx);
+        TKrawedz::lewa, TKrawedz::prawa, [&](int k) { return w.Wezel(k, sy); }, w.nx, dx);
     ustaw(
-        TKrawedz::prawa, [&](int k) { return w.Wezel(w.nx - k, sy); }, w.nx, dx);
-    double najwieksza = 0;
-    for (const auto &g : w.glebokosc_izotermy)
-        if (g)
-            najwieksza = std::max(najwieksza, *g);
+        TKrawedz::prawa, TKrawedz::lewa, [&](int k) { return w.Wezel(w.nx - k, sy); }, w.nx, dx);
     // Up to the next millimetre; a depth a rounding error above a whole one stays on it.
-    w.glebokosc = std::ceil(najwieksza * 1000 - 1e-6) / 1000;
+    // No isotherm at all gives +0, not the -0 that ceil returns just below zero.
+    const double mm = std::ceil(najwieksza * 1000 - 1e-6);
+    w.glebokosc = mm > 0 ? mm / 1000 : 0.0;
     return w;
 }
 

@@ -24,6 +24,10 @@ inline constexpr double oczko_domyslne = 0.005;        // m
 inline constexpr double krok_domyslny = 10.0;          // s
 inline constexpr double czas_maks_min = 24 * 60;       // min, the longest fire accepted
 inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mesh
+// Node updates (time steps × nodes of the part solved) one field may take: about 2 to 3 s of
+// one core of this machine, so that every field accepted finishes in seconds. The default
+// mesh and step at R240 take 6·10⁶ on a 600 × 600 section, 7·10⁷ on 2 × 2 m.
+inline constexpr double maks_pracy = 2e8;
 inline constexpr double izoterma_opalenia = 500;       // °C, edge of the burnt concrete
 
 // What the fire analysis is asked.
@@ -51,8 +55,13 @@ public:
         krok_niedodatni,   // wartosc: the time step, s
         wilgotnosc,        // wartosc: the moisture content, %
         siatka_za_duza,    // wartosc: the number of nodes it would take
+        za_dlugo,          // wartosc: the node updates it would take (more than maks_pracy)
+        // The mesh, set against the section, is so fine that its nodes or its time steps
+        // cannot even be counted; wartosc: the mesh size it would take, m.
+        oczko_za_male,
     };
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
+    TBlad_Ciepla(TRodzaj rodzaj, double wartosc, const std::string &opis);
     TRodzaj rodzaj;
     double wartosc;
 };
@@ -78,8 +87,17 @@ struct TPole_Temperatur {
     std::vector<double> temp; // °C, node (i, j) at [j * (nx + 1) + i]
     std::array<bool, liczba_krawedzi> nagrzewane{};
     // m, depth of the 500 °C isotherm along the normal at the middle of each exposed edge.
+    // Between two exposed opposite edges the field is the same seen from either, so the normal
+    // is followed only to the middle: where the concrete is still at 500 °C or above there,
+    // the isotherm has no depth from this edge; the depth holds half the extent (the middle)
+    // and do_srodka says so. From an edge whose opposite one is cold the normal runs across
+    // the whole section, and a field above 500 °C all the way gives the whole extent.
     std::array<std::optional<double>, liczba_krawedzi> glebokosc_izotermy{};
-    double glebokosc = 0; // m, the largest of those, rounded up to the next mm
+    std::array<bool, liczba_krawedzi> do_srodka{}; // 500 °C or above up to the middle
+    // m, the largest isotherm depth, rounded up to the next mm; an edge whose isotherm reaches
+    // the middle counts with the whole extent across, so that the section is refused as
+    // burnt through rather than taken as burnt to exactly its middle.
+    double glebokosc = 0;
     double czas = 0;      // s, fire duration
     double krok = 0;      // s, the time step used
     std::int64_t liczba_krokow = 0;

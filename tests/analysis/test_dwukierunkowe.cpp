@@ -274,7 +274,93 @@ TEST(Kontur, NEdPozaZakresemPrzekrojuJestZglaszane)
         EXPECT_FALSE(c.w_zakresie);
         EXPECT_FALSE(c.wewnatrz);
     }
-    EXPECT_NEAR(p.Kontur(0, 72).N_min, -696.0, 0.1);
+    // The tightest direction is theta = 180: its least N over the table, where the hot top
+    // bars, stretched less, still carry tension, is the fire's bottom-compressed branch's.
+    double N_min_minus = INFINITY;
+    for (const auto &q : s.krzywa_pozar_minus)
+        N_min_minus = std::min(N_min_minus, q.N);
+    EXPECT_EQ(p.Kontur(0, 72).N_min, N_min_minus);
+    EXPECT_NEAR(N_min_minus, -725.9, 0.1);
+}
+
+// In fire a hot bar carries nothing beyond its ultimate strain, so on the default section N
+// first falls as the depth grows from the tension end and then rises: the range of N is the
+// least and largest value over the depths, and of the two depths giving NEd the contour takes
+// the one whose moment is farther from the origin, as the uniaxial check does.
+TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowym)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    TGlobal::Oblicz(s);
+    const auto &plus = s.krzywa_pozar_plus;
+    // The premise: N at the tension end lies above N a little deeper.
+    ASSERT_NEAR(plus[0].N, -696.0, 0.1);
+    ASSERT_NEAR(plus[3].N, -819.7, 0.1);
+    double N_min_plus = INFINITY;
+    for (const auto &q : plus)
+        N_min_plus = std::min(N_min_plus, q.N);
+    ASSERT_NEAR(N_min_plus, -842.9, 0.1);
+
+    const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
+    // One direction, theta = 0: the fire branch with the top compressed.
+    struct TPrzypadek {
+        double NEd;   // kN
+        double MRd;   // kNm, the uniaxial check's MRd+ at NEd
+        double tol_M; // kNm, the solved depth against the table's interpolation
+    };
+    const TPrzypadek przypadki[] = {
+        {-700, 69.45, 0.01}, {-750, 59.01, 0.02}, {-800, 48.80, 0.02}, {-840, 40.80, 0.02}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.NEd);
+        // The simplified criterion reads the resistance off the uniaxial curve as the check.
+        const TKryterium_Uproszczone u = p.Kryterium_Uproszczone(c.NEd, 1, 0);
+        EXPECT_NEAR(u.MRdx, c.MRd, 0.005);
+        const TKontur k = p.Kontur(c.NEd, 1);
+        EXPECT_EQ(k.N_min, N_min_plus);
+        ASSERT_TRUE(k.w_zakresie);
+        EXPECT_NEAR(p.Punkt(0, k.punkty[0].ksi).N, c.NEd, 1e-6);
+        EXPECT_NEAR(k.punkty[0].Mx, c.MRd, c.tol_M);
+    }
+    EXPECT_FALSE(p.Kontur(-843, 1).w_zakresie);
+
+    // All directions: the solved contour and the interpolated surface agree on the range of N
+    // over the whole table and on the points where N is not monotonic; the table's step in
+    // ksi is coarse there, so the surface is held to 1 % of the largest moment, not 0,2 %.
+    const TPowierzchnia_NM pow(p, 72);
+    for (double NEd : {-700.0, -720.0}) {
+        SCOPED_TRACE(NEd);
+        const TKontur a = p.Kontur(NEd, 72);
+        const TKontur b = pow.Kontur(NEd);
+        EXPECT_EQ(a.N_min, b.N_min);
+        EXPECT_EQ(a.N_max, b.N_max);
+        ASSERT_TRUE(a.w_zakresie && b.w_zakresie);
+        for (int i = 0; i < 72; ++i) {
+            EXPECT_NEAR(a.punkty[i].Mx, b.punkty[i].Mx, 1e-2 * s.max_M) << i;
+            EXPECT_NEAR(a.punkty[i].My, b.punkty[i].My, 1e-2 * s.max_M) << i;
+        }
+        EXPECT_NEAR(b.punkty[0].Mx, a.punkty[0].Mx, 0.02);
+    }
+}
+
+// The shortcut of the solved contour (only the shallow depths sampled, where a hot bar may
+// make N fall) finds the same range as the whole table, on every section of the tests.
+TEST(Kontur, ZakresNRozwiazanegoKonturuToZakresCalejTablicy)
+{
+    for (TStan (*utworz)() : {Przekroj_Domyslny_W_Pozarze, Przekroj_Niesymetryczny}) {
+        TStan s = utworz();
+        // Class 1 has the shorter yield plateau in fire: N may fall over more depths.
+        for (int klasa : {1, 2}) {
+            s.klasa_stali = klasa;
+            TGlobal::Oblicz(s);
+            for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
+                const TPrzekroj_Dwukierunkowy p(s, w);
+                const TPowierzchnia_NM pow(p, 24);
+                const TKontur a = p.Kontur(0, 24);
+                const TKontur b = pow.Kontur(0);
+                EXPECT_EQ(a.N_min, b.N_min) << klasa;
+                EXPECT_EQ(a.N_max, b.N_max) << klasa;
+            }
+        }
+    }
 }
 
 TEST(Sprawdzenie, WykorzystanieNaPromieniuIWerdyktNigdySieNieRozchodza)

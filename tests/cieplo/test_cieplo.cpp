@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,10 +202,18 @@ TEST(Fizyka, IzotermaNaKazdejNagrzanejKrawedziIGlebokoscOpalenia)
 
 TEST(Fizyka, KrotkiPozarNieOpalaNic)
 {
-    const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, cztery, 1));
-    ASSERT_TRUE(pole);
-    EXPECT_LT(pole->Najwyzsza(), izoterma_opalenia);
-    EXPECT_EQ(pole->glebokosc, 0);
+    // Short fires leave every edge below 500 °C: the burnt depth is +0 (a -0 would be shown
+    // as "-0 mm").
+    const std::pair<std::array<bool, 4>, double> przypadki[] = {
+        {cztery, 1}, {{true, false, false, false}, 3}, {{true, false, false, false}, 5},
+        {{true, false, false, false}, 8}, {{true, false, false, false}, 10}};
+    for (const auto &[nagrzewane, minuty] : przypadki) {
+        const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, nagrzewane, minuty));
+        ASSERT_TRUE(pole);
+        EXPECT_LT(pole->Najwyzsza(), izoterma_opalenia) << "R" << minuty;
+        EXPECT_EQ(pole->glebokosc, 0) << "R" << minuty;
+        EXPECT_FALSE(std::signbit(pole->glebokosc)) << "R" << minuty;
+    }
 }
 
 // Convergence: halving the mesh and the step moves no bar by more than 2 % or 5 °C, nor
@@ -319,6 +328,105 @@ TEST(Bledy, OdrzuconeZadanieNiesieRodzajIWartosc)
     TZadanie_Ciepla doba = Zadanie(0.1, 0.1, cztery, 1440);
     doba.oczko = 0.02;
     EXPECT_NO_THROW(Oblicz_Pole(doba));
+}
+
+// Tasks whose mesh or steps are beyond bounds: refused before any work, the values in the
+// message, which never carries a number that is not finite.
+TEST(Bledy, ZbytDlugieLubNiepoliczalneObliczenieJestOdrzucane)
+{
+    using R = TBlad_Ciepla::TRodzaj;
+    struct TPrzypadek {
+        const char *co;
+        std::function<void(TZadanie_Ciepla &)> zmiana;
+        R rodzaj;
+        const char *fragment;
+    };
+    const TPrzypadek przypadki[] = {
+        // 2 × 2 intervals, the quarter solved: 4 nodes, each step 0,09 µs long.
+        {"1 um section at 1 min",
+         [](auto &z) {
+             z.szer = z.wys = 1e-6;
+             z.czas_min = 1;
+         },
+         R::za_dlugo, "686906538 time steps over 4 nodes"},
+        // 501 × 501 nodes, half solved, steps of 1,4 s over 4 hours.
+        {"1 m at 2 mm, one face, R240",
+         [](auto &z) {
+             z.szer = z.wys = 1;
+             z.nagrzewane = {false, true, false, false};
+             z.oczko = 0.002;
+             z.czas_min = 240;
+         },
+         R::za_dlugo, "over 125751 nodes"},
+        {"mesh 1e-300", [](auto &z) { z.oczko = 1e-300; }, R::oczko_za_male, "a mesh of 1e-300 m"},
+        {"mesh 1e-300 on 1e10 m",
+         [](auto &z) {
+             z.szer = 1e10;
+             z.oczko = 1e-300;
+         },
+         R::oczko_za_male, "a mesh of 1e-300 m on a 1e+10 × 0.3 m"},
+        {"1e-200 m section",
+         [](auto &z) { z.szer = z.wys = 1e-200; },
+         R::oczko_za_male, "a mesh of 5e-201 m"},
+    };
+    for (const auto &p : przypadki) {
+        TZadanie_Ciepla z = Zadanie(0.3, 0.3, cztery, 60);
+        p.zmiana(z);
+        try {
+            Oblicz_Pole(z);
+            ADD_FAILURE() << p.co << ": accepted";
+        } catch (const TBlad_Ciepla &b) {
+            const std::string tekst = b.what();
+            EXPECT_EQ(b.rodzaj, p.rodzaj) << p.co << ": " << tekst;
+            EXPECT_TRUE(std::isfinite(b.wartosc)) << p.co;
+            EXPECT_NE(tekst.find(p.fragment), std::string::npos) << p.co << ": " << tekst;
+            for (const char *zle : {"inf", "nan"})
+                EXPECT_EQ(tekst.find(zle), std::string::npos) << p.co << ": " << tekst;
+        }
+    }
+}
+
+// Between two exposed opposite edges a field still at 500 °C in the middle has no isotherm
+// depth from either: the result says it reaches the middle, and the burnt depth is the whole
+// extent, which the section refuses as burnt through.
+TEST(Fizyka, IzotermaNieosiagnietaPrzedSrodkiemJestZglaszana)
+{
+    struct TPrzypadek {
+        double szer, wys;
+        std::array<bool, 4> nagrzewane;
+        double minuty;
+        std::array<bool, 4> do_srodka;
+        double glebokosc; // m, the burnt depth
+    };
+    const TPrzypadek przypadki[] = {
+        // The middle of a 150 mm wall exposed left and right is near 800 °C at R240.
+        {0.15, 0.5, {false, false, true, true}, 240, {false, false, true, true}, 0.15},
+        // Exposed on all four sides the normals from the top and bottom run down the hot
+        // middle of the 150 mm width, so they reach the middle too.
+        {0.15, 0.5, cztery, 240, {true, true, true, true}, 0.5},
+    };
+    for (const auto &p : przypadki) {
+        const auto pole = Oblicz_Pole(Zadanie(p.szer, p.wys, p.nagrzewane, p.minuty));
+        ASSERT_TRUE(pole);
+        ASSERT_GT(pole->Temperatura(0, 0), izoterma_opalenia);
+        for (int k = 0; k < liczba_krawedzi; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(pole->do_srodka[k], p.do_srodka[k]);
+            ASSERT_EQ(pole->glebokosc_izotermy[k].has_value(), p.nagrzewane[k]);
+            if (p.do_srodka[k]) {
+                EXPECT_NEAR(*pole->glebokosc_izotermy[k], (k < 2 ? p.wys : p.szer) / 2,
+                            1e-12); // the middle, not beyond
+            } else if (p.nagrzewane[k]) {
+                EXPECT_LT(*pole->glebokosc_izotermy[k], 0.1);
+            }
+        }
+        EXPECT_NEAR(pole->glebokosc, p.glebokosc, 1e-12);
+    }
+    // The isotherm found before the middle is no such case.
+    const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, cztery, 90));
+    ASSERT_TRUE(pole);
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        EXPECT_FALSE(pole->do_srodka[k]) << k;
 }
 
 TEST(Pole, InterpolacjaWWezlachIPoza)
