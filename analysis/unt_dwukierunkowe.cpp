@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -12,20 +11,14 @@ constexpr int iteracji_pierwiastka = 200; // the depth of a contour point conver
 void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t kolumn,
                                 std::int64_t wierszy)
 {
-    if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony)) {
-        throw TBlad_Analizy(warunki == TWarunki::pozar
-                                ? "Analiza dwukierunkowa w pożarze wymaga obliczonych krzywych "
-                                  "pożarowych; oblicz przekrój z głębokością zniszczenia > 0."
-                                : "Analiza dwukierunkowa wymaga obliczonego przekroju.");
-    }
-    if (kolumn * wierszy > maks_komorek_dwukierunkowych || wierszy > maks_wierszy_dwukierunkowych) {
-        std::ostringstream t;
-        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y << " ma " << wierszy << " wierszy i "
-          << kolumn * wierszy << " komórek betonu; analiza dwukierunkowa liczy najwyżej "
-          << maks_wierszy_dwukierunkowych << " wierszy i " << maks_komorek_dwukierunkowych
-          << " komórek. Zmniejsz podział X lub Y.";
-        throw TBlad_Analizy(t.str());
-    }
+    if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony))
+        throw TBlad_Analizy(TRodzaj_Bledu::dwukierunkowa_bez_krzywych, {},
+                            {warunki == TWarunki::pozar ? 1.0 : 0.0});
+    if (kolumn * wierszy > maks_komorek_dwukierunkowych || wierszy > maks_wierszy_dwukierunkowych)
+        throw TBlad_Analizy(TRodzaj_Bledu::dwukierunkowa_siatka_za_duza, {},
+                            {double(s.podzial_X), double(s.podzial_Y), double(wierszy),
+                             double(kolumn * wierszy), double(maks_wierszy_dwukierunkowych),
+                             double(maks_komorek_dwukierunkowych)});
 }
 
 // The last guard, as for the uniaxial curves: no value that is not a finite number leaves the
@@ -34,12 +27,7 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
 {
     if (std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.My))
         return;
-    std::ostringstream t;
-    t << "Płaszczyzna odkształceń w kierunku " << theta
-      << "° daje wartość, która nie jest liczbą skończoną (N = " << p.N << " kN, Mx = " << p.Mx
-      << " kNm, My = " << p.My
-      << " kNm); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
-    throw TBlad_Analizy(t.str());
+    throw TBlad_Analizy(TRodzaj_Bledu::plaszczyzna_nieskonczona, {}, {theta, p.N, p.Mx, p.My});
 }
 
 // M of a uniaxial curve (component moment) at NEd; of several crossings of NEd (a curve in

@@ -477,7 +477,7 @@ struct TZlyStan {
     const char *nazwa;
     void (*zepsuj)(TStan &);
     TWarunki warunki;
-    const char *fragment;
+    TRodzaj_Bledu rodzaj;
 };
 
 void PrintTo(const TZlyStan &p, std::ostream *os)
@@ -495,37 +495,37 @@ TEST_P(ZlyStanDwukierunkowy, JestOdrzucanyZBledem)
         TPrzekroj_Dwukierunkowy p(s, GetParam().warunki);
         FAIL() << "no error";
     } catch (const TBlad_Analizy &e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos) << e.what();
+        EXPECT_EQ(e.Rodzaj(), GetParam().rodzaj) << e.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlyStanDwukierunkowy,
     ::testing::Values(TZlyStan{"nieobliczony", [](TStan &) {}, TWarunki::normalne,
-                               "wymaga obliczonego"},
+                               TRodzaj_Bledu::dwukierunkowa_bez_krzywych},
                       TZlyStan{"bez_pozaru", [](TStan &s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
-                               "krzywych pożarowych"},
+                               TRodzaj_Bledu::dwukierunkowa_bez_krzywych},
                       TZlyStan{"za_wiele_komorek",
                                [](TStan &s) {
                                    s.podzial_X = 401;
                                    s.podzial_Y = 500;
                                    TGlobal::Oblicz(s);
                                },
-                               TWarunki::normalne, "najwyżej 20000 wierszy i 200000 komórek"},
+                               TWarunki::normalne, TRodzaj_Bledu::dwukierunkowa_siatka_za_duza},
                       TZlyStan{"za_wiele_wierszy",
                                [](TStan &s) {
                                    s.podzial_X = 1;
                                    s.podzial_Y = 20001;
                                    TGlobal::Oblicz(s);
                                },
-                               TWarunki::normalne, "ma 20001 wierszy"},
+                               TWarunki::normalne, TRodzaj_Bledu::dwukierunkowa_siatka_za_duza},
                       // A state whose concrete overflows once integrated: the planes are refused.
                       TZlyStan{"przepelnienie",
                                [](TStan &s) {
                                    TGlobal::Oblicz(s);
                                    s.fcd = 1e308;
                                },
-                               TWarunki::normalne, "nie jest liczbą skończoną"}),
+                               TWarunki::normalne, TRodzaj_Bledu::plaszczyzna_nieskonczona}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
 } // namespace

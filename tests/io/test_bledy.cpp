@@ -35,6 +35,29 @@ TEST_P(Bledy, WJezykuOkna)
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, Bledy,
     ::testing::Values(
+        TSlowa{"siatka", TBlad(TRodzaj_Bledu::siatka_za_duza, {}, {100001, 100, 100000}),
+               "Siatka 100001 × 100 jest za duża; podział X i podział Y mogą wynosić najwyżej "
+               "100000.",
+               "The grid 100001 × 100 is too large; grid X and grid Y may each be at most 100000."},
+        TSlowa{"nieskonczony",
+               TBlad(TRodzaj_Bledu::wynik_nieskonczony, {"pozar_minus"}, {12, 1e308, 1.0 / 0.0}),
+               "Krzywa M− w pożarze ma w punkcie nr 12 wartość, która nie jest liczbą skończoną; "
+               "dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.",
+               "The curve M− in fire has a value that is not a finite number at point 12; the "
+               "section or material data lie beyond what the analysis can compute."},
+        TSlowa{"dwukierunkowa_pozar",
+               TBlad(TRodzaj_Bledu::dwukierunkowa_bez_krzywych, {}, {1}),
+               "Analiza dwukierunkowa w pożarze wymaga obliczonych krzywych pożarowych; oblicz "
+               "przekrój z głębokością opalenia większą od 0.",
+               "The biaxial analysis in fire needs the fire curves; calculate the section with a "
+               "burnt depth greater than 0."},
+        TSlowa{"plaszczyzna",
+               TBlad(TRodzaj_Bledu::plaszczyzna_nieskonczona, {}, {22.5, 1.0 / 0.0, 0, 0}),
+               "Płaszczyzna odkształceń w kierunku 22,5° daje wartość, która nie jest liczbą "
+               "skończoną; dane przekroju lub materiałów są poza zakresem, który analiza może "
+               "policzyć.",
+               "The strain plane in the direction 22.5° gives a value that is not a finite number; "
+               "the section or material data lie beyond what the analysis can compute."},
         TSlowa{"zakres", TBlad(TRodzaj_Bledu::poza_zakresem, {"szer", ""}, {-0.35, 0, 100, 1}),
                "szerokość b = -0,35 m leży poza przyjętym zakresem: więcej niż 0 m do 100 m.",
                "width b = -0.35 m is outside the accepted range: greater than 0 m and at most "
