@@ -6,6 +6,7 @@
 #include "unt_kontrolki.h"
 #include "unt_language.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 #include "unt_napisy_pozaru.h"
 #include "unt_obrazki.h"
 #include "unt_okno_pozaru.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,14 @@ const QString filtr_danych =
     QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Pliki danych (*.xml)|*.xml|Wszystkie pliki|*.*");
 
 QString Napis(int indeks) { return QString::fromStdString(napisy.at(indeks)); }
+QString Napis_Okna(int indeks) { return QString::fromStdString(napisy_okien.at(indeks)); }
+
+// The window's keyboard shortcuts.
+const QKeySequence skrot_wczytaj(Qt::CTRL | Qt::Key_O);
+const QKeySequence skrot_zapisz(Qt::CTRL | Qt::Key_S);
+const QKeySequence skrot_eksport(Qt::CTRL | Qt::Key_E);
+const QKeySequence skrot_drukuj(Qt::CTRL | Qt::Key_P);
+const QKeySequence skrot_informacja(Qt::Key_F1);
 
 // A decimal comma or point; a text that is no number takes the field's default.
 double Liczba(const QLineEdit* e, double domyslna)
@@ -132,6 +143,8 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     Polacz_Zdarzenia();
     Ustaw_Domyslne();
     Ustaw_Kolejnosc_Tab();
+    Utworz_Skroty();
+    Ustaw_Podpowiedzi();
     Rysuj_Przekroj(Wejscie_Z_Okna());
 
     // Centred on the desktop.
@@ -422,9 +435,8 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     for (const auto& para : polecenia) {
         QPushButton* przycisk = para.first;
         const auto polecenie = para.second;
-        connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
-            Raportuj_Bledy(przycisk, [this, polecenie] { (this->*polecenie)(); });
-        });
+        connect(przycisk, &QPushButton::clicked, this,
+                [this, przycisk, polecenie] { Wykonaj(przycisk, polecenie); });
     }
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
@@ -439,8 +451,41 @@ void Tfrm_Tarlun::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && pierwsza_aktywacja) {
         pierwsza_aktywacja = false;
         // Shown once the activation is over, not from inside it.
-        QTimer::singleShot(0, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+        QTimer::singleShot(0, this, &Tfrm_Tarlun::Pierwsza_Aktywacja);
     }
+}
+
+void Tfrm_Tarlun::Pierwsza_Aktywacja()
+{
+    img_LogoDravo_Click();
+    if (!plik_startowy_.isEmpty())
+        Wykonaj(this, &Tfrm_Tarlun::Wczytaj_Plik_Startowy);
+}
+
+void Tfrm_Tarlun::Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)())
+{
+    Raportuj_Bledy(nadawca, [this, polecenie] { (this->*polecenie)(); });
+}
+
+void Tfrm_Tarlun::Utworz_Skroty()
+{
+    // Each shortcut presses its button, so it does just what the button does, and only
+    // while the button is enabled.
+    const std::pair<QKeySequence, QPushButton*> skroty[] = {{skrot_wczytaj, btn_Wczytaj_},
+                                                            {skrot_zapisz, btn_Zapisz_},
+                                                            {skrot_eksport, btn_ZapiszMN_},
+                                                            {skrot_drukuj, btn_Wydruk_}};
+    for (const auto& [klawisze, przycisk] : skroty) {
+        auto* skrot = new QShortcut(klawisze, this);
+        skrot->setObjectName(QStringLiteral("skr_") + przycisk->objectName());
+        connect(skrot, &QShortcut::activated, przycisk, [przycisk] {
+            if (przycisk->isEnabled())
+                przycisk->click();
+        });
+    }
+    auto* informacja = new QShortcut(skrot_informacja, this);
+    informacja->setObjectName(QStringLiteral("skr_informacja"));
+    connect(informacja, &QShortcut::activated, this, &Tfrm_Tarlun::img_LogoDravo_Click);
 }
 
 void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
@@ -665,8 +710,17 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     przycisk(btn_Zapisz_, napis(n_zapisz));
     lbl_Wersja_->setText(napis(n_wersja));
     lbl_Wersja_->adjustSize();
-    img_LogoDravo_->setToolTip(napis(n_logo_podpowiedz));
+    Ustaw_Podpowiedzi();
     img_Pozar_->setToolTip(QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia + jezyk)));
+}
+
+void Tfrm_Tarlun::Ustaw_Podpowiedzi()
+{
+    img_LogoDravo_->setToolTip(Napis_Okna(no_podp_logo + jezyk));
+    btn_Wczytaj_->setToolTip(Napis_Okna(no_podp_wczytaj + jezyk));
+    btn_Zapisz_->setToolTip(Napis_Okna(no_podp_zapisz + jezyk));
+    btn_ZapiszMN_->setToolTip(Napis_Okna(no_podp_zapisz_mn + jezyk));
+    btn_Wydruk_->setToolTip(Napis_Okna(no_podp_drukuj + jezyk));
 }
 
 void Tfrm_Tarlun::btn_ZapiszMN_Click()
@@ -709,11 +763,30 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         return;
     ofd_Wczytaj_.nazwa = plik->nazwa;
     ofd_Wczytaj_.indeks_filtra = plik->indeks_filtra;
-    if (plik->indeks_filtra == 1 || plik->indeks_filtra == 2) {
+    Wczytaj_Dane(plik->nazwa, plik->indeks_filtra);
+}
+
+void Tfrm_Tarlun::Wczytaj_Plik_Startowy()
+{
+    const QString rozszerzenie = QFileInfo(plik_startowy_).suffix().toLower();
+    const int indeks = rozszerzenie == QLatin1String("txt")   ? 1
+                       : rozszerzenie == QLatin1String("xml") ? 2
+                                                              : 0;
+    if (indeks == 0)
+        throw TBlad_Pliku(Napis_Okna(no_nieznany_plik + jezyk).arg(plik_startowy_).toStdString());
+    // As though chosen in the load dialog, which then offers it again.
+    ofd_Wczytaj_.nazwa = plik_startowy_;
+    ofd_Wczytaj_.indeks_filtra = indeks;
+    Wczytaj_Dane(plik_startowy_, indeks);
+}
+
+void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
+{
+    if (indeks_filtra == 1 || indeks_filtra == 2) {
         // The whole file is read and checked before any control changes.
-        const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
+        const QByteArray zawartosc = Czytaj_Plik(plik);
         const TDane_Przekroju d =
-            plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
+            indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
         QLineEdit* pola[7] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,      lbe_gammaC_,
                               lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
         for (int i = 0; i < 7; ++i)

@@ -42,6 +42,9 @@ public:
     // Types the burnt depth [m] and the temperatures [°C] of the first bars into their fields,
     // so that the results are withdrawn as for typing, and redraws the section view.
     void Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury);
+    // A section file to load after the information message of the first activation, as
+    // "Wczytaj dane" loads it: the XML form for .xml, the text form for .txt (any case).
+    void Otworz_Przy_Starcie(const QString& plik) { plik_startowy_ = plik; }
     // The controls and the two other windows are private; each has an object name equal to
     // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres" and
     // "frm_Wydruk"), by which tests find them.
@@ -148,6 +151,16 @@ private:
     void Ustaw_Napisy();
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
+    void Utworz_Skroty();
+    // The hints of the buttons and pictures, with their shortcuts, in the window's language.
+    void Ustaw_Podpowiedzi();
+    // The first activation: the information message, then the file given at start.
+    void Pierwsza_Aktywacja();
+    // Reads the whole file in the form of the filter (1 text, 2 XML), then fills the fields.
+    void Wczytaj_Dane(const QString& plik, int indeks_filtra);
+    void Wczytaj_Plik_Startowy();
+    // Runs a command of the window; its error is reported at once, worded in its language.
+    void Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)());
     TWejscie Wejscie_Z_Okna() const;
     // Draws the section into the image of img_Przekroj_.
     void Rysuj_Przekroj(const TWejscie& wejscie);
@@ -155,5 +168,6 @@ private:
 
     TDialogi& dialogi_;
     TStan stan_;
+    QString plik_startowy_;
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes
 };
