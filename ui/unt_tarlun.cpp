@@ -50,8 +50,9 @@ const QKeySequence skrot_eksport(Qt::CTRL | Qt::Key_E);
 const QKeySequence skrot_drukuj(Qt::CTRL | Qt::Key_P);
 const QKeySequence skrot_informacja(Qt::Key_F1);
 
-// A decimal comma or point; a text that is no number takes the field's default.
-double Liczba(const QLineEdit* e, double domyslna)
+// A field's text with a decimal comma or point; a text that is no number takes the
+// field's default.
+double Liczba_Z_Pola(const QLineEdit* e, double domyslna)
 {
     return Tekst_Na_Liczbe(e->text().toStdString(), TSeparator::przecinek_kropka)
         .value_or(domyslna);
@@ -537,8 +538,8 @@ void Tfrm_Tarlun::lbe_Dane_Change(QLineEdit* nadawca)
 
 void Tfrm_Tarlun::lbe_MEd_NEd_Change()
 {
-    stan_.MEd = Liczba(lbe_MEd_, TWejscie{}.MEd);
-    stan_.NEd = Liczba(lbe_NEd_, TWejscie{}.NEd);
+    stan_.MEd = Liczba_Z_Pola(lbe_MEd_, TWejscie{}.MEd);
+    stan_.NEd = Liczba_Z_Pola(lbe_NEd_, TWejscie{}.NEd);
     Odswiez_Wykres();
 }
 
@@ -582,15 +583,15 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     w.podzial_Y = Calkowita(lbe_podziaY_, d.podzial_Y);
     w.skok_M = Calkowita(lbe_skok_M_, d.skok_M);
     w.skok_N = Calkowita(lbe_skok_N_, d.skok_N);
-    w.fck = Liczba(lbe_Fck_, d.fck);
-    w.gamma_C = Liczba(lbe_gammaC_, d.gamma_C);
-    w.wys = Liczba(lbe_Wys_, d.wys);
-    w.szer = Liczba(lbe_Szer_, d.szer);
-    w.fyk = Liczba(lbe_Fyk_, d.fyk);
-    w.Es = Liczba(lbe_Es_, d.Es);
-    w.MEd = Liczba(lbe_MEd_, d.MEd);
-    w.NEd = Liczba(lbe_NEd_, d.NEd);
-    w.glebokosc = Liczba(lbe_Glebokosc_, d.glebokosc);
+    w.fck = Liczba_Z_Pola(lbe_Fck_, d.fck);
+    w.gamma_C = Liczba_Z_Pola(lbe_gammaC_, d.gamma_C);
+    w.wys = Liczba_Z_Pola(lbe_Wys_, d.wys);
+    w.szer = Liczba_Z_Pola(lbe_Szer_, d.szer);
+    w.fyk = Liczba_Z_Pola(lbe_Fyk_, d.fyk);
+    w.Es = Liczba_Z_Pola(lbe_Es_, d.Es);
+    w.MEd = Liczba_Z_Pola(lbe_MEd_, d.MEd);
+    w.NEd = Liczba_Z_Pola(lbe_NEd_, d.NEd);
+    w.glebokosc = Liczba_Z_Pola(lbe_Glebokosc_, d.glebokosc);
     w.kraw_gorna = chk_Gorna_->isChecked();
     w.kraw_dolna = chk_Dolna_->isChecked();
     w.kraw_lewa = chk_Lewa_->isChecked();
@@ -602,8 +603,8 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     w.rodzaj_stali = rbn_Walcowana_->isChecked() ? 1 : rbn_NaZimno_->isChecked() ? 2 : 0;
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
     for (int i = 1; i <= n; ++i)
-        w.prety.push_back({Liczba(edt_prety[i][1], 0), Liczba(edt_prety[i][2], 0),
-                           Liczba(edt_prety[i][3], 0), Liczba(edt_prety[i][4], 0)});
+        w.prety.push_back({Liczba_Z_Pola(edt_prety[i][1], 0), Liczba_Z_Pola(edt_prety[i][2], 0),
+                           Liczba_Z_Pola(edt_prety[i][3], 0), Liczba_Z_Pola(edt_prety[i][4], 0)});
     return w;
 }
 

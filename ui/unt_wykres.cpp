@@ -12,7 +12,6 @@
 namespace {
 constexpr double margines = 0.03;      // of the extent, on each side of the curves
 constexpr int wolne_piksele = 10;       // left free across the picture in each direction
-constexpr double straznik = 0.00000001; // keeps a zero extent from dividing by zero
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
 } // namespace
@@ -100,8 +99,8 @@ void Tfrm_Wykres::Oblicz_Skale()
     M_do = stan_.max_M + (stan_.max_M - stan_.min_M) * margines;
     N_do = stan_.max_N + (stan_.max_N - stan_.min_N) * margines;
     N_od = stan_.min_N - (stan_.max_N - stan_.min_N) * margines;
-    const double dM = (M_do - M_od) + straznik;
-    const double dN = (N_do - N_od) + straznik;
+    const double dM = (M_do - M_od) + dodatek; // a zero extent divides nothing by zero
+    const double dN = (N_do - N_od) + dodatek;
     skala_M = (W - wolne_piksele) / dM;
     skala_N = (H - wolne_piksele) / dN;
     x0 = Na_Piksel(-M_od * skala_M + (W - skala_M * dM) / 2.0);
