@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_okien = 58;
+inline constexpr int liczba_napisow_okien = 68;
 extern const std::array<std::string, liczba_napisow_okien> napisy_okien;
 
 enum TNapis_Okien : int {
@@ -28,8 +28,8 @@ enum TNapis_Okien : int {
     no_uproszczone_brak = 28,
     no_normalna = 30,
     no_pozar = 32,
-    no_spelniony = 34,
-    no_niespelniony = 36,
+    no_wewnatrz = 34,
+    no_na_zewnatrz = 36,
     no_tytul_raportu = 38,
     no_filtr_raportu = 40,
     no_tytul_wykresu = 42,
@@ -40,4 +40,9 @@ enum TNapis_Okien : int {
     no_blad_zapis = 52,
     no_blad_aplikacja = 54,
     no_poza_zakresem_pozar = 56, // %1 NEd, %2 and %3 the fire range of N in kN
+    no_spelnione = 58,
+    no_niespelnione = 60,
+    no_brak_wynikow = 62,
+    no_punkt = 64, // %1 NEd, %2 MEdx, %3 MEdy
+    no_zly_moment = 66, // %1 the field's text
 };

@@ -9,6 +9,7 @@
 #include "unt_napisy_okien.h"
 #include "unt_napisy_pozaru.h"
 #include "unt_obrazki.h"
+#include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
 #include "unt_wersja.h"
 #include "unt_rysunek_przekroju.h"
@@ -16,6 +17,7 @@
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -139,6 +141,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
     frm_Wykres = new Tfrm_Wykres(this, stan_);
     frm_Wydruk = new Tfrm_Wydruk(this);
+    frm_Kontur = new Tfrm_Kontur(this, stan_);
     Utworz_Prety();
     Pokaz_Prety();
     Polacz_Zdarzenia();
@@ -439,6 +442,9 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         connect(przycisk, &QPushButton::clicked, this,
                 [this, przycisk, polecenie] { Wykonaj(przycisk, polecenie); });
     }
+    connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur, [this] {
+        Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); });
+    });
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
@@ -515,6 +521,7 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
     Odswiez_Wykres();
+    frm_Kontur->Wycofaj();
 }
 
 void Tfrm_Tarlun::Odswiez_Wykres()
@@ -541,6 +548,8 @@ void Tfrm_Tarlun::lbe_MEd_NEd_Change()
     stan_.MEd = Liczba_Z_Pola(lbe_MEd_, TWejscie{}.MEd);
     stan_.NEd = Liczba_Z_Pola(lbe_NEd_, TWejscie{}.NEd);
     Odswiez_Wykres();
+    if (frm_Kontur != nullptr && frm_Kontur->isVisible())
+        frm_Kontur->Odswiez();
 }
 
 void Tfrm_Tarlun::lbe_skok_MN_Change()
@@ -685,6 +694,8 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     };
     setWindowTitle(napis(n_tytul));
     frm_Wykres->setWindowTitle(napis(n_tytul));
+    frm_Wykres->Ustaw_Jezyk(jezyk);
+    frm_Kontur->Ustaw_Jezyk(jezyk);
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));

@@ -26,6 +26,7 @@ class TEdytaPodpisana;
 class TGoraDol;
 class TObraz;
 class TPanel;
+class Tfrm_Kontur;
 class Tfrm_Wykres;
 class Tfrm_Wydruk;
 
@@ -46,8 +47,8 @@ public:
     // "Wczytaj dane" loads it: the XML form for .xml, the text form for .txt (any case).
     void Otworz_Przy_Starcie(const QString& plik) { plik_startowy_ = plik; }
     // The controls and the two other windows are private; each has an object name equal to
-    // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres" and
-    // "frm_Wydruk"), by which tests find them.
+    // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres",
+    // "frm_Wydruk" and "frm_Kontur"), by which tests find them.
 
     bool pierwsza_aktywacja = true;
     std::uint8_t jezyk = 0; // 0 Polish, 1 English
@@ -83,6 +84,7 @@ private:
     // The windows and controls, found by their object names from outside.
     Tfrm_Wykres* frm_Wykres = nullptr;
     Tfrm_Wydruk* frm_Wydruk = nullptr;
+    Tfrm_Kontur* frm_Kontur = nullptr;
     std::array<QLabel*, maks_pretow + 1> lbl_prety{};                 // [1..50]
     std::array<std::array<QLineEdit*, 5>, maks_pretow + 1> edt_prety{}; // [1..50][1..4]
 

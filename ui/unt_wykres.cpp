@@ -2,8 +2,11 @@
 
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 
@@ -30,6 +33,33 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     connect(img_Wykres_, &TObraz::Ruch_Myszy, this, &Tfrm_Wykres::img_Wykres_MouseMove);
     resize(484, 462);
     Inicjuj_Skale();
+
+    mnu_Wykres_ = new QMenu(this);
+    mnu_Wykres_->setObjectName(QStringLiteral("mnu_Wykres_"));
+    act_Kontur_ = mnu_Wykres_->addAction(QString());
+    act_Kontur_->setObjectName(QStringLiteral("act_Kontur_"));
+    mnu_Wykres_->addSeparator();
+    act_Raport_ = mnu_Wykres_->addAction(QString());
+    act_Raport_->setObjectName(QStringLiteral("act_Raport_"));
+    act_Zapisz_Wykres_ = mnu_Wykres_->addAction(QString());
+    act_Zapisz_Wykres_->setObjectName(QStringLiteral("act_Zapisz_Wykres_"));
+    Ustaw_Jezyk(0);
+}
+
+void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
+{
+    auto napis = [jezyk](int i) { return QString::fromStdString(napisy_okien.at(i + jezyk)); };
+    act_Kontur_->setText(napis(no_menu_kontur));
+    act_Raport_->setText(napis(no_menu_raport));
+    act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
+}
+
+void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
+{
+    for (QAction* a : {act_Kontur_, act_Raport_, act_Zapisz_Wykres_})
+        a->setEnabled(stan_.obliczone);
+    mnu_Wykres_->popup(e->globalPos());
+    e->accept();
 }
 
 void Tfrm_Wykres::Inicjuj_Skale()
