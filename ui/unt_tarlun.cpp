@@ -12,6 +12,7 @@
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
 #include "unt_wersja.h"
+#include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
 #include "unt_uklad_strony.h"
 #include "unt_wydruk.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -282,6 +285,8 @@ void Tfrm_Tarlun::Utworz_Komponenty()
                     QStringLiteral("dane_tarlun")};
     sfd_Zapisz_ = {QStringLiteral("Zapisywanie danych"), filtr_danych, 2, QStringLiteral("xml"),
                    QStringLiteral("dane_tarlun")};
+    sfd_Raport_ = {QString(), QString(), 1, QStringLiteral("pdf"), QStringLiteral("raport_tarlun")};
+    sfd_Wykres_ = {QString(), QString(), 1, QStringLiteral("png"), QStringLiteral("wykres_tarlun")};
     sfd_ZapiszMN_ = {QStringLiteral("Zapisywanie wyników"),
                      QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*"), 1,
                      QStringLiteral("txt"), QStringLiteral("wyniki_N-M")};
@@ -445,6 +450,10 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur, [this] {
         Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); });
     });
+    connect(frm_Wykres->act_Raport_, &QAction::triggered, frm_Wykres,
+            [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Raport_Click); });
+    connect(frm_Wykres->act_Zapisz_Wykres_, &QAction::triggered, frm_Wykres,
+            [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Zapisz_Wykres_Click); });
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
@@ -471,7 +480,23 @@ void Tfrm_Tarlun::Pierwsza_Aktywacja()
 
 void Tfrm_Tarlun::Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)())
 {
-    Raportuj_Bledy(nadawca, [this, polecenie] { (this->*polecenie)(); });
+    Raportuj_Bledy(nadawca, [this, polecenie] {
+        try {
+            (this->*polecenie)();
+        } catch (const TBlad_Raportu& blad) {
+            // Worded in the window's language, with the value it names.
+            using R = TBlad_Raportu::TRodzaj;
+            const int napis = blad.rodzaj == R::brak_wynikow          ? no_blad_brak_wynikow
+                              : blad.rodzaj == R::liczba_nieskonczona ? no_blad_liczba
+                              : blad.rodzaj == R::format_pliku        ? no_blad_format
+                              : blad.rodzaj == R::zapis               ? no_blad_zapis
+                                                                      : no_blad_aplikacja;
+            QString tekst = Napis_Okna(napis + jezyk);
+            if (tekst.contains(QLatin1String("%1")))
+                tekst = tekst.arg(QString::fromStdString(blad.wartosc));
+            throw std::runtime_error(tekst.toStdString());
+        }
+    });
 }
 
 void Tfrm_Tarlun::Utworz_Skroty()
@@ -766,6 +791,7 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
                            edt_prety[k][3]->text(), edt_prety[k][4]->text()});
     Zapisz_Plik(plik->nazwa, plik->indeks_filtra == 1 ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
+    plik_przekroju_ = QFileInfo(plik->nazwa).fileName();
 }
 
 void Tfrm_Tarlun::btn_Wczytaj_Click()
@@ -808,6 +834,7 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
         for (int k = 1; k <= n; ++k)
             for (int c = 1; c <= 4; ++c)
                 Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
+        plik_przekroju_ = QFileInfo(plik).fileName();
     }
     Rysuj_Przekroj(Wejscie_Z_Okna());
     update();
@@ -851,4 +878,54 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     frm_Wykres->resize(uklad.szer_wykresu, uklad.wys_wykresu);
     frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku());
     frm_Wydruk->Drukuj(drukarka, dane.ppi);
+}
+
+TDane_Wykresu Tfrm_Tarlun::Dane_Wykresu() const
+{
+    TDane_Wykresu d;
+    d.jezyk = jezyk;
+    if (stan_.pokaz_punkt)
+        d.punkty.push_back({std::string(), stan_.MEd, stan_.NEd});
+    return d;
+}
+
+void Tfrm_Tarlun::act_Raport_Click()
+{
+    if (!stan_.obliczone)
+        return;
+    sfd_Raport_.tytul = Napis_Okna(no_tytul_raportu + jezyk);
+    sfd_Raport_.filtr = Napis_Okna(no_filtr_raportu + jezyk);
+    const auto plik = dialogi_.Plik_Do_Zapisu(frm_Wykres, sfd_Raport_);
+    if (!plik)
+        return;
+    sfd_Raport_.nazwa = plik->nazwa;
+    QString nazwa = plik->nazwa;
+    if (QFileInfo(nazwa).suffix().isEmpty())
+        nazwa += QStringLiteral(".pdf");
+    TDane_Raportu d;
+    d.wejscie = Wejscie_Z_Okna();
+    d.plik_przekroju = plik_przekroju_;
+    d.data = QDate::currentDate();
+    d.jezyk = jezyk;
+    // The design point and its verdict come with the check of design points.
+    Zapisz_Raport(nazwa, stan_, d);
+}
+
+void Tfrm_Tarlun::act_Zapisz_Wykres_Click()
+{
+    if (!stan_.obliczone)
+        return;
+    sfd_Wykres_.tytul = Napis_Okna(no_tytul_wykresu + jezyk);
+    sfd_Wykres_.filtr = Napis_Okna(no_filtr_wykresu + jezyk);
+    const auto plik = dialogi_.Plik_Do_Zapisu(frm_Wykres, sfd_Wykres_);
+    if (!plik)
+        return;
+    sfd_Wykres_.nazwa = plik->nazwa;
+    sfd_Wykres_.indeks_filtra = plik->indeks_filtra;
+    sfd_Wykres_.rozszerzenie = plik->indeks_filtra == 2 ? QStringLiteral("svg") : QStringLiteral("png");
+    // A name without an ending takes the chosen form's; any other ending is the user's.
+    QString nazwa = plik->nazwa;
+    if (QFileInfo(nazwa).suffix().isEmpty())
+        nazwa += QLatin1Char('.') + sfd_Wykres_.rozszerzenie;
+    Zapisz_Wykres(nazwa, stan_, Dane_Wykresu());
 }

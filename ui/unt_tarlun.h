@@ -6,6 +6,7 @@
 #include "unt_dialogi.h"
 #include "unt_struktury.h"
 #include "unt_wejscie.h"
+#include "unt_wykres_wektor.h"
 
 #include <QWidget>
 
@@ -55,6 +56,8 @@ public:
     TOpcjePliku sfd_ZapiszMN_;
     TOpcjePliku ofd_Wczytaj_;
     TOpcjePliku sfd_Zapisz_;
+    TOpcjePliku sfd_Raport_; // the chart window's "Zapisz raport PDF…"
+    TOpcjePliku sfd_Wykres_; // the chart window's "Zapisz wykres…"
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void btn_ZapiszMN_Click();
     void btn_Wczytaj_Click();
     void btn_Zapisz_Click();
+    void act_Raport_Click();
+    void act_Zapisz_Wykres_Click();
     void t_Licznik_Timer();
     void img_Polski_Click();
     void img_English_Click();
@@ -163,6 +168,8 @@ private:
     void Wczytaj_Plik_Startowy();
     // Runs a command of the window; its error is reported at once, worded in its language.
     void Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)());
+    // The chart's points: the design point while it is shown.
+    TDane_Wykresu Dane_Wykresu() const;
     TWejscie Wejscie_Z_Okna() const;
     // Draws the section into the image of img_Przekroj_.
     void Rysuj_Przekroj(const TWejscie& wejscie);
@@ -171,5 +178,6 @@ private:
     TDialogi& dialogi_;
     TStan stan_;
     QString plik_startowy_;
+    QString plik_przekroju_; // the section file last loaded or saved, for the report
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes
 };

@@ -1,5 +1,6 @@
-// The chart window's context menu and the Mx-My window it opens, driven as a user drives
-// them: a right click on the chart, the keys in the menu, typing into the fields.
+// The chart window's context menu, driven as a user drives it (a right click on the chart,
+// the keys in the menu, typing into the fields): the Mx-My window it opens, the PDF report
+// and the chart as a PNG or SVG file through the file dialog of the modal seam.
 
 #include "dialogi_testowe.h"
 #include "unt_dwukierunkowe.h"
@@ -10,16 +11,23 @@
 #include "unt_wykres.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
-class TestKontur : public QObject {
+class TestMenuWykresu : public QObject {
     Q_OBJECT
 
 private:
@@ -88,7 +96,10 @@ private Q_SLOTS:
         static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
         okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
         okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTRY_COMPARE(dialogi->komunikaty.size(), 1); // the information message
+        dialogi->komunikaty.clear();
     }
     void cleanup()
     {
@@ -230,13 +241,124 @@ private Q_SLOTS:
         QTest::mouseClick(K<TObraz>(okno.get(), "img_Polski_"), Qt::LeftButton);
         QVERIFY(Werdykt().contains(QStringLiteral("temperatura normalna: wykorzystanie")));
     }
+
+    // The report: the file dialog of the seam in the window's language, ".pdf" added to a
+    // name without an ending, the PDF in that language with the section file's name; a
+    // cancelled dialog writes nothing.
+    void raport_pdf_data()
+    {
+        QTest::addColumn<bool>("angielski");
+        QTest::newRow("pl") << false;
+        QTest::newRow("en") << true;
+    }
+    void raport_pdf()
+    {
+        QFETCH(bool, angielski);
+        QTemporaryDir katalog;
+        const QString dane = katalog.filePath(QStringLiteral("slup_B2.xml"));
+        if (angielski)
+            QTest::mouseClick(K<TObraz>(okno.get(), "img_English_"), Qt::LeftButton);
+        dialogi->pliki.emplace_back(TWybranyPlik{dane, 2});
+        QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Zapisz_"), Qt::LeftButton);
+        Oblicz();
+
+        dialogi->pliki.emplace_back(std::nullopt); // cancelled
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, 2);
+        QCOMPARE(dialogi->zapytania.size(), 2);
+        QCOMPARE(dialogi->zapytania[1].tytul,
+                 angielski ? QStringLiteral("Saving the report") : QStringLiteral("Zapisywanie raportu"));
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::Files).size(), 1);
+
+        dialogi->pliki.emplace_back(TWybranyPlik{katalog.filePath(QStringLiteral("raport")), 1});
+        menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, 2);
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
+        QVERIFY(QFile::exists(pdf));
+        QProcess tekst;
+        tekst.start(QStringLiteral(TARLUN_PDFTOTEXT), {pdf, QStringLiteral("-")});
+        QVERIFY(tekst.waitForFinished(30000));
+        const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+        QVERIFY2(t.contains(angielski ? QStringLiteral("Calculation report")
+                                      : QStringLiteral("Raport obliczeniowy")),
+                 qPrintable(t.left(300)));
+        QVERIFY(t.contains(QStringLiteral("slup_B2.xml")));
+    }
+
+    // The chart as a file: SVG or PNG by the ending, the chosen form's ending added to a name
+    // without one.
+    void zapis_wykresu()
+    {
+        QTemporaryDir katalog;
+        Oblicz();
+        dialogi->pliki.emplace_back(TWybranyPlik{katalog.filePath(QStringLiteral("wykres.svg")), 2});
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, 3);
+        QCOMPARE(dialogi->zapytania.size(), 1);
+        QCOMPARE(dialogi->zapytania[0].tytul, QStringLiteral("Zapisywanie wykresu"));
+        QFile svg(katalog.filePath(QStringLiteral("wykres.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+
+        dialogi->pliki.emplace_back(TWybranyPlik{katalog.filePath(QStringLiteral("wykres")), 1});
+        menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, 3);
+        const QImage png(katalog.filePath(QStringLiteral("wykres.png")));
+        QCOMPARE(png.size(), rozmiar_wykresu_domyslny);
+        // The dialog offers the last form and name next time.
+        QCOMPARE(okno->sfd_Wykres_.indeks_filtra, 1);
+        QCOMPARE(okno->sfd_Wykres_.nazwa, katalog.filePath(QStringLiteral("wykres")));
+        QVERIFY(dialogi->komunikaty.isEmpty());
+    }
+
+    // The report's errors in the window's language, naming their value: a chart name with
+    // another ending, and a target taken by a folder, which is left as it was.
+    void bledy_zapisu_data()
+    {
+        QTest::addColumn<bool>("angielski");
+        QTest::addColumn<int>("pozycja"); // of the menu entry
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("jpg") << false << 3 << "wykres.jpg" << "musi kończyć się na .png lub .svg";
+        QTest::newRow("jpg_en") << true << 3 << "wykres.jpg" << "must end in .png or .svg";
+        QTest::newRow("katalog_wykres") << false << 3 << "zajety.png" << "nie można zapisać pliku";
+        QTest::newRow("katalog_raport_en") << true << 2 << "zajety.pdf" << "the file cannot be written";
+    }
+    void bledy_zapisu()
+    {
+        QFETCH(bool, angielski);
+        QFETCH(int, pozycja);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, fragment);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(nazwa);
+        if (nazwa.startsWith(QStringLiteral("zajety")))
+            QVERIFY(QDir(katalog.path()).mkdir(nazwa));
+        if (angielski)
+            QTest::mouseClick(K<TObraz>(okno.get(), "img_English_"), Qt::LeftButton);
+        Oblicz();
+        dialogi->pliki.emplace_back(TWybranyPlik{sciezka, 1});
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, pozycja);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty[0].contains(fragment), qPrintable(dialogi->komunikaty[0]));
+        QVERIFY2(dialogi->komunikaty[0].contains(nazwa), qPrintable(dialogi->komunikaty[0]));
+        QVERIFY(QFileInfo(sciezka).isDir() == nazwa.startsWith(QStringLiteral("zajety")));
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::Files).size(), 0);
+    }
 };
 
 int main(int argc, char** argv)
 {
     TAplikacja aplikacja(argc, argv);
-    TestKontur test;
+    TestMenuWykresu test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_kontur.moc"
+#include "test_menu_wykresu.moc"
