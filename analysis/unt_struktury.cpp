@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -104,19 +103,12 @@ void Krzywa_Z_Prawem(const TStan& s, const std::vector<TWiersz>& wiersze,
 
 void Sprawdz_Siatke(const TStan& s)
 {
-    if (s.podzial_X < 1 || s.podzial_Y < 1) {
-        std::ostringstream t;
-        t << "Podział siatki musi wynosić co najmniej 1 w obu kierunkach (podział X = "
-          << s.podzial_X << ", podział Y = " << s.podzial_Y << ").";
-        throw TBlad_Analizy(t.str());
-    }
-    if (s.podzial_X > maks_podzialu || s.podzial_Y > maks_podzialu) {
-        std::ostringstream t;
-        t << "Siatka " << s.podzial_X << " × " << s.podzial_Y
-          << " jest za duża; podział X i podział Y mogą wynosić najwyżej " << maks_podzialu
-          << ".";
-        throw TBlad_Analizy(t.str());
-    }
+    if (s.podzial_X < 1 || s.podzial_Y < 1)
+        throw TBlad_Analizy(TRodzaj_Bledu::siatka_za_mala, {},
+                            {double(s.podzial_X), double(s.podzial_Y)});
+    if (s.podzial_X > maks_podzialu || s.podzial_Y > maks_podzialu)
+        throw TBlad_Analizy(TRodzaj_Bledu::siatka_za_duza, {},
+                            {double(s.podzial_X), double(s.podzial_Y), double(maks_podzialu)});
 }
 
 // The last guard before results are handed out: an overflow anywhere in the analysis
@@ -126,12 +118,8 @@ void Sprawdz_Skonczone(const TTab_SilaMoment& krzywa, const char* nazwa)
     for (std::size_t i = 0; i < krzywa.size(); ++i) {
         if (std::isfinite(krzywa[i].M) && std::isfinite(krzywa[i].N))
             continue;
-        std::ostringstream t;
-        t << "Krzywa " << nazwa << " ma w punkcie nr " << i + 1
-          << " wartość, która nie jest liczbą skończoną (M = " << krzywa[i].M
-          << " kNm, N = " << krzywa[i].N
-          << " kN); dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.";
-        throw TBlad_Analizy(t.str());
+        throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {nazwa},
+                            {double(i + 1), krzywa[i].M, krzywa[i].N});
     }
 }
 
@@ -282,15 +270,9 @@ void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
         if (pret.temp <= temp_bez_redukcji)
             continue;
         prawa[j] = Stal_Pozar(s, pret.temp);
-        if (!prawa[j].okreslona) {
-            std::ostringstream t;
-            t << "Pręt nr " << j + 1 << " (T = " << pret.temp
-              << " °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + fsp,θ − 2·fsy,θ ≤ 0"
-                 " przy fyk = "
-              << s.fyk << " MPa i Es = " << s.Es - dodatek
-              << " GPa; zwiększ Es lub zmniejsz fyk.";
-            throw TBlad_Analizy(t.str());
-        }
+        if (!prawa[j].okreslona)
+            throw TBlad_Analizy(TRodzaj_Bledu::prawo_stali_nieokreslone, {},
+                                {double(j + 1), pret.temp, s.fyk, s.Es - dodatek});
     }
     const auto stal = [&s, &prawa](int j, double eps) {
         return s.prety[j].temp > temp_bez_redukcji ? Sigma_Stal_Pozar(prawa[j], eps)
@@ -362,18 +344,18 @@ void TGlobal::Oblicz(TStan& s)
     // A run that fails half-way must not leave curves of two different sections valid.
     s.obliczone = false;
     if (s.liczba_pretow < 0 || static_cast<std::size_t>(s.liczba_pretow) > s.prety.size())
-        throw TBlad_Analizy("Liczba prętów nie zgadza się z tablicą prętów.");
+        throw TBlad_Analizy(TRodzaj_Bledu::pretow_niezgodnie, {});
     Utworz_Ksi(s);
     Utworz_Siatke(s);
     Krzywe_Normalne(s);
-    Sprawdz_Skonczone(s.krzywa_plus, "M+");
-    Sprawdz_Skonczone(s.krzywa_minus, "M−");
+    Sprawdz_Skonczone(s.krzywa_plus, "plus");
+    Sprawdz_Skonczone(s.krzywa_minus, "minus");
     Ekstrema(s);
     if (s.glebokosc > 0.0) {
         Przekroj_Zredukowany(s);
         Krzywe_Pozar(s);
-        Sprawdz_Skonczone(s.krzywa_pozar_plus, "M+ w pożarze");
-        Sprawdz_Skonczone(s.krzywa_pozar_minus, "M− w pożarze");
+        Sprawdz_Skonczone(s.krzywa_pozar_plus, "pozar_plus");
+        Sprawdz_Skonczone(s.krzywa_pozar_minus, "pozar_minus");
         s.pozar_obliczony = true;
     }
     s.obliczone = true;

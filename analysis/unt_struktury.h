@@ -7,16 +7,18 @@
 // Strains in per mille, stresses in MPa, forces in kN, moments in kNm; compression
 // is positive, M is positive when the top side (y > 0) is compressed.
 
+#include "unt_blad.h"
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// An error an engineer can act on; the window shows its message, the batch tool prints it.
-class TBlad_Analizy : public std::runtime_error {
+// An error an engineer can act on: its kind and values; the window and the tool word it.
+class TBlad_Analizy : public TBlad {
 public:
-    using std::runtime_error::runtime_error;
+    using TBlad::TBlad;
 };
 
 // One reinforcing bar.

@@ -3,13 +3,16 @@
 #include "unt_liczby.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -22,12 +25,13 @@ int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
 {
     const auto n = Tekst_Na_Calkowita(Utf8(tekst));
     if (!n)
-        throw TBlad_Pliku(gdzie + ": liczba prętów \"" + Utf8(tekst) +
-                          "\" nie jest liczbą całkowitą.");
+        throw TBlad_Pliku(TRodzaj_Bledu::liczba_pretow_zla, {gdzie, Utf8(tekst)});
     if (*n > maks_pretow)
-        throw TBlad_Pliku(gdzie + ": liczba prętów " + std::to_string(*n) +
-                          " przekracza 50, największą, jaką program obsługuje.");
-    return std::max(*n, 0);
+        throw TBlad_Pliku(TRodzaj_Bledu::liczba_pretow_za_duza, {gdzie},
+                          {double(*n), double(maks_pretow)});
+    if (*n < 0)
+        throw TBlad_Pliku(TRodzaj_Bledu::liczba_pretow_ujemna, {gdzie}, {double(*n)});
+    return *n;
 }
 
 // The system's code page for 8-bit text (the ANSI code page on Windows, the locale's
@@ -35,6 +39,33 @@ int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
 QStringConverter::Encoding Kodowanie_8bit() { return QStringConverter::System; }
 
 } // namespace
+
+TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w)
+{
+    static_assert(pola_wejscia.size() + 1 == TDane_Przekroju::klucze.size());
+    static_assert(pola_preta.size() == TDane_Przekroju::atrybuty.size());
+    auto liczba = [](const QString& tekst, const std::string& gdzie) {
+        const auto v = Tekst_Na_Liczbe(Utf8(tekst.trimmed()), TSeparator::przecinek_kropka);
+        if (!v)
+            throw TBlad_Pliku(TRodzaj_Bledu::wartosc_nie_liczba, {gdzie, Utf8(tekst)});
+        return *v;
+    };
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
+        w.*pola_wejscia[i].pole =
+            liczba(d.wartosci[i], xml ? "<" + std::string(TDane_Przekroju::klucze[i]) + ">"
+                                      : "line " + std::to_string(i + 1));
+    w.prety.clear();
+    for (std::size_t k = 0; k < d.prety.size(); ++k) {
+        TPret_Wejscie p;
+        for (std::size_t c = 0; c < pola_preta.size(); ++c)
+            p.*pola_preta[c].pole =
+                liczba(d.prety[k][c], xml ? "<pret_nr_" + std::to_string(k + 1) + "> " +
+                                                TDane_Przekroju::atrybuty[c]
+                                          : "line " + std::to_string(9 + 4 * k + c));
+        w.prety.push_back(p);
+    }
+    return w;
+}
 
 QByteArray Dane_Na_Xml(const TDane_Przekroju& d)
 {
@@ -125,16 +156,15 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
         }
     }
     if (r.hasError())
-        throw TBlad_Pliku("Plik nie jest poprawnym dokumentem XML (wiersz " +
-                          std::to_string(r.lineNumber()) + ", kolumna " +
-                          std::to_string(r.columnNumber()) + "): " + Utf8(r.errorString()));
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_xml, {Utf8(r.errorString())},
+                          {double(r.lineNumber()), double(r.columnNumber())});
     if (!korzen_byl)
-        throw TBlad_Pliku("W pliku brak elementu \"dane_tarlun\".");
+        throw TBlad_Pliku(TRodzaj_Bledu::brak_elementu, {"dane_tarlun"});
 
     auto element = [&](const QString& nazwa) -> const TElement& {
         const auto it = elementy.find(nazwa);
         if (it == elementy.end())
-            throw TBlad_Pliku("W pliku brak elementu \"" + Utf8(nazwa) + "\".");
+            throw TBlad_Pliku(TRodzaj_Bledu::brak_elementu, {Utf8(nazwa)});
         return it->second;
     };
     TDane_Przekroju d;
@@ -142,11 +172,11 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
         const QString nazwa = QString::fromLatin1(TDane_Przekroju::klucze[i]);
         const TElement& e = element(nazwa);
         if (e.ma_dzieci)
-            throw TBlad_Pliku("Element \"" + Utf8(nazwa) + "\" (wiersz " + std::to_string(e.linia) +
-                              ") zawiera elementy zamiast tekstu.");
+            throw TBlad_Pliku(TRodzaj_Bledu::element_z_dziecmi, {Utf8(nazwa)},
+                              {double(e.linia)});
         d.wartosci[i] = e.tekst;
     }
-    const int n = Liczba_Pretow(d.wartosci[7], "Element \"liczba_pretow\"");
+    const int n = Liczba_Pretow(d.wartosci[7], "<liczba_pretow>");
     for (int k = 1; k <= n; ++k)
         d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
     return d;
@@ -171,7 +201,11 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
     TDane_Przekroju d;
     for (std::size_t i = 0; i < d.wartosci.size(); ++i)
         d.wartosci[i] = linia(static_cast<qsizetype>(i));
-    const int n = Liczba_Pretow(d.wartosci[7], "Wiersz 8");
+    const int n = Liczba_Pretow(d.wartosci[7], "8");
+    const qsizetype potrzeba = 8 + 4 * static_cast<qsizetype>(n);
+    if (linie.size() < potrzeba)
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_krotki, {},
+                          {double(potrzeba), double(linie.size())});
     for (int k = 0; k < n; ++k) {
         std::array<QString, 4> pret;
         for (int c = 0; c < 4; ++c)
@@ -181,19 +215,59 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
     return d;
 }
 
-QByteArray Czytaj_Plik(const QString& nazwa)
+QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks)
 {
+    const QFileInfo opis(nazwa);
+    if (opis.exists() && !opis.isFile())
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {Utf8(nazwa)});
     QFile f(nazwa);
     if (!f.open(QIODevice::ReadOnly))
-        throw TBlad_Pliku("Nie można otworzyć pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
-    return f.readAll();
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_otwarty, {Utf8(nazwa), Utf8(f.errorString())});
+    // A special file behind a regular-looking name (a link replaced meanwhile) has no size.
+    if (f.isSequential())
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {Utf8(nazwa)});
+    if (f.size() > maks)
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
+                          {double(f.size()), double(maks)});
+    // Read at most one byte past the bound, so a file that grows meanwhile stays bounded.
+    const QByteArray zawartosc = f.read(maks + 1);
+    if (zawartosc.size() > maks)
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
+                          {double(zawartosc.size()), double(maks)});
+    return zawartosc;
 }
 
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc)
 {
+    const QFileInfo opis(nazwa);
+    if (opis.exists() && !opis.isFile() && !opis.isDir()) {
+        // A device or a pipe: replacing it would destroy it; write into it.
+        QFile f(nazwa);
+        if (!f.open(QIODevice::WriteOnly))
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+        if (f.write(zawartosc) != zawartosc.size() || !f.flush())
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+        return;
+    }
     QSaveFile f(nazwa);
     if (!f.open(QIODevice::WriteOnly))
-        throw TBlad_Pliku("Nie można utworzyć pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
-    if (f.write(zawartosc) != zawartosc.size() || !f.commit())
-        throw TBlad_Pliku("Nie można zapisać pliku " + Utf8(nazwa) + ": " + Utf8(f.errorString()));
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+    if (opis.isFile())
+        f.setPermissions(opis.permissions());
+    if (f.write(zawartosc) != zawartosc.size() || !f.flush()) {
+        const std::string powod = Utf8(f.errorString());
+        f.cancelWriting();
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), powod});
+    }
+    if (!f.commit())
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+}
+
+bool Ten_Sam_Plik(const QString& a, const QString& b)
+{
+    // The same file system entry: one spelling or another, a symbolic or a hard link.
+    std::error_code blad;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                       std::filesystem::path(b.toStdU16String()), blad) &&
+           !blad;
 }

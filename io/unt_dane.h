@@ -4,7 +4,9 @@
 // plain text form of one value per line. Reading validates the whole file before anything
 // it holds is handed on; writing replaces the file in one step.
 
+#include "unt_blad.h"
 #include "unt_struktury.h"
+#include "unt_wejscie.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,11 +15,17 @@
 #include <stdexcept>
 #include <vector>
 
-// A data file that cannot be read or written; the message names the file's fault.
-class TBlad_Pliku : public std::runtime_error {
+// A data file that cannot be read or written: the kind of fault and its values.
+class TBlad_Pliku : public TBlad {
 public:
-    using std::runtime_error::runtime_error;
+    using TBlad::TBlad;
 };
+
+// A section file is a few hundred bytes, a few kilobytes with 50 bars and long texts; a
+// larger one, or one that is not a regular file, is refused before it is read. The bound
+// also bounds the XML reader's time, which grows with the square of the attributes of one
+// element (1 MiB of attributes took 30 s; 64 KiB takes a tenth of a second).
+inline constexpr qint64 maks_rozmiar_pliku = 64 * 1024;
 
 // The stored texts: b, h, fck, gamma_C, fyk, Es, burnt depth, bar count, then for each bar
 // X, Y, area, temperature.
@@ -30,11 +38,24 @@ struct TDane_Przekroju {
     std::vector<std::array<QString, 4>> prety; // as many as the count says, at most 50
 };
 
+
+// The file's texts as inputs, over w (the grid, edges and steel stay w's): each value read
+// as the tool reads numbers (point or comma, white space around it ignored); a value that
+// still does not convert is refused (wartosc_nie_liczba, naming the element and attribute,
+// or the line of the text form). The fields map to inputs through pola_wejscia/pola_preta.
+TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w);
+
 QByteArray Dane_Na_Xml(const TDane_Przekroju& d);
 QByteArray Dane_Na_Tekst(const TDane_Przekroju& d);
 TDane_Przekroju Xml_Na_Dane(const QByteArray& plik);
 TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik);
 
-// Whole-file reading and atomic writing; errors as TBlad_Pliku.
-QByteArray Czytaj_Plik(const QString& nazwa);
+// Whole-file reading of a regular file of at most maks_rozmiar_pliku bytes; errors as
+// TBlad_Pliku.
+QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks = maks_rozmiar_pliku);
+// Writing: a regular file (or a new one) is replaced in one step and keeps its permissions;
+// a target that exists and is not a regular file (a device, a pipe) is written to directly.
+// Errors as TBlad_Pliku naming the file and the reason.
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc);
+// Whether two names lead to the same existing file, however they are spelt (links too).
+bool Ten_Sam_Plik(const QString& a, const QString& b);

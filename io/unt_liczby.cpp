@@ -91,6 +91,9 @@ std::string Liczba_Na_Tekst(double wartosc, int szerokosc, int miejsca)
     const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), wartosc,
                                               std::chars_format::fixed, miejsca);
     std::string t = blad == std::errc() ? std::string(bufor.data(), koniec) : std::string("?");
+    // A value that rounds to zero is written without a sign.
+    if (t.front() == '-' && t.find_first_of("123456789") == std::string::npos)
+        t.erase(0, 1);
     for (char& c : t)
         if (c == '.')
             c = ',';

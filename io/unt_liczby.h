@@ -30,7 +30,8 @@ inline std::int32_t Tekst_Na_Calkowita(std::string_view tekst, std::int32_t domy
 }
 
 // Fixed point with the given decimals and the comma, right-aligned in szerokosc characters;
-// a longer number is written in full ("%8.3f" with a comma).
+// a longer number is written in full ("%8.3f" with a comma); a value that rounds to zero has
+// no sign.
 std::string Liczba_Na_Tekst(double wartosc, int szerokosc = 8, int miejsca = 3);
 
 // A drawing coordinate to a pixel: to the nearest integer, halves to the even neighbour.

@@ -1,22 +1,67 @@
 #include "unt_wejscie.h"
 
+#include "unt_liczby.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 TWejscie Wejscie_Domyslne()
 {
     TWejscie w;
-    w.glebokosc = 0.03;
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
+        w.*pola_wejscia[i].pole = *Tekst_Na_Liczbe(teksty_domyslne[i]);
     w.kraw_gorna = true;
     w.klasa_stali = 2;
     w.rodzaj_stali = 1;
-    w.prety = {{-0.1, -0.2, 4.0, 20},  {0.1, -0.2, 4.0, 20},  {-0.1, 0.0, 4.0, 20},
-               {0.1, 0.0, 4.0, 20},    {-0.1, 0.2, 4.0, 620}, {0.1, 0.2, 4.0, 620}};
+    for (const auto& tekst : prety_domyslne) {
+        TPret_Wejscie p;
+        for (std::size_t c = 0; c < pola_preta.size(); ++c)
+            p.*pola_preta[c].pole = *Tekst_Na_Liczbe(tekst[c]);
+        w.prety.push_back(p);
+    }
     return w;
+}
+
+void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory)
+{
+    for (const TZakres& z : zakresy) {
+        if (std::string(z.wielkosc) != wielkosc)
+            continue;
+        const bool dobre = std::isfinite(v) && (z.od_otwarty ? v > z.od : v >= z.od) && v <= z.do_;
+        if (!dobre)
+            throw TBlad_Wejscia(TRodzaj_Bledu::poza_zakresem, {wielkosc, ktory},
+                                {v, z.od, z.do_, z.od_otwarty ? 1.0 : 0.0});
+        return;
+    }
+}
+
+namespace {
+
+void Sprawdz_Zakresy(const TWejscie& w)
+{
+    for (const TPole_Wejscia& p : pola_wejscia)
+        Sprawdz_Zakres(p.wielkosc, w.*p.pole);
+    Sprawdz_Zakres("MEd", w.MEd);
+    Sprawdz_Zakres("NEd", w.NEd);
+    for (std::size_t i = 0; i < w.prety.size(); ++i)
+        for (const TPole_Preta& p : pola_preta)
+            Sprawdz_Zakres(p.wielkosc, w.prety[i].*p.pole, "#" + std::to_string(i + 1));
+}
+
+} // namespace
+
+void Sprawdz_Wejscie(const TWejscie& w)
+{
+    Sprawdz_Zakresy(w);
+    const double polowa = std::min(w.wys + dodatek, w.szer + dodatek) / 2.0;
+    if (w.glebokosc > polowa)
+        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {}, {w.glebokosc, polowa});
 }
 
 bool Wpisz_Wejscie(TStan& s, const TWejscie& w)
 {
+    Sprawdz_Zakresy(w);
     s.podzial_X = w.podzial_X;
     s.podzial_Y = w.podzial_Y;
     s.skok_M = w.skok_M;

@@ -3,8 +3,10 @@
 // The one step that puts a section's inputs into the analysis state, shared by the
 // window's Calculate and the command-line tool, so that both give the same curves.
 
+#include "unt_blad.h"
 #include "unt_struktury.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,13 +43,84 @@ struct TWejscie {
     std::vector<TPret_Wejscie> prety;
 };
 
+// The default section, as the window shows it and as the data file stores it: b, h, fck,
+// gamma_C, fyk, Es, burnt depth and the bar count, then X, Y, area and temperature of each
+// bar. The one table of defaults; Wejscie_Domyslne reads it.
+inline constexpr std::array<const char*, 8> teksty_domyslne = {"0,35", "0,50", "50",   "1,4",
+                                                                "435",  "200",  "0,03", "6"};
+inline constexpr const char* prety_domyslne[6][4] = {
+    {"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},  {"-0,1", "0,0", "4,0", "20"},
+    {"0,1", "0,0", "4,0", "20"},   {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
+
+// The data file's fields in their order, and the input each fills: the first seven fields
+// are numbers of TWejscie, the eighth is the bar count; a bar's four values fill
+// TPret_Wejscie. The name is the quantity's name in errors and ranges.
+struct TPole_Wejscia {
+    const char* wielkosc;
+    double TWejscie::*pole;
+};
+inline constexpr std::array<TPole_Wejscia, 7> pola_wejscia = {{{"szer", &TWejscie::szer},
+                                                               {"wys", &TWejscie::wys},
+                                                               {"fck", &TWejscie::fck},
+                                                               {"gamma_C", &TWejscie::gamma_C},
+                                                               {"fyk", &TWejscie::fyk},
+                                                               {"Es", &TWejscie::Es},
+                                                               {"glebokosc", &TWejscie::glebokosc}}};
+struct TPole_Preta {
+    const char* wielkosc;
+    double TPret_Wejscie::*pole;
+};
+inline constexpr std::array<TPole_Preta, 4> pola_preta = {{{"pret_x", &TPret_Wejscie::x},
+                                                           {"pret_y", &TPret_Wejscie::y},
+                                                           {"pret_pole", &TPret_Wejscie::pole_cm2},
+                                                           {"pret_temp", &TPret_Wejscie::temp}}};
+
 // The default section: b 0,35 m, h 0,50 m, fck 50, gamma_C 1,4, fyk 435, Es 200, class B,
 // hot-rolled, burnt depth 0,03 m on the top edge, grid 50 × 100, six bars of 4 cm².
 TWejscie Wejscie_Domyslne();
 
-inline const char* const komunikat_glebokosci = "za duża wartość głębokości opalenia";
+// The plausible range of each input; a value outside it is refused before any analysis, so
+// that every accepted section gives finite curves. Lengths in m, strengths in MPa, Es in GPa,
+// areas in cm², temperatures in °C, MEd in kNm, NEd in kN.
+struct TZakres {
+    const char* wielkosc;
+    double od;
+    double do_;
+    bool od_otwarty; // the lower end itself is refused (b, h, fck, gamma_C, fyk, Es, area)
+};
+inline constexpr std::array<TZakres, 13> zakresy = {{
+    {"szer", 0, 100, true},
+    {"wys", 0, 100, true},
+    {"fck", 0, 500, true},
+    {"gamma_C", 0, 10, true},
+    {"fyk", 0, 5000, true},
+    {"Es", 0, 1000, true},
+    {"glebokosc", 0, 50, false},
+    {"pret_x", -100, 100, false},
+    {"pret_y", -100, 100, false},
+    {"pret_pole", 0, 10000, true},
+    {"pret_temp", -50, 1500, false},
+    {"MEd", -1e9, 1e9, false},
+    {"NEd", -1e9, 1e9, false},
+}};
+
+// An input that the analysis must not be given: its kind and values.
+class TBlad_Wejscia : public TBlad {
+public:
+    using TBlad::TBlad;
+};
+
+// Refuses, as TBlad_Wejscia (poza_zakresem), a value of the quantity (a name of zakresy)
+// outside its range; ktory names which one of several ("#3" for a bar, a load case).
+void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {});
+
+// Refuses, as TBlad_Wejscia, the first input outside its range (poza_zakresem, naming the
+// quantity, for a bar also its number) and a burnt depth above half the smaller side
+// (za_duza_glebokosc).
+void Sprawdz_Wejscie(const TWejscie& w);
 
 // Writes the inputs into the state, adding the 1e-8 guards to gamma_C, h, b and Es.
+// Refuses an input outside its range with TBlad_Wejscia before anything is written.
 // Returns false, with only the numbers before the burnt depth written, when the burnt
 // depth exceeds half the smaller side; then the analysis must not run.
 bool Wpisz_Wejscie(TStan& s, const TWejscie& w);

@@ -69,4 +69,8 @@ const std::array<std::string, liczba_napisow_okien> napisy_okien = {
     "Point (NEd; MEdx; MEdy) = (%1 kN; %2 kNm; %3 kNm)",
     "MEdx i MEdy muszą być liczbami: \"%1\"",
     "MEdx and MEdy must be numbers: \"%1\"",
+    "przesunięcie",
+    "offset",
+    "brak",
+    "missing",
 };

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_okien = 68;
+inline constexpr int liczba_napisow_okien = 72;
 extern const std::array<std::string, liczba_napisow_okien> napisy_okien;
 
 enum TNapis_Okien : int {
@@ -45,4 +45,6 @@ enum TNapis_Okien : int {
     no_brak_wynikow = 62,
     no_punkt = 64, // %1 NEd, %2 MEdx, %3 MEdy
     no_zly_moment = 66, // %1 the field's text
+    no_powod_przesuniecie = 68, // the report's one-word reasons for a missing utilisation
+    no_powod_brak = 70,
 };

@@ -1,5 +1,6 @@
 #include "unt_tarlun.h"
 
+#include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_except.h"
@@ -14,6 +15,7 @@
 #include "unt_wersja.h"
 #include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
+#include "unt_sprawdzenie.h"
 #include "unt_uklad_strony.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
@@ -36,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -110,6 +113,7 @@ void Wpisz(QLineEdit* e, const QString& tekst)
         e->setText(tekst);
 }
 
+
 } // namespace
 
 Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
@@ -176,17 +180,17 @@ void Tfrm_Tarlun::Utworz_Komponenty()
             e->setToolTip(QString::fromUtf8(podpowiedz));
         return e;
     };
-    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, "50", "wytrzymałość na ściskanie");
-    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, "0,35", "szerokość przekroju");
-    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, "435", "granica plastyczności");
-    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, "200", "moduł sprężystości");
-    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, "1,4", "współczynnik częściowy");
-    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, "0,50", "wysokość przekroju");
+    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, teksty_domyslne[2], "wytrzymałość na ściskanie");
+    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, teksty_domyslne[0], "szerokość przekroju");
+    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, teksty_domyslne[4], "granica plastyczności");
+    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, teksty_domyslne[5], "moduł sprężystości");
+    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, teksty_domyslne[3], "współczynnik częściowy");
+    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, teksty_domyslne[1], "wysokość przekroju");
     lbe_podziaX_ = edycja("lbe_podziaX_", "podział X", {4, 100, 75, 21}, "50", "");
     lbe_podziaY_ = edycja("lbe_podziaY_", "podział Y", {85, 100, 75, 21}, "100", "");
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
-    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, "0,03",
+    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, teksty_domyslne[6],
                             "głębokość penetracji ognia");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
@@ -409,12 +413,9 @@ void Tfrm_Tarlun::Ustaw_Domyslne()
     stan_.klasa_stali = 1;
     stan_.rodzaj_stali = 1;
     upd_Liczba_Pret_->Ustaw_Pozycje(6);
-    const char* const domyslne[6][4] = {{"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},
-                                        {"-0,1", "0,0", "4,0", "20"},  {"0,1", "0,0", "4,0", "20"},
-                                        {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 4; ++j)
-            edt_prety[i][j]->setText(QString::fromUtf8(domyslne[i - 1][j - 1]));
+            edt_prety[i][j]->setText(QString::fromUtf8(prety_domyslne[i - 1][j - 1]));
 }
 
 void Tfrm_Tarlun::Polacz_Zdarzenia()
@@ -483,6 +484,9 @@ void Tfrm_Tarlun::Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)())
     Raportuj_Bledy(nadawca, [this, polecenie] {
         try {
             (this->*polecenie)();
+        } catch (const TBlad& blad) {
+            // Worded in the window's language.
+            throw std::runtime_error(Opis_Bledu(blad, jezyk));
         } catch (const TBlad_Raportu& blad) {
             // Worded in the window's language, with the value it names.
             using R = TBlad_Raportu::TRodzaj;
@@ -656,7 +660,9 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     const TWejscie wejscie = Wejscie_Z_Okna();
     Rysuj_Przekroj(wejscie);
     if (!Wpisz_Wejscie(stan_, wejscie)) {
-        dialogi_.Komunikat(this, QString::fromUtf8(komunikat_glebokosci));
+        const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
+                                 {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+        dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
     try {
@@ -771,6 +777,23 @@ void Tfrm_Tarlun::btn_ZapiszMN_Click()
     Zapisz_Plik(plik->nazwa, QByteArray(tabela.data(), static_cast<qsizetype>(tabela.size())));
 }
 
+std::array<QLineEdit*, 8> Tfrm_Tarlun::Pola_Pliku() const
+{
+    std::array<QLineEdit*, 8> pola{};
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
+        const auto p = pola_wejscia[i].pole;
+        pola[i] = p == &TWejscie::szer      ? lbe_Szer_
+                  : p == &TWejscie::wys     ? lbe_Wys_
+                  : p == &TWejscie::fck     ? lbe_Fck_
+                  : p == &TWejscie::gamma_C ? lbe_gammaC_
+                  : p == &TWejscie::fyk     ? lbe_Fyk_
+                  : p == &TWejscie::Es      ? lbe_Es_
+                                            : lbe_Glebokosc_;
+    }
+    pola[7] = lbe_Liczba_Pret_;
+    return pola;
+}
+
 void Tfrm_Tarlun::btn_Zapisz_Click()
 {
     const auto plik = dialogi_.Plik_Do_Zapisu(this, sfd_Zapisz_);
@@ -782,9 +805,8 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         return;
 
     TDane_Przekroju d;
-    const QLineEdit* pola[8] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,       lbe_gammaC_,
-                                lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_, lbe_Liczba_Pret_};
-    for (int i = 0; i < 8; ++i)
+    const auto pola = Pola_Pliku();
+    for (std::size_t i = 0; i < pola.size(); ++i)
         d.wartosci[i] = pola[i]->text();
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
     for (int k = 1; k <= n; ++k)
@@ -825,9 +847,8 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
         const QByteArray zawartosc = Czytaj_Plik(plik);
         const TDane_Przekroju d =
             indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
-        QLineEdit* pola[7] = {lbe_Szer_, lbe_Wys_, lbe_Fck_,      lbe_gammaC_,
-                              lbe_Fyk_,  lbe_Es_,  lbe_Glebokosc_};
-        for (int i = 0; i < 7; ++i)
+        const auto pola = Pola_Pliku();
+        for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
             Wpisz(pola[i], d.wartosci[i]);
         const int n = static_cast<int>(d.prety.size());
         upd_Liczba_Pret_->Ustaw_Pozycje(n);
@@ -907,7 +928,30 @@ void Tfrm_Tarlun::act_Raport_Click()
     d.plik_przekroju = plik_przekroju_;
     d.data = QDate::currentDate();
     d.jezyk = jezyk;
-    // The design point and its verdict come with the check of design points.
+    if (stan_.pokaz_punkt) {
+        // The design point shown on the chart, with its check against each region.
+        const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
+        auto obszar = [this](const TOcena& o) {
+            TSprawdzenie_Obszaru r;
+            r.MRd_plus = o.MRd_plus;
+            r.MRd_minus = o.MRd_minus;
+            r.wykorzystanie_N = o.wykorzystanie_N;
+            if (!o.powod_N.empty())
+                r.powod = Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
+                                     jezyk)
+                              .toStdString();
+            r.wykorzystanie_linii = o.wykorzystanie_linii;
+            r.wewnatrz = o.wewnatrz;
+            return r;
+        };
+        TPunkt_Raportu punkt;
+        punkt.MEd = stan_.MEd;
+        punkt.NEd = stan_.NEd;
+        punkt.normalna = obszar(w.normalna);
+        if (w.pozar)
+            punkt.pozar = obszar(*w.pozar);
+        d.punkty.push_back(punkt);
+    }
     Zapisz_Raport(nazwa, stan_, d);
 }
 

@@ -171,6 +171,9 @@ private:
     // The chart's points: the design point while it is shown.
     TDane_Wykresu Dane_Wykresu() const;
     TWejscie Wejscie_Z_Okna() const;
+    // The window's edit of each numeric field of the data file, in the file's order
+    // (pola_wejscia), then the bar count.
+    std::array<QLineEdit*, 8> Pola_Pliku() const;
     // Draws the section into the image of img_Przekroj_.
     void Rysuj_Przekroj(const TWejscie& wejscie);
     void Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QColor& prety);

@@ -247,7 +247,7 @@ TEST(Pozar, KlasaStaliZmieniaTylkoPunktyZOdksztalceniemOd50Do200)
 struct TZlyPrzypadek {
     const char* nazwa;
     void (*zepsuj)(TStan&);
-    const char* fragment; // part of the message
+    TRodzaj_Bledu rodzaj; // of the error raised
 };
 
 // What ctest shows beside the case name: the name, never the object's bytes.
@@ -265,8 +265,7 @@ TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
         TGlobal::Oblicz(s);
         FAIL() << "no error";
     } catch (const TBlad_Analizy& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos)
-            << e.what();
+        EXPECT_EQ(e.Rodzaj(), GetParam().rodzaj) << e.what();
     }
     EXPECT_FALSE(s.obliczone);
     EXPECT_FALSE(s.pokaz_punkt);
@@ -276,40 +275,40 @@ TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZleDane,
     ::testing::Values(
-        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, "co najmniej 1"},
-        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, "co najmniej 1"},
+        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, TRodzaj_Bledu::siatka_za_mala},
+        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, TRodzaj_Bledu::siatka_za_mala},
         TZlyPrzypadek{"siatka_za_duza",
                       [](TStan& s) {
                           s.podzial_X = 2'000'000'000;
                           s.podzial_Y = 2'000'000'000;
                       },
-                      "za duża"},
+                      TRodzaj_Bledu::siatka_za_duza},
         TZlyPrzypadek{"stal_nieokreslona",
                       [](TStan& s) {
                           s.Es = 10 + dodatek;
                           s.eps_yk = s.fyk / s.Es;
                       },
-                      "Pręt nr 5"},
+                      TRodzaj_Bledu::prawo_stali_nieokreslone},
         // Finite inputs whose results overflow: no curve holding inf or nan is handed out.
         TZlyPrzypadek{"wysokosc_przepelnia",
                       [](TStan& s) { s.wys = 1e308; },
-                      "M+ ma w punkcie nr"},
+                      TRodzaj_Bledu::wynik_nieskonczony},
         TZlyPrzypadek{"fck_przepelnia",
                       [](TStan& s) {
                           s.fck = 1e100;
                           s.fcd = s.fck / s.gamma_C;
                       },
-                      "nie jest liczbą skończoną"},
+                      TRodzaj_Bledu::wynik_nieskonczony},
         TZlyPrzypadek{"pole_preta_przepelnia",
                       [](TStan& s) { s.prety[2].pole = 1e308; },
-                      "nie jest liczbą skończoną"},
+                      TRodzaj_Bledu::wynik_nieskonczony},
         TZlyPrzypadek{"ujemna_stal_tylko_w_pozarze",
                       [](TStan& s) {
                           s.fyk = -435;
                           s.Es = -30 + dodatek;
                           s.eps_yk = s.fyk / s.Es;
                       },
-                      "M+ w pożarze ma w punkcie nr"}),
+                      TRodzaj_Bledu::wynik_nieskonczony}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace

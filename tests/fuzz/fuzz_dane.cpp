@@ -1,5 +1,7 @@
 // libFuzzer target for the two section-file readers: any input either reads into a section
-// within the program's limits or is refused with TBlad_Pliku; nothing else may happen.
+// within the program's limits or is refused with TBlad_Pliku; nothing else may happen. A
+// section that reads is also turned into inputs as the tool does it, which either gives
+// inputs or refuses a value with TBlad_Pliku.
 
 #include "unt_dane.h"
 #include "unt_liczby.h"
@@ -14,10 +16,10 @@ namespace {
 
 void Sprawdz(const TDane_Przekroju& d)
 {
-    // The count is a whole number, and as many bars follow as it says (none for a negative
-    // one), never more than the window can show.
+    // The count is a whole number of at least 0, and as many bars follow as it says, never
+    // more than the window can show.
     const auto n = Tekst_Na_Calkowita(d.wartosci[7].toStdString());
-    if (!n || d.prety.size() != static_cast<std::size_t>(std::max(*n, 0)) ||
+    if (!n || *n < 0 || d.prety.size() != static_cast<std::size_t>(*n) ||
         d.prety.size() > static_cast<std::size_t>(maks_pretow))
         std::abort();
 }
@@ -29,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const QByteArray plik(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     try {
 #if defined(TARLUN_FUZZ_XML)
-        Sprawdz(Xml_Na_Dane(plik));
+        const TDane_Przekroju d = Xml_Na_Dane(plik);
 #else
-        Sprawdz(Tekst_Na_Dane(plik));
+        const TDane_Przekroju d = Tekst_Na_Dane(plik);
 #endif
+        Sprawdz(d);
+        Dane_Na_Wejscie(d, true, Wejscie_Domyslne());
     } catch (const TBlad_Pliku&) {
     }
     return 0;

@@ -4,9 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -63,16 +74,24 @@ TEST(PlikTekstowy, TamIZPowrotem)
     Porownaj(Tekst_Na_Dane(Dane_Na_Tekst(Nietypowe())), Nietypowe());
 }
 
-TEST(PlikTekstowy, KonceWierszyCtrlZIBrakujaceWiersze)
+TEST(PlikTekstowy, KonceWierszyICtrlZ)
 {
     const TDane_Przekroju d =
-        Tekst_Na_Dane("0,4\n0,6\r\n50\n1,5\n500\n210\n0\n2\n1\n2\n3\n4\n5\x1a"
-                      "6\n7\n8\n");
+        Tekst_Na_Dane("0,4\n0,6\r\n50\n1,5\n500\n210\n0\n2\n1\n2\n3\n4\n5\n6\n7\n8\n\x1a"
+                      "9\n9\n");
     EXPECT_EQ(d.wartosci[1].toStdString(), "0,6");
     ASSERT_EQ(d.prety.size(), 2u);
     EXPECT_EQ(d.prety[1][0].toStdString(), "5");
-    EXPECT_EQ(d.prety[1][1].toStdString(), ""); // after Ctrl-Z nothing counts
-    EXPECT_EQ(d.prety[1][3].toStdString(), "");
+    EXPECT_EQ(d.prety[1][3].toStdString(), "8");
+    // After Ctrl-Z nothing counts: the second bar is cut short, so the file is refused.
+    try {
+        Tekst_Na_Dane("0,4\n0,6\n50\n1,5\n500\n210\n0\n2\n1\n2\n3\n4\n5\x1a"
+                      "6\n7\n8\n");
+        FAIL() << "accepted";
+    } catch (const TBlad_Pliku& e) {
+        EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::plik_za_krotki);
+        EXPECT_EQ(e.Liczby(), (std::vector<double>{16, 13}));
+    }
 }
 
 TEST(PlikXml, KolejnoscIDodatkiBezZnaczenia)
@@ -106,8 +125,11 @@ struct TZlyPlik {
     const char* nazwa;
     bool xml;
     QByteArray zawartosc;
-    const char* fragment;
+    TRodzaj_Bledu rodzaj;
+    const char* tekst = ""; // one of the texts the error carries
 };
+
+void PrintTo(const TZlyPlik& p, std::ostream* os) { *os << p.nazwa; }
 
 class ZlyPlik : public ::testing::TestWithParam<TZlyPlik> {};
 
@@ -118,7 +140,11 @@ TEST_P(ZlyPlik, JestOdrzucanyZOpisem)
         p.xml ? Xml_Na_Dane(p.zawartosc) : Tekst_Na_Dane(p.zawartosc);
         FAIL() << "accepted";
     } catch (const TBlad_Pliku& e) {
-        EXPECT_NE(std::string(e.what()).find(p.fragment), std::string::npos) << e.what();
+        EXPECT_EQ(e.Rodzaj(), p.rodzaj) << e.what();
+        if (*p.tekst != '\0') {
+            const auto& t = e.Teksty();
+            EXPECT_NE(std::find(t.begin(), t.end(), std::string(p.tekst)), t.end()) << e.what();
+        }
     }
 }
 
@@ -127,40 +153,188 @@ QByteArray Xml_Z(const char* z, const char* na)
     return Dane_Na_Xml(Domyslne()).replace(z, na);
 }
 
+QByteArray Tekst_Bez_Ostatnich(int wierszy)
+{
+    QByteArray t = Dane_Na_Tekst(Domyslne());
+    for (int i = 0; i < wierszy; ++i)
+        t.chop(t.size() - t.lastIndexOf("\r\n", t.size() - 3) - 2);
+    return t;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlyPlik,
     ::testing::Values(
-        TZlyPlik{"niepoprawny_xml", true, Xml_Z("</wys>", "</wy>"), "poprawnym dokumentem XML"},
-        TZlyPlik{"tekst_jako_xml", true, Dane_Na_Tekst(Domyslne()), "poprawnym dokumentem XML"},
-        TZlyPlik{"brak_korzenia", true, Xml_Z("dane_tarlun", "dane"), "\"dane_tarlun\""},
-        TZlyPlik{"brak_elementu", true, Xml_Z("<fyk>435</fyk>", ""), "\"fyk\""},
-        TZlyPlik{"liczba_nie_calkowita", true, Xml_Z(">6<", ">6,5<"), "nie jest liczbą"},
-        TZlyPlik{"liczba_51", true, Xml_Z(">6<", ">51<"), "przekracza 50"},
-        TZlyPlik{"brak_preta", true, Xml_Z("pret_nr_4", "pret_nr_40"), "\"pret_nr_4\""},
+        TZlyPlik{"niepoprawny_xml", true, Xml_Z("</wys>", "</wy>"), TRodzaj_Bledu::plik_nie_xml},
+        TZlyPlik{"tekst_jako_xml", true, Dane_Na_Tekst(Domyslne()), TRodzaj_Bledu::plik_nie_xml},
+        TZlyPlik{"brak_korzenia", true, Xml_Z("dane_tarlun", "dane"), TRodzaj_Bledu::brak_elementu,
+                 "dane_tarlun"},
+        TZlyPlik{"brak_elementu", true, Xml_Z("<fyk>435</fyk>", ""), TRodzaj_Bledu::brak_elementu,
+                 "fyk"},
+        TZlyPlik{"liczba_nie_calkowita", true, Xml_Z(">6<", ">6,5<"),
+                 TRodzaj_Bledu::liczba_pretow_zla, "6,5"},
+        TZlyPlik{"liczba_51", true, Xml_Z(">6<", ">51<"), TRodzaj_Bledu::liczba_pretow_za_duza},
+        TZlyPlik{"liczba_ujemna_xml", true, Xml_Z(">6<", ">-2<"),
+                 TRodzaj_Bledu::liczba_pretow_ujemna},
+        TZlyPlik{"brak_preta", true, Xml_Z("pret_nr_4", "pret_nr_40"), TRodzaj_Bledu::brak_elementu,
+                 "pret_nr_4"},
         TZlyPlik{"element_z_dziecmi", true, Xml_Z("<wsp>1,4</wsp>", "<wsp><a>1</a></wsp>"),
-                 "zawiera elementy"},
+                 TRodzaj_Bledu::element_z_dziecmi, "wsp"},
         TZlyPlik{"tekst_osmy_wiersz", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\nsześć\n",
-                 "Wiersz 8"},
-        TZlyPlik{"tekst_bez_osmego", false, "0,35\n0,5\n", "Wiersz 8"},
-        TZlyPlik{"xml_jako_tekst", false, Dane_Na_Xml(Domyslne()), "Wiersz 8"}),
+                 TRodzaj_Bledu::liczba_pretow_zla, "sześć"},
+        TZlyPlik{"tekst_bez_osmego", false, "0,35\n0,5\n", TRodzaj_Bledu::liczba_pretow_zla},
+        TZlyPlik{"xml_jako_tekst", false, Dane_Na_Xml(Domyslne()), TRodzaj_Bledu::liczba_pretow_zla},
+        TZlyPlik{"tekst_liczba_ujemna", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\n-1\n",
+                 TRodzaj_Bledu::liczba_pretow_ujemna},
+        // Six bars announced, four present: once read as two zero-area bars at the centre.
+        TZlyPlik{"tekst_bez_dwoch_pretow", false, Tekst_Bez_Ostatnich(8),
+                 TRodzaj_Bledu::plik_za_krotki},
+        TZlyPlik{"tekst_bez_ostatniej_temperatury", false, Tekst_Bez_Ostatnich(1),
+                 TRodzaj_Bledu::plik_za_krotki}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Zapis, NieudanyZapisZostawiaStaryPlik)
 {
+    // The file cannot be replaced, whoever runs this: its name is taken by a folder that
+    // holds the old file.
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
     const QString nazwa = katalog.filePath(QStringLiteral("dane.xml"));
-    Zapisz_Plik(nazwa, "stary");
-    QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile proba(katalog.filePath(QStringLiteral("proba")));
-    const bool folder_zapisywalny = proba.open(QIODevice::WriteOnly);
-    if (!folder_zapisywalny) {
-        EXPECT_THROW(Zapisz_Plik(nazwa, "nowy"), TBlad_Pliku);
+    ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("dane.xml")));
+    const QString stary = nazwa + QStringLiteral("/stary.xml");
+    Zapisz_Plik(stary, "stary");
+    try {
+        Zapisz_Plik(nazwa, "nowy");
+        FAIL() << "saved";
+    } catch (const TBlad_Pliku& e) {
+        EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::plik_nie_zapisany);
+        ASSERT_EQ(e.Teksty().size(), 2u);
+        EXPECT_EQ(e.Teksty()[0], nazwa.toStdString());
+        EXPECT_FALSE(e.Teksty()[1].empty()); // the reason
     }
-    QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (folder_zapisywalny)
-        GTEST_SKIP() << "this user writes into read-only folders";
-    EXPECT_EQ(Czytaj_Plik(nazwa), QByteArray("stary"));
+    EXPECT_TRUE(QFileInfo(nazwa).isDir());
+    EXPECT_EQ(Czytaj_Plik(stary), QByteArray("stary"));
+    EXPECT_EQ(QDir(nazwa).entryList(QDir::Files | QDir::Hidden), QStringList{"stary.xml"});
+}
+
+TEST(Zapis, ZastapionyPlikZachowujeUprawnienia)
+{
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("t.txt"));
+    Zapisz_Plik(nazwa, "stary");
+    const auto uprawnienia = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::ReadOther | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(nazwa, uprawnienia));
+    Zapisz_Plik(nazwa, "nowy");
+    EXPECT_EQ(Czytaj_Plik(nazwa), QByteArray("nowy"));
+    EXPECT_EQ(QFile::permissions(nazwa) & 0x7077, uprawnienia & 0x7077); // owner, group, other
+}
+
+TEST(Zapis, PotokJestZapisywanyNieZastepowany)
+{
+    // A target that is not a regular file is written into, never replaced by a new file.
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("potok"));
+    ASSERT_EQ(mkfifo(nazwa.toLocal8Bit().constData(), 0600), 0);
+    // Opening the reading end without waiting for a writer.
+    const int fd = ::open(nazwa.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    Zapisz_Plik(nazwa, "przez potok");
+    std::array<char, 64> bufor{};
+    const auto przeczytane = ::read(fd, bufor.data(), bufor.size());
+    ::close(fd);
+    EXPECT_EQ(std::string(bufor.data(), przeczytane > 0 ? przeczytane : 0), "przez potok");
+    EXPECT_FALSE(QFileInfo(nazwa).isFile()); // still the pipe
+}
+
+TEST(Zapis, UrzadzenieZnakoweNieJestZastepowane)
+{
+    // As root, a copy of /dev/null; otherwise /dev/null itself, which any user may write.
+    QTemporaryDir katalog;
+    QString nazwa = katalog.filePath(QStringLiteral("null"));
+    if (mknod(nazwa.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        nazwa = QStringLiteral("/dev/null");
+    Zapisz_Plik(nazwa, "nic");
+    const QFileInfo opis(nazwa);
+    EXPECT_TRUE(opis.exists());
+    EXPECT_FALSE(opis.isFile());
+    EXPECT_EQ(opis.size(), 0);
+}
+
+TEST(Zapis, PelneUrzadzenieNazywaPlikIPowod)
+{
+    // As root, a private copy of /dev/full, so that a faulty save cannot replace the
+    // system's; another user cannot replace /dev/full anyway.
+    QTemporaryDir katalog;
+    QString nazwa = katalog.filePath(QStringLiteral("full"));
+    if (mknod(nazwa.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        nazwa = QStringLiteral("/dev/full");
+    try {
+        Zapisz_Plik(nazwa, QByteArray(100000, 'x'));
+        FAIL() << "written";
+    } catch (const TBlad_Pliku& e) {
+        ASSERT_EQ(e.Teksty().size(), 2u);
+        EXPECT_EQ(e.Teksty()[0], nazwa.toStdString());
+        EXPECT_NE(e.Teksty()[1], "Unknown error");
+        EXPECT_FALSE(e.Teksty()[1].empty());
+    }
+    EXPECT_FALSE(QFileInfo(nazwa).isFile());
+}
+
+struct TWrogiPlik {
+    const char* nazwa;
+    QString (*przygotuj)(const QString& katalog);
+    TRodzaj_Bledu rodzaj;
+};
+
+void PrintTo(const TWrogiPlik& p, std::ostream* os) { *os << p.nazwa; }
+
+class WrogiPlik : public ::testing::TestWithParam<TWrogiPlik> {};
+
+TEST_P(WrogiPlik, JestOdrzucanyPrzedCzytaniem)
+{
+    QTemporaryDir katalog;
+    const QString nazwa = GetParam().przygotuj(katalog.path());
+    try {
+        Czytaj_Plik(nazwa);
+        FAIL() << "read";
+    } catch (const TBlad_Pliku& e) {
+        EXPECT_EQ(e.Rodzaj(), GetParam().rodzaj) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, WrogiPlik,
+    ::testing::Values(
+        TWrogiPlik{"folder", [](const QString& k) { return k; }, TRodzaj_Bledu::plik_nie_zwykly},
+        TWrogiPlik{"zera", [](const QString&) { return QStringLiteral("/dev/zero"); },
+                   TRodzaj_Bledu::plik_nie_zwykly},
+        // A pipe with no writer: once blocked for ever.
+        TWrogiPlik{"potok",
+                   [](const QString& k) {
+                       const QString n = k + QStringLiteral("/potok");
+                       mkfifo(n.toLocal8Bit().constData(), 0600);
+                       return n;
+                   },
+                   TRodzaj_Bledu::plik_nie_zwykly},
+        TWrogiPlik{"za_duzy",
+                   [](const QString& k) {
+                       const QString n = k + QStringLiteral("/duzy.xml");
+                       QFile f(n);
+                       f.open(QIODevice::WriteOnly);
+                       f.resize(maks_rozmiar_pliku + 1);
+                       return n;
+                   },
+                   TRodzaj_Bledu::plik_za_duzy},
+        TWrogiPlik{"brak", [](const QString& k) { return k + QStringLiteral("/brak.xml"); },
+                   TRodzaj_Bledu::plik_nie_otwarty}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Odczyt, PlikNaGranicyJestCzytany)
+{
+    QTemporaryDir katalog;
+    const QString n = katalog.filePath(QStringLiteral("graniczny.xml"));
+    Zapisz_Plik(n, QByteArray(maks_rozmiar_pliku, ' '));
+    EXPECT_EQ(Czytaj_Plik(n).size(), maks_rozmiar_pliku);
 }
 
 TEST(Zapis, BrakFolderuIBrakPlikuToBledy)

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct TPrzypadekLiczby {
+    const char* nazwa;
     const char* tekst;
     std::optional<double> wartosc;
 };
+
+void PrintTo(const TPrzypadekLiczby& p, std::ostream* os) { *os << p.nazwa; }
 
 class TekstNaLiczbe : public ::testing::TestWithParam<TPrzypadekLiczby> {};
 
@@ -28,18 +32,24 @@ TEST_P(TekstNaLiczbe, ZPrzecinkiem)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, TekstNaLiczbe,
-    ::testing::Values(TPrzypadekLiczby{"0,35", 0.35}, TPrzypadekLiczby{"-0,1", -0.1},
-                      TPrzypadekLiczby{"+2", 2.0}, TPrzypadekLiczby{" 50 ", 50.0},
-                      TPrzypadekLiczby{"1,5e3", 1500.0}, TPrzypadekLiczby{",5", 0.5},
-                      TPrzypadekLiczby{"5,", 5.0}, TPrzypadekLiczby{"0.6", std::nullopt},
-                      TPrzypadekLiczby{"", std::nullopt}, TPrzypadekLiczby{"5-", std::nullopt},
-                      TPrzypadekLiczby{"-", std::nullopt}, TPrzypadekLiczby{",", std::nullopt},
-                      TPrzypadekLiczby{"1,2,3", std::nullopt},
-                      TPrzypadekLiczby{"1e", std::nullopt},
-                      TPrzypadekLiczby{"1e999", std::nullopt},
-                      TPrzypadekLiczby{"nan", std::nullopt},
-                      TPrzypadekLiczby{"inf", std::nullopt}),
-    [](const auto& info) { return "nr" + std::to_string(info.index); });
+    ::testing::Values(TPrzypadekLiczby{"przecinek", "0,35", 0.35},
+                      TPrzypadekLiczby{"ujemna", "-0,1", -0.1},
+                      TPrzypadekLiczby{"plus", "+2", 2.0},
+                      TPrzypadekLiczby{"odstepy", " 50 ", 50.0},
+                      TPrzypadekLiczby{"wykladnik", "1,5e3", 1500.0},
+                      TPrzypadekLiczby{"bez_calosci", ",5", 0.5},
+                      TPrzypadekLiczby{"bez_ulamka", "5,", 5.0},
+                      TPrzypadekLiczby{"kropka", "0.6", std::nullopt},
+                      TPrzypadekLiczby{"pusty", "", std::nullopt},
+                      TPrzypadekLiczby{"minus_na_koncu", "5-", std::nullopt},
+                      TPrzypadekLiczby{"sam_minus", "-", std::nullopt},
+                      TPrzypadekLiczby{"sam_przecinek", ",", std::nullopt},
+                      TPrzypadekLiczby{"dwa_przecinki", "1,2,3", std::nullopt},
+                      TPrzypadekLiczby{"pusty_wykladnik", "1e", std::nullopt},
+                      TPrzypadekLiczby{"poza_zakresem", "1e999", std::nullopt},
+                      TPrzypadekLiczby{"nan", "nan", std::nullopt},
+                      TPrzypadekLiczby{"inf", "inf", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(TekstNaLiczbe, KropkaTylkoGdySiePozwoli)
 {
@@ -68,6 +78,16 @@ TEST(LiczbaNaTekst, FormatOsmiuZnakow)
     EXPECT_EQ(Liczba_Na_Tekst(516.4999), " 516,500");
     EXPECT_EQ(Liczba_Na_Tekst(12345.6789), "12345,679");
     EXPECT_EQ(Liczba_Na_Tekst(-583.8983), "-583,898");
+}
+
+TEST(LiczbaNaTekst, ZeroBezZnaku)
+{
+    // A value that rounds to zero is written without a sign.
+    EXPECT_EQ(Liczba_Na_Tekst(-0.0), "   0,000");
+    EXPECT_EQ(Liczba_Na_Tekst(-0.0004), "   0,000");
+    EXPECT_EQ(Liczba_Na_Tekst(-0.0004, 0, 3), "0,000");
+    EXPECT_EQ(Liczba_Na_Tekst(-0.0005001, 0, 3), "-0,001");
+    EXPECT_EQ(Liczba_Na_Tekst(-1e-300, 0, 0), "0");
 }
 
 } // namespace

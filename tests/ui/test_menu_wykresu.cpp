@@ -288,6 +288,54 @@ private Q_SLOTS:
         QVERIFY(t.contains(QStringLiteral("slup_B2.xml")));
     }
 
+    // With the design point shown, the report checks it: MRd+ at NEd from the curve, the
+    // utilisation MEd/MRd, inside; without it, the report says no point was given.
+    void raport_z_punktem_data()
+    {
+        QTest::addColumn<bool>("punkt");
+        QTest::newRow("z_punktem") << true;
+        QTest::newRow("bez_punktu") << false;
+    }
+    void raport_z_punktem()
+    {
+        QFETCH(bool, punkt);
+        QTemporaryDir katalog;
+        Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("1000"));
+        Wpisz(okno.get(), "lbe_MEd_", QStringLiteral("150"));
+        Oblicz();
+        if (punkt)
+            QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Kropka_"), Qt::LeftButton);
+        const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
+        dialogi->pliki.emplace_back(TWybranyPlik{pdf, 1});
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu != nullptr);
+        Wybierz(menu, 2);
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('\n')));
+        QProcess tekst;
+        tekst.start(QStringLiteral(TARLUN_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(tekst.waitForFinished(30000));
+        const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+        QCOMPARE(t.contains(QStringLiteral("Nie podano punktu obliczeniowego.")), !punkt);
+        if (!punkt)
+            return;
+        // MRd+ where branch + crosses N = 1000 kN, linearly between its points.
+        const TTab_SilaMoment& plus = okno->Stan().krzywa_plus;
+        double MRd = 0;
+        for (std::size_t i = 1; i < plus.size(); ++i) {
+            const auto& a = plus[i - 1];
+            const auto& b = plus[i];
+            if ((a.N - 1000) * (b.N - 1000) <= 0 && a.N != b.N)
+                MRd = std::max(MRd, a.M + (b.M - a.M) * (1000 - a.N) / (b.N - a.N));
+        }
+        QVERIFY(MRd > 150);
+        const QString MRd_tekst = QString::number(MRd, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString wyk_tekst = QString::number(150 / MRd, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QRegularExpression wiersz(QStringLiteral("1\\s+150,0\\s+1000,0\\s+\\S+.*%1.*%2.*tak")
+                                            .arg(QRegularExpression::escape(MRd_tekst),
+                                                 QRegularExpression::escape(wyk_tekst)));
+        QVERIFY2(wiersz.match(t).hasMatch(), qPrintable(MRd_tekst + " " + wyk_tekst + "\n" + t.right(2500)));
+    }
+
     // The chart as a file: SVG or PNG by the ending, the chosen form's ending added to a name
     // without one.
     void zapis_wykresu()

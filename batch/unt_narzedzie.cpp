@@ -1,0 +1,393 @@
+#include "unt_narzedzie.h"
+
+#include "unt_dane.h"
+#include "unt_eksport.h"
+#include "unt_liczby.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+// The load-case file may hold many more lines than a section file.
+constexpr qint64 maks_rozmiar_przypadkow = 64 * 1024 * 1024;
+
+double Liczba(const std::string &opcja, const std::string &tekst)
+{
+    const auto w = Tekst_Na_Liczbe(tekst, TSeparator::przecinek_kropka);
+    if (!w)
+        throw TBlad_Opcji(opcja + ": \"" + tekst + "\" is not a number");
+    return *w;
+}
+
+std::vector<std::string> Podziel(const std::string &t, char znak)
+{
+    std::vector<std::string> czesci;
+    std::size_t poczatek = 0;
+    while (true) {
+        const auto koniec = t.find(znak, poczatek);
+        czesci.push_back(t.substr(poczatek, koniec - poczatek));
+        if (koniec == std::string::npos)
+            return czesci;
+        poczatek = koniec + 1;
+    }
+}
+
+std::string Nazwa_Pliku(const std::string &opcja, const std::string &t)
+{
+    if (t.empty())
+        throw TBlad_Opcji(opcja + ": the file name is empty");
+    return t;
+}
+
+template <double TWejscie::*pole>
+void Wartosc(TZadanie &z, const std::string &n, const std::string &t)
+{
+    z.wejscie.*pole = Liczba(n, t);
+}
+
+void Krawedzie(TZadanie &z, const std::string &n, const std::string &t)
+{
+    TWejscie &w = z.wejscie;
+    w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = false;
+    if (t == "none")
+        return;
+    for (const std::string &k : Podziel(t, ',')) {
+        if (k == "top")
+            w.kraw_gorna = true;
+        else if (k == "bottom")
+            w.kraw_dolna = true;
+        else if (k == "left")
+            w.kraw_lewa = true;
+        else if (k == "right")
+            w.kraw_prawa = true;
+        else
+            throw TBlad_Opcji(n + ": \"" + k + "\" is not an edge");
+    }
+}
+
+void Klasa(TZadanie &z, const std::string &n, const std::string &t)
+{
+    if (t != "A" && t != "B" && t != "C")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not A, B or C");
+    z.wejscie.klasa_stali = static_cast<std::uint8_t>(t[0] - 'A' + 1);
+}
+
+void Rodzaj(TZadanie &z, const std::string &n, const std::string &t)
+{
+    if (t != "hot-rolled" && t != "cold-worked")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not hot-rolled or cold-worked");
+    z.wejscie.rodzaj_stali = t == "hot-rolled" ? 1 : 2;
+}
+
+void Siatka(TZadanie &z, const std::string &n, const std::string &t)
+{
+    const auto x = t.find('x');
+    const auto nx = Tekst_Na_Calkowita(t.substr(0, x));
+    const auto ny = x == std::string::npos ? std::nullopt : Tekst_Na_Calkowita(t.substr(x + 1));
+    if (!nx || !ny || *nx < 1 || *ny < 1)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not NXxNY with counts of at least 1");
+    z.wejscie.podzial_X = *nx;
+    z.wejscie.podzial_Y = *ny;
+}
+
+void Pret(TZadanie &z, const std::string &n, const std::string &t)
+{
+    const auto c = Podziel(t, ':');
+    if (c.size() != 4)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not X:Y:AREA:T");
+    if (z.bez_pretow)
+        throw TBlad_Opcji("--no-bars: cannot be given together with --bar");
+    // The bars of --bar replace those of the file, the first one clearing them.
+    if (!z.prety_z_opcji)
+        z.wejscie.prety.clear();
+    z.prety_z_opcji = true;
+    z.wejscie.prety.push_back({Liczba(n, c[0]), Liczba(n, c[1]), Liczba(n, c[2]), Liczba(n, c[3])});
+    if (z.wejscie.prety.size() > static_cast<std::size_t>(maks_pretow))
+        throw TBlad_Opcji(n + ": more than " + std::to_string(maks_pretow) + " bars");
+}
+
+void Bez_Pretow(TZadanie &z, const std::string &, const std::string &)
+{
+    if (z.prety_z_opcji)
+        throw TBlad_Opcji("--no-bars: cannot be given together with --bar");
+    z.bez_pretow = true;
+    z.wejscie.prety.clear();
+}
+
+void Punkt(TZadanie &z, const std::string &n, const std::string &t)
+{
+    const auto c = Podziel(t, ':');
+    if (c.size() != 2)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not MED:NED");
+    z.punkt = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
+}
+
+void Forma(TZadanie &z, const std::string &n, const std::string &t)
+{
+    if (t == "text")
+        z.forma = TForma::tekst;
+    else if (t == "csv")
+        z.forma = TForma::csv;
+    else if (t == "json")
+        z.forma = TForma::json;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not text, csv or json");
+}
+
+const std::vector<TOpcja> opcje = {
+    {"--section", nullptr, "FILE",
+     "section data file: the text form when FILE ends in .txt (any case), else XML", 0,
+     [](TZadanie &z, const std::string &n, const std::string &t) { z.plik = Nazwa_Pliku(n, t); }},
+    {"--section-format", nullptr, "xml|text",
+     "form of the section file, overriding the guess by its name", 0,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         if (t != "xml" && t != "text")
+             throw TBlad_Opcji(n + ": \"" + t + "\" is neither xml nor text");
+         z.forma_pliku = t;
+     }},
+    {"--width", nullptr, "M", "section width b [m]", 1, Wartosc<&TWejscie::szer>, 0},
+    {"--height", nullptr, "M", "section height h [m]", 1, Wartosc<&TWejscie::wys>, 1},
+    {"--fck", nullptr, "MPA", "concrete strength fck [MPa]", 1, Wartosc<&TWejscie::fck>, 2},
+    {"--gamma-c", nullptr, "X", "partial factor of concrete", 1, Wartosc<&TWejscie::gamma_C>, 3},
+    {"--fyk", nullptr, "MPA", "steel yield strength fyk [MPa]", 1, Wartosc<&TWejscie::fyk>, 4},
+    {"--es", nullptr, "GPA", "steel modulus Es [GPa]", 1, Wartosc<&TWejscie::Es>, 5},
+    {"--burnt-depth", nullptr, "M", "depth of concrete lost in fire on each exposed edge [m]", 1,
+     Wartosc<&TWejscie::glebokosc>, 6},
+    {"--exposed", nullptr, "LIST",
+     "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1, Krawedzie},
+    {"--steel-class", nullptr, "A|B|C", "ductility class (default B)", 1, Klasa},
+    {"--steel-kind", nullptr, "KIND", "hot-rolled or cold-worked (default hot-rolled)", 1, Rodzaj},
+    {"--grid", nullptr, "NXxNY", "grid divisions across and along (default 50x100)", 1, Siatka},
+    {"--bar", nullptr, "X:Y:AREA:T",
+     "a bar: position [m], [m], area [cm2], temperature [C]; repeatable; the bars given "
+     "replace those of the file",
+     1, Pret},
+    {"--no-bars", nullptr, nullptr, "a section without bars", 1, Bez_Pretow},
+    {"--design-point", nullptr, "MED:NED",
+     "check the point MEd [kNm], NEd [kN] instead of writing the table", 1, Punkt},
+    {"--design-points", nullptr, "FILE",
+     "check every load case of a CSV file (see below) instead of writing the table", 1,
+     [](TZadanie &z, const std::string &n, const std::string &t) { z.punkty = Nazwa_Pliku(n, t); }},
+    {"--format", nullptr, "text|csv|json",
+     "form of the output: text (default), csv or json (see below)", 1, Forma},
+    {"--output", "-o", "FILE",
+     "write to FILE (a regular file is replaced in one step) instead of standard output; "
+     "- is standard output",
+     1,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         z.wyjscie = Nazwa_Pliku(n, t);
+     }},
+    {"--help", nullptr, nullptr, "this text", 1,
+     [](TZadanie &z, const std::string &, const std::string &) { z.pomoc = true; }},
+};
+
+const char *const pomoc_poczatek =
+    "Usage: tarlun-batch [OPTION]...\n"
+    "Computes the N-M interaction curves of a rectangular reinforced-concrete section and\n"
+    "writes the curve table, or checks design points against them.\n"
+    "Numbers may use a point or a comma as the decimal separator.\n"
+    "\n";
+
+const char *const pomoc_koniec = R"(
+Precedence: the window's default section, then the file, then the options. Values from
+the file are read as options are (point or comma); one that does not convert is refused.
+
+Accepted ranges (anything else is refused, naming the quantity and the value):
+  b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
+  Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
+  bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
+  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB; MEd and NEd of a
+  design point or load case within 1e9 kNm and kN either way.
+
+Output forms:
+  text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
+        line, decimal comma, CR LF, 502 lines, three empty lines, 502 fire lines);
+        reports readable, decimal comma, the platform's line ends
+  csv   a header line, then one line per curve point (curve,point,M_plus_kNm,N_plus_kN,
+        M_minus_kNm,N_minus_kN) or per load case; decimal points
+  json  named fields, decimal points; none is null with a *_none field giving the reason
+
+The check, for the normal-temperature curves and, when the burnt depth is positive, for
+the fire curves:
+  MRd+ / MRd-   the moment where the branch with the top (+) or bottom (-) compressed
+                crosses N = NEd; of several crossings the one farthest from M = 0; none
+                when NEd lies outside the branch's range of N.
+  utilisation MEd/MRd
+                MEd / MRd of the branch on the side of MEd's sign (+ for MEd >= 0);
+                none (offset) wherever (0, NEd) lies outside the region, none (missing)
+                when that MRd is missing or of the other sign.
+  utilisation along the load line
+                |OP| / |OQ|, O = (0, 0), P = (MEd, NEd), Q where the ray from O through P
+                first leaves the region; above 1 for every point outside; none (origin)
+                when O lies outside the region.
+  inside        whether (MEd, NEd) lies in the closed region bounded by the two branches:
+                enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
+
+Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN];
+separated by commas or semicolons (use semicolons with decimal commas); a first line that
+is not numbers is a header; empty lines are skipped. One line of output per case.
+
+Exit status: 0 when every point lies inside every checked region (or the table was
+written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
+standard error; nothing is written to -o FILE then).
+)";
+
+bool Konczy_Sie_Txt(const std::string &nazwa)
+{
+    if (nazwa.size() < 4)
+        return false;
+    std::string k = nazwa.substr(nazwa.size() - 4);
+    std::transform(k.begin(), k.end(), k.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return k == ".txt";
+}
+
+} // namespace
+
+const std::vector<TOpcja> &Opcje()
+{
+    return opcje;
+}
+
+std::string Pomoc()
+{
+    std::string t = pomoc_poczatek;
+    constexpr std::size_t szerokosc = 28;
+    constexpr std::size_t linia = 92;
+    for (const TOpcja &o : opcje) {
+        std::string lewa = "  ";
+        lewa += o.krotka ? std::string(o.krotka) + ", " : std::string();
+        lewa += o.nazwa;
+        if (o.wartosc)
+            lewa += std::string(" ") + o.wartosc;
+        lewa.resize(std::max(lewa.size() + 1, szerokosc), ' ');
+        // The description, wrapped at word boundaries.
+        std::string wiersz = lewa;
+        std::size_t p = 0;
+        std::string opis = o.opis;
+        if (o.domyslna >= 0)
+            opis += std::string(" (default ") + teksty_domyslne[o.domyslna] + ")";
+        bool pierwsze = true;
+        while (p < opis.size()) {
+            auto k = opis.find(' ', p);
+            if (k == std::string::npos)
+                k = opis.size();
+            const std::string slowo = opis.substr(p, k - p);
+            if (!pierwsze && wiersz.size() + 1 + slowo.size() > linia) {
+                t += wiersz + "\n";
+                wiersz = std::string(szerokosc, ' ');
+                pierwsze = true;
+            }
+            wiersz += (pierwsze ? "" : " ") + slowo;
+            pierwsze = false;
+            p = k + 1;
+        }
+        t += wiersz + "\n";
+    }
+    return t + pomoc_koniec;
+}
+
+TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik)
+{
+    std::map<std::string, const TOpcja *> znane;
+    for (const TOpcja &o : opcje) {
+        znane[o.nazwa] = &o;
+        if (o.krotka)
+            znane[o.krotka] = &o;
+    }
+    std::vector<std::pair<const TOpcja *, std::string>> podane;
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        std::string nazwa = argumenty[i];
+        std::string wartosc;
+        bool ma_wartosc = false;
+        const auto rowna = nazwa.find('=');
+        if (nazwa.rfind("--", 0) == 0 && rowna != std::string::npos) {
+            wartosc = nazwa.substr(rowna + 1);
+            nazwa = nazwa.substr(0, rowna);
+            ma_wartosc = true;
+        }
+        const auto it = znane.find(nazwa);
+        if (it == znane.end())
+            throw TBlad_Opcji(nazwa + ": unknown option (see --help)");
+        const TOpcja *o = it->second;
+        if (o->wartosc && !ma_wartosc) {
+            if (i + 1 >= argumenty.size())
+                throw TBlad_Opcji(std::string(o->nazwa) + ": a value is missing");
+            wartosc = argumenty[++i];
+        } else if (!o->wartosc && ma_wartosc) {
+            throw TBlad_Opcji(std::string(o->nazwa) + ": takes no value");
+        }
+        podane.emplace_back(o, wartosc);
+    }
+
+    TZadanie z;
+    for (const auto &[o, w] : podane)
+        if (o->etap == 0)
+            o->obsluga(z, o->nazwa, w);
+    if (!z.plik.empty() && czytaj_plik) {
+        const bool tekstowy =
+            z.forma_pliku.empty() ? Konczy_Sie_Txt(z.plik) : z.forma_pliku == "text";
+        const QByteArray zawartosc = Czytaj_Plik(QString::fromStdString(z.plik));
+        z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
+                                    !tekstowy, z.wejscie);
+    }
+    for (const auto &[o, w] : podane)
+        if (o->etap != 0)
+            o->obsluga(z, o->nazwa, w);
+    if (z.punkt && !z.punkty.empty())
+        throw TBlad_Opcji("--design-point: cannot be given together with --design-points");
+    return z;
+}
+
+TWynik_Narzedzia Wykonaj(const TZadanie &z)
+{
+    if (!z.wyjscie.empty() && z.wyjscie != "-") {
+        const QString wyjscie = QString::fromStdString(z.wyjscie);
+        for (const std::string &wejscie : {z.plik, z.punkty})
+            if (!wejscie.empty() && Ten_Sam_Plik(wyjscie, QString::fromStdString(wejscie)))
+                throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
+                                  "; refusing to overwrite it");
+    }
+    Sprawdz_Wejscie(z.wejscie);
+    std::vector<TPrzypadek> przypadki;
+    if (!z.punkty.empty()) {
+        const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
+        przypadki = Czytaj_Przypadki(t.toStdString());
+    }
+    if (z.punkt)
+        przypadki.push_back({"", z.punkt->M, z.punkt->N});
+    for (const auto &p : przypadki) {
+        Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+    }
+    TStan s;
+    if (!Wpisz_Wejscie(s, z.wejscie))
+        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
+                            {z.wejscie.glebokosc, std::min(z.wejscie.wys, z.wejscie.szer) / 2});
+    TGlobal::Oblicz(s);
+    TWynik_Narzedzia w;
+    if (z.punkt) {
+        const TObszary obszary(s);
+        const TWynik_Przypadku r = obszary.Sprawdz({"", z.punkt->M, z.punkt->N});
+        w.tekst = Raport_Punktu(r, z.forma);
+        w.status = r.wewnatrz ? 0 : 1;
+    } else if (!z.punkty.empty()) {
+        const TObszary obszary(s);
+        std::vector<TWynik_Przypadku> wyniki;
+        wyniki.reserve(przypadki.size());
+        for (const auto &p : przypadki) {
+            wyniki.push_back(obszary.Sprawdz(p));
+            if (!wyniki.back().wewnatrz)
+                w.status = 1;
+        }
+        w.tekst = Raport_Przypadkow(wyniki, z.forma);
+    } else {
+        w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+    }
+    return w;
+}

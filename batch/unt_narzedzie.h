@@ -1,0 +1,61 @@
+#pragma once
+
+// The command-line tool's work, apart from its main: the table of options with their
+// handlers and help texts, the reading of the options, and the run that turns them into
+// the output text and the exit status.
+
+#include "unt_sprawdzenie.h"
+#include "unt_wejscie.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A usage error: the message is the tool's own, in English.
+class TBlad_Opcji : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the options ask for.
+struct TZadanie {
+    TWejscie wejscie = Wejscie_Domyslne();
+    std::string plik;        // --section
+    std::string forma_pliku; // --section-format: "xml", "text" or empty (by the name)
+    std::optional<TSilaMoment> punkt;
+    std::string punkty;  // --design-points
+    std::string wyjscie; // -o; empty or "-" for standard output
+    TForma forma = TForma::tekst;
+    bool pomoc = false;
+    bool bez_pretow = false;    // --no-bars given
+    bool prety_z_opcji = false; // --bar given: its bars replace the file's
+};
+
+// One option: its names, the name of its value (none for a flag), its help text and the
+// handler that applies the value. Options of etap 0 are applied before the section file is
+// read, the others after it, in the order given.
+struct TOpcja {
+    const char *nazwa;
+    const char *krotka; // "-o", or nullptr
+    const char *wartosc;
+    const char *opis;
+    int etap;
+    void (*obsluga)(TZadanie &z, const std::string &nazwa, const std::string &wartosc);
+    int domyslna = -1; // the index in teksty_domyslne of the default shown by --help
+};
+const std::vector<TOpcja> &Opcje();
+
+// The --help text, built from the table of options.
+std::string Pomoc();
+
+// Reads the options (without the program's name) and the section file they name; errors
+// as TBlad_Opcji, TBlad_Pliku or TBlad_Wejscia. Reads no file when czytaj_plik is false.
+TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik = true);
+
+struct TWynik_Narzedzia {
+    std::string tekst;
+    int status = 0; // 0 inside every checked region (or a table), 1 outside any
+};
+// Computes what the task asks for; errors as exceptions.
+TWynik_Narzedzia Wykonaj(const TZadanie &z);

@@ -1,0 +1,223 @@
+#include "unt_bledy.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <map>
+
+namespace {
+
+// A number in its shortest form, with the language's decimal separator.
+std::string Liczba(double v, int jezyk)
+{
+    std::array<char, 64> bufor{};
+    const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), v);
+    std::string t = blad == std::errc() ? std::string(bufor.data(), koniec) : std::string("?");
+    if (jezyk == 0)
+        for (char &c : t)
+            if (c == '.')
+                c = ',';
+    return t;
+}
+
+std::string Calkowita(double v)
+{
+    return std::to_string(static_cast<long long>(v));
+}
+
+struct TNazwa {
+    const char *pl;
+    const char *en;
+    const char *jednostka;
+};
+
+const std::map<std::string, TNazwa> wielkosci = {
+    {"szer", {"szerokość b", "width b", "m"}},
+    {"wys", {"wysokość h", "height h", "m"}},
+    {"fck", {"wytrzymałość betonu fck", "concrete strength fck", "MPa"}},
+    {"gamma_C", {"współczynnik γC", "partial factor γC", ""}},
+    {"fyk", {"granica plastyczności fyk", "steel yield strength fyk", "MPa"}},
+    {"Es", {"moduł sprężystości Es", "steel modulus Es", "GPa"}},
+    {"glebokosc", {"głębokość opalenia", "burnt depth", "m"}},
+    {"pret_x", {"współrzędna X pręta", "bar X", "m"}},
+    {"pret_y", {"współrzędna Y pręta", "bar Y", "m"}},
+    {"pret_pole", {"pole pręta", "bar area", "cm²"}},
+    {"pret_temp", {"temperatura pręta", "bar temperature", "°C"}},
+    {"MEd", {"moment MEd", "moment MEd", "kNm"}},
+    {"NEd", {"siła NEd", "axial force NEd", "kN"}},
+};
+
+std::string Z_Jednostka(const std::string &liczba, const std::string &klucz)
+{
+    const auto it = wielkosci.find(klucz);
+    if (it == wielkosci.end() || *it->second.jednostka == '\0')
+        return liczba;
+    return liczba + " " + it->second.jednostka;
+}
+
+std::string Tekst(const std::vector<std::string> &t, std::size_t i)
+{
+    return i < t.size() ? t[i] : std::string();
+}
+double Wartosc(const std::vector<double> &l, std::size_t i)
+{
+    return i < l.size() ? l[i] : 0.0;
+}
+
+// A place in a data file: "<element>" of the XML form, or a line number of the text form.
+std::string Miejsce(const std::string &t, bool pl)
+{
+    if (!t.empty() && t.front() == '<' && t.back() == '>')
+        return pl ? "Element \"" + t.substr(1, t.size() - 2) + "\"" : "element " + t;
+    return (pl ? "Wiersz " : "line ") + t;
+}
+
+} // namespace
+
+std::string Nazwa_Wielkosci(const std::string &klucz, int jezyk)
+{
+    const auto it = wielkosci.find(klucz);
+    if (it == wielkosci.end())
+        return klucz;
+    return jezyk == 0 ? it->second.pl : it->second.en;
+}
+
+std::string Opis_Bledu(const std::exception &wyjatek, int jezyk)
+{
+    const auto *blad = dynamic_cast<const TBlad *>(&wyjatek);
+    if (blad == nullptr)
+        return wyjatek.what();
+    const bool pl = jezyk == 0;
+    const auto &t = blad->Teksty();
+    const auto &l = blad->Liczby();
+    auto T = [&](std::size_t i) { return Tekst(t, i); };
+    auto L = [&](std::size_t i) { return Liczba(Wartosc(l, i), jezyk); };
+    auto C = [&](std::size_t i) { return Calkowita(Wartosc(l, i)); };
+    switch (blad->Rodzaj()) {
+    case TRodzaj_Bledu::inny:
+        return T(0);
+    case TRodzaj_Bledu::siatka_za_mala:
+        return pl ? "Podział siatki musi wynosić co najmniej 1 w obu kierunkach (podział X = " +
+                        C(0) + ", podział Y = " + C(1) + ")."
+                  : "The grid needs at least 1 division each way (grid X = " + C(0) +
+                        ", grid Y = " + C(1) + ").";
+    case TRodzaj_Bledu::siatka_za_duza:
+        return pl ? "Siatka " + C(0) + " × " + C(1) +
+                        " jest za duża; podział X i podział Y mogą wynosić najwyżej " + C(2) + "."
+                  : "The grid " + C(0) + " × " + C(1) +
+                        " is too large; grid X and grid Y may each be at most " + C(2) + ".";
+    case TRodzaj_Bledu::wynik_nieskonczony: {
+        const std::string krzywa = T(0) == "plus"          ? "M+"
+                                   : T(0) == "minus"       ? "M−"
+                                   : T(0) == "pozar_plus"  ? (pl ? "M+ w pożarze" : "M+ in fire")
+                                   : T(0) == "pozar_minus" ? (pl ? "M− w pożarze" : "M− in fire")
+                                                           : T(0);
+        return pl ? "Krzywa " + krzywa + " ma w punkcie nr " + C(0) +
+                        " wartość, która nie jest liczbą skończoną; dane przekroju lub materiałów "
+                        "są poza zakresem, który analiza może policzyć."
+                  : "The curve " + krzywa + " has a value that is not a finite number at point " +
+                        C(0) +
+                        "; the section or material data lie beyond what the analysis can compute.";
+    }
+    case TRodzaj_Bledu::dwukierunkowa_bez_krzywych:
+        return Wartosc(l, 0) != 0
+                   ? (pl ? "Analiza dwukierunkowa w pożarze wymaga obliczonych krzywych "
+                           "pożarowych; oblicz przekrój z głębokością opalenia większą od 0."
+                         : "The biaxial analysis in fire needs the fire curves; calculate the "
+                           "section with a burnt depth greater than 0.")
+                   : (pl ? "Analiza dwukierunkowa wymaga obliczonego przekroju."
+                         : "The biaxial analysis needs a calculated section.");
+    case TRodzaj_Bledu::dwukierunkowa_siatka_za_duza:
+        return pl ? "Siatka " + C(0) + " × " + C(1) + " ma " + C(2) + " wierszy i " + C(3) +
+                        " komórek betonu; analiza dwukierunkowa liczy najwyżej " + C(4) +
+                        " wierszy i " + C(5) + " komórek. Zmniejsz podział X lub Y."
+                  : "The grid " + C(0) + " × " + C(1) + " has " + C(2) + " rows and " + C(3) +
+                        " concrete cells; the biaxial analysis takes at most " + C(4) +
+                        " rows and " + C(5) + " cells. Reduce grid X or Y.";
+    case TRodzaj_Bledu::plaszczyzna_nieskonczona:
+        return pl ? "Płaszczyzna odkształceń w kierunku " + L(0) +
+                        "° daje wartość, która nie jest liczbą skończoną; dane przekroju lub "
+                        "materiałów są poza zakresem, który analiza może policzyć."
+                  : "The strain plane in the direction " + L(0) +
+                        "° gives a value that is not a finite number; the section or material "
+                        "data lie beyond what the analysis can compute.";
+    case TRodzaj_Bledu::prawo_stali_nieokreslone:
+        return pl ? "Pręt nr " + C(0) + " (T = " + L(1) +
+                        " °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + fsp,θ − "
+                        "2·fsy,θ ≤ 0 przy fyk = " +
+                        L(2) + " MPa i Es = " + L(3) + " GPa; zwiększ Es lub zmniejsz fyk."
+                  : "Bar " + C(0) + " (T = " + L(1) +
+                        " °C): the steel law in fire is undefined, as 20·Es,θ + fsp,θ − 2·fsy,θ "
+                        "≤ 0 with fyk = " +
+                        L(2) + " MPa and Es = " + L(3) + " GPa; raise Es or lower fyk.";
+    case TRodzaj_Bledu::pretow_niezgodnie:
+        return pl ? "Liczba prętów nie zgadza się z tablicą prętów."
+                  : "The bar count does not match the table of bars.";
+    case TRodzaj_Bledu::poza_zakresem: {
+        const bool otwarta = Wartosc(l, 3) != 0.0;
+        const std::string nazwa = Nazwa_Wielkosci(T(0), jezyk) + (T(1).empty() ? "" : " " + T(1));
+        if (pl)
+            return nazwa + " = " + Z_Jednostka(L(0), T(0)) +
+                   " leży poza przyjętym zakresem: " + (otwarta ? "więcej niż " : "od ") +
+                   Z_Jednostka(L(1), T(0)) + " do " + Z_Jednostka(L(2), T(0)) + ".";
+        return nazwa + " = " + Z_Jednostka(L(0), T(0)) +
+               " is outside the accepted range: " + (otwarta ? "greater than " : "from ") +
+               Z_Jednostka(L(1), T(0)) + (otwarta ? " and at most " : " to ") +
+               Z_Jednostka(L(2), T(0)) + ".";
+    }
+    case TRodzaj_Bledu::za_duza_glebokosc:
+        return pl ? "za duża wartość głębokości opalenia"
+                  : "burnt depth " + L(0) + " m is too large (at most half the smaller side, " +
+                        L(1) + " m)";
+    case TRodzaj_Bledu::plik_nie_otwarty:
+        return pl ? "Nie można otworzyć pliku " + T(0) + ": " + T(1)
+                  : "cannot open " + T(0) + ": " + T(1);
+    case TRodzaj_Bledu::plik_nie_zwykly:
+        return pl ? "Plik " + T(0) + " nie jest zwykłym plikiem (katalog, urządzenie lub potok)."
+                  : T(0) + " is not a regular file (a folder, a device or a pipe)";
+    case TRodzaj_Bledu::plik_za_duzy:
+        return pl ? "Plik " + T(0) + " ma " + C(0) + " bajtów; plik danych może mieć najwyżej " +
+                        C(1) + "."
+                  : T(0) + " holds " + C(0) + " bytes; a section file holds at most " + C(1);
+    case TRodzaj_Bledu::plik_nie_xml:
+        return pl ? "Plik nie jest poprawnym dokumentem XML (wiersz " + C(0) + ", kolumna " + C(1) +
+                        "): " + T(0)
+                  : "the file is not well-formed XML (line " + C(0) + ", column " + C(1) +
+                        "): " + T(0);
+    case TRodzaj_Bledu::brak_elementu:
+        return pl ? "W pliku brak elementu \"" + T(0) + "\"."
+                  : "the file has no element \"" + T(0) + "\"";
+    case TRodzaj_Bledu::element_z_dziecmi:
+        return pl ? "Element \"" + T(0) + "\" (wiersz " + C(0) +
+                        ") zawiera elementy zamiast tekstu."
+                  : "element \"" + T(0) + "\" (line " + C(0) + ") holds elements, not text";
+    case TRodzaj_Bledu::liczba_pretow_zla:
+        return pl ? Miejsce(T(0), true) + ": liczba prętów \"" + T(1) +
+                        "\" nie jest liczbą całkowitą."
+                  : Miejsce(T(0), false) + ": the bar count \"" + T(1) + "\" is not a whole number";
+    case TRodzaj_Bledu::liczba_pretow_za_duza:
+        return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
+                        ", największą, jaką program obsługuje."
+                  : Miejsce(T(0), false) + ": the bar count " + C(0) + " exceeds " + C(1) +
+                        ", the most the program handles";
+    case TRodzaj_Bledu::liczba_pretow_ujemna:
+        return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " jest ujemna."
+                  : Miejsce(T(0), false) + ": the bar count " + C(0) + " is negative";
+    case TRodzaj_Bledu::plik_za_krotki:
+        return pl ? "Plik kończy się przed ostatnim prętem: potrzeba " + C(0) + " wierszy, jest " +
+                        C(1) + "."
+                  : "the file ends before its last bar: it needs " + C(0) + " lines and has " +
+                        C(1);
+    case TRodzaj_Bledu::wartosc_nie_liczba:
+        return pl ? T(0) + ": \"" + T(1) + "\" nie jest liczbą."
+                  : T(0) + ": \"" + T(1) + "\" is not a number";
+    case TRodzaj_Bledu::przypadek_zly:
+        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: \"" + T(0) +
+                        "\" nie jest [nazwa,] MEd, NEd."
+                  : "load cases, line " + C(0) + ": \"" + T(0) + "\" is not [NAME,] MED, NED";
+    case TRodzaj_Bledu::plik_nie_zapisany:
+        return pl ? "Nie można zapisać pliku " + T(0) + ": " + T(1)
+                  : "cannot write " + T(0) + ": " + T(1);
+    }
+    return wyjatek.what();
+}

@@ -1,0 +1,80 @@
+// The wording of the program's errors: every kind in both languages, with its values.
+
+#include "unt_bledy.h"
+#include "unt_dane.h"
+#include "unt_wejscie.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct TSlowa {
+    const char *nazwa;
+    TBlad blad;
+    const char *polski;
+    const char *angielski;
+};
+
+void PrintTo(const TSlowa &p, std::ostream *os)
+{
+    *os << p.nazwa;
+}
+
+class Bledy : public ::testing::TestWithParam<TSlowa> {};
+
+TEST_P(Bledy, WJezykuOkna)
+{
+    const TSlowa &p = GetParam();
+    EXPECT_EQ(Opis_Bledu(p.blad, 0), p.polski);
+    EXPECT_EQ(Opis_Bledu(p.blad, 1), p.angielski);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rodzaje, Bledy,
+    ::testing::Values(
+        TSlowa{"zakres", TBlad(TRodzaj_Bledu::poza_zakresem, {"szer", ""}, {-0.35, 0, 100, 1}),
+               "szerokość b = -0,35 m leży poza przyjętym zakresem: więcej niż 0 m do 100 m.",
+               "width b = -0.35 m is outside the accepted range: greater than 0 m and at most "
+               "100 m."},
+        TSlowa{"zakres_preta",
+               TBlad(TRodzaj_Bledu::poza_zakresem, {"pret_temp", "#3"}, {2000, -50, 1500, 0}),
+               "temperatura pręta #3 = 2000 °C leży poza przyjętym zakresem: od -50 °C do 1500 °C.",
+               "bar temperature #3 = 2000 °C is outside the accepted range: from -50 °C to "
+               "1500 °C."},
+        TSlowa{"stal", TBlad(TRodzaj_Bledu::prawo_stali_nieokreslone, {}, {5, 620, 435, 10}),
+               "Pręt nr 5 (T = 620 °C): prawo stali w pożarze jest nieokreślone, bo 20·Es,θ + "
+               "fsp,θ − 2·fsy,θ ≤ 0 przy fyk = 435 MPa i Es = 10 GPa; zwiększ Es lub zmniejsz fyk.",
+               "Bar 5 (T = 620 °C): the steel law in fire is undefined, as 20·Es,θ + fsp,θ − "
+               "2·fsy,θ ≤ 0 with fyk = 435 MPa and Es = 10 GPa; raise Es or lower fyk."},
+        TSlowa{"liczba_pretow", TBlad(TRodzaj_Bledu::liczba_pretow_za_duza, {"8"}, {51, 50}),
+               "Wiersz 8: liczba prętów 51 przekracza 50, największą, jaką program obsługuje.",
+               "line 8: the bar count 51 exceeds 50, the most the program handles"},
+        TSlowa{"liczba_pretow_xml",
+               TBlad(TRodzaj_Bledu::liczba_pretow_ujemna, {"<liczba_pretow>"}, {-2}),
+               "Element \"liczba_pretow\": liczba prętów -2 jest ujemna.",
+               "element <liczba_pretow>: the bar count -2 is negative"},
+        TSlowa{"zapis", TBlad(TRodzaj_Bledu::plik_nie_zapisany, {"/x/d.xml", "Is a directory"}),
+               "Nie można zapisać pliku /x/d.xml: Is a directory",
+               "cannot write /x/d.xml: Is a directory"},
+        TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
+    [](const auto &info) { return std::string(info.param.nazwa); });
+
+TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
+{
+    for (int r = 1; r <= static_cast<int>(TRodzaj_Bledu::przypadek_zly); ++r) {
+        const TBlad b(static_cast<TRodzaj_Bledu>(r), {"a", "b"}, {1, 2, 3, 4});
+        const std::string pl = Opis_Bledu(b, 0);
+        const std::string en = Opis_Bledu(b, 1);
+        EXPECT_FALSE(pl.empty()) << r;
+        EXPECT_NE(pl, en) << r;
+        EXPECT_EQ(pl.find("error "), std::string::npos) << r; // not the plain fallback
+        EXPECT_EQ(en.find("error "), std::string::npos) << r;
+    }
+    const std::runtime_error obcy("obcy");
+    EXPECT_EQ(Opis_Bledu(obcy, 0), "obcy");
+}
+
+} // namespace
