@@ -21,6 +21,16 @@ private:
     std::unique_ptr<TExcept> raport;
     std::unique_ptr<Tfrm_Tarlun> okno;
 
+    // A control of the main window, by its name.
+    template <typename T>
+    T *K(const char *nazwa) const
+    {
+        T *k = okno->findChild<T *>(QString::fromLatin1(nazwa));
+        if (k == nullptr)
+            qFatal("the main window has no %s", nazwa);
+        return k;
+    }
+
     // The message of one click of Calculate after the field took the text.
     QString Blad_Obliczen(const QString &pole, const QString &tekst)
     {
@@ -28,7 +38,7 @@ private:
         QLineEdit *e = okno->findChild<QLineEdit *>(pole);
         e->selectAll();
         QTest::keyClicks(e, tekst);
-        QTest::mouseClick(okno->btn_Oblicz_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         return dialogi->komunikaty.value(0);
     }
 
@@ -76,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(QString, fragment);
         if (angielski)
-            QTest::mouseClick(okno->img_English_, Qt::LeftButton);
+            QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         const QString blad = Blad_Obliczen(pole, tekst);
         QVERIFY2(blad.contains(fragment), qPrintable(blad));
         QVERIFY(!okno->Stan().obliczone);
@@ -84,10 +94,10 @@ private Q_SLOTS:
 
     void blad_pliku_po_angielsku()
     {
-        QTest::mouseClick(okno->img_English_, Qt::LeftButton);
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         QTemporaryDir katalog;
         dialogi->pliki.emplace_back(TWybranyPlik{katalog.path(), 2}); // a folder
-        QTest::mouseClick(okno->btn_Wczytaj_, Qt::LeftButton);
+        QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), 1);
         QVERIFY2(dialogi->komunikaty[0].contains(QStringLiteral("is not a regular file")),
                  qPrintable(dialogi->komunikaty[0]));
