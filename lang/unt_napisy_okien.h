@@ -20,11 +20,11 @@ enum TNapis_Okien : int {
     no_menu_kontur = 12,
     no_menu_raport = 14,
     no_menu_wykres = 16,
-    no_tytul_konturu = 18,  // %1 NEd in kN
-    no_poza_zakresem = 20,  // %1 NEd, %2 and %3 the range of N in kN
-    no_promien = 22,        // %1 the curve's name, %2 the utilisation, %3 the verdict
-    no_promien_brak = 24,   // %1 the curve's name
-    no_uproszczone = 26,    // %1 the curve's name, %2 the value, %3 a, %4 the verdict
+    no_tytul_konturu = 18, // %1 NEd in kN
+    no_poza_zakresem = 20, // %1 NEd, %2 and %3 the range of N in kN
+    no_promien = 22,       // %1 the curve's name, %2 the utilisation, %3 the verdict
+    no_promien_brak = 24,  // %1 the curve's name
+    no_uproszczone = 26,   // %1 the curve's name, %2 the value, %3 a, %4 the verdict
     no_uproszczone_brak = 28,
     no_normalna = 30,
     no_pozar = 32,
@@ -43,8 +43,8 @@ enum TNapis_Okien : int {
     no_spelnione = 58,
     no_niespelnione = 60,
     no_brak_wynikow = 62,
-    no_punkt = 64, // %1 NEd, %2 MEdx, %3 MEdy
-    no_zly_moment = 66, // %1 the field's text
+    no_punkt = 64,              // %1 NEd, %2 MEdx, %3 MEdy
+    no_zly_moment = 66,         // %1 the field's text
     no_powod_przesuniecie = 68, // the report's one-word reasons for a missing utilisation
     no_powod_brak = 70,
 };

@@ -41,12 +41,10 @@ Tfrm_Kontur::Tfrm_Kontur(QWidget* wlasciciel, const TStan& stan)
     setObjectName(QStringLiteral("frm_Kontur"));
     setMinimumSize(320, 360);
     setAutoFillBackground(true);
-    lbe_MEdx_ =
-        new TEdytaPodpisana(this, QStringLiteral("lbe_MEdx_"), QStringLiteral("MEdx [kNm]"),
-                            QRect(5, 18, 75, 21), QStringLiteral("0"));
-    lbe_MEdy_ =
-        new TEdytaPodpisana(this, QStringLiteral("lbe_MEdy_"), QStringLiteral("MEdy [kNm]"),
-                            QRect(90, 18, 75, 21), QStringLiteral("0"));
+    lbe_MEdx_ = new TEdytaPodpisana(this, QStringLiteral("lbe_MEdx_"), QStringLiteral("MEdx [kNm]"),
+                                    QRect(5, 18, 75, 21), QStringLiteral("0"));
+    lbe_MEdy_ = new TEdytaPodpisana(this, QStringLiteral("lbe_MEdy_"), QStringLiteral("MEdy [kNm]"),
+                                    QRect(90, 18, 75, 21), QStringLiteral("0"));
     img_Kontur_ = new TObraz(this, QStringLiteral("img_Kontur_"), QRect(0, gora_obrazu, 10, 10));
     lbl_Werdykt_ = new QLabel(this);
     lbl_Werdykt_->setObjectName(QStringLiteral("lbl_Werdykt_"));

@@ -35,8 +35,7 @@ private:
     std::unique_ptr<TExcept> raport;
     std::unique_ptr<Tfrm_Tarlun> okno;
 
-    template <typename T>
-    T* K(QObject* w, const char* nazwa) const
+    template <typename T> T* K(QObject* w, const char* nazwa) const
     {
         T* k = w->findChild<T*>(QString::fromLatin1(nazwa));
         if (k == nullptr)
@@ -127,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         for (const char* a : {"act_Kontur_", "act_Raport_", "act_Zapisz_Wykres_"})
             QVERIFY2(K<QAction>(Wykres(), a)->isEnabled(), a);
-        QCOMPARE(K<QAction>(Wykres(), "act_Kontur_")->text(), QStringLiteral("Krzywa Mx-My przy NEd"));
+        QCOMPARE(K<QAction>(Wykres(), "act_Kontur_")->text(),
+                 QStringLiteral("Krzywa Mx-My przy NEd"));
         QTest::keyClick(menu, Qt::Key_Escape);
     }
 
@@ -164,12 +164,14 @@ private Q_SLOTS:
         QVERIFY(MRd > 150);
         const QStringList linie = Werdykt().split(QLatin1Char('\n'));
         QCOMPARE(linie.size(), 5);
-        QVERIFY2(linie[1].startsWith(QStringLiteral("temperatura normalna: wykorzystanie wzdłuż promienia ")),
+        QVERIFY2(linie[1].startsWith(
+                     QStringLiteral("temperatura normalna: wykorzystanie wzdłuż promienia ")),
                  qPrintable(linie[1]));
         const QRegularExpressionMatch liczba =
             QRegularExpression(QStringLiteral("promienia (\\d+,\\d+),")).match(linie[1]);
         QVERIFY(liczba.hasMatch());
-        const double wykorzystanie = liczba.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        const double wykorzystanie =
+            liczba.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY2(qAbs(wykorzystanie - 150 / MRd) < 0.01, qPrintable(linie[1]));
         QVERIFY(linie[1].endsWith(QStringLiteral("punkt wewnątrz")));
         QVERIFY2(linie[2].contains(QStringLiteral("kryterium uproszczone")) &&
@@ -205,8 +207,9 @@ private Q_SLOTS:
 
         Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("100000"));
         QVERIFY(!Kontur()->Kontur()->w_zakresie);
-        QVERIFY2(Werdykt().contains(QStringLiteral("NEd = 100000,0 kN leży poza zakresem N przekroju")),
-                 qPrintable(Werdykt()));
+        QVERIFY2(
+            Werdykt().contains(QStringLiteral("NEd = 100000,0 kN leży poza zakresem N przekroju")),
+            qPrintable(Werdykt()));
         QVERIFY(Werdykt().contains(QStringLiteral("Pożar: NEd = 100000,0 kN")));
         QCOMPARE(Policz(qRgb(0, 0, 0)), 0);
         QCOMPARE(Policz(qRgb(255, 0, 0)), 0);
@@ -236,8 +239,9 @@ private Q_SLOTS:
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Mx-My curve at NEd = 0,0 kN"));
-        QVERIFY2(Werdykt().contains(QStringLiteral("normal temperature: utilisation along the ray")),
-                 qPrintable(Werdykt()));
+        QVERIFY2(
+            Werdykt().contains(QStringLiteral("normal temperature: utilisation along the ray")),
+            qPrintable(Werdykt()));
         QTest::mouseClick(K<TObraz>(okno.get(), "img_Polski_"), Qt::LeftButton);
         QVERIFY(Werdykt().contains(QStringLiteral("temperatura normalna: wykorzystanie")));
     }
@@ -267,8 +271,8 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         Wybierz(menu, 2);
         QCOMPARE(dialogi->zapytania.size(), 2);
-        QCOMPARE(dialogi->zapytania[1].tytul,
-                 angielski ? QStringLiteral("Saving the report") : QStringLiteral("Zapisywanie raportu"));
+        QCOMPARE(dialogi->zapytania[1].tytul, angielski ? QStringLiteral("Saving the report")
+                                                        : QStringLiteral("Zapisywanie raportu"));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files).size(), 1);
 
         dialogi->pliki.emplace_back(TWybranyPlik{katalog.filePath(QStringLiteral("raport")), 1});
@@ -312,7 +316,8 @@ private Q_SLOTS:
         Wybierz(menu, 2);
         QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('\n')));
         QProcess tekst;
-        tekst.start(QStringLiteral(TARLUN_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        tekst.start(QStringLiteral(TARLUN_PDFTOTEXT),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(tekst.waitForFinished(30000));
         const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
         QCOMPARE(t.contains(QStringLiteral("Nie podano punktu obliczeniowego.")), !punkt);
@@ -328,12 +333,15 @@ private Q_SLOTS:
                 MRd = std::max(MRd, a.M + (b.M - a.M) * (1000 - a.N) / (b.N - a.N));
         }
         QVERIFY(MRd > 150);
-        const QString MRd_tekst = QString::number(MRd, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-        const QString wyk_tekst = QString::number(150 / MRd, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
-        const QRegularExpression wiersz(QStringLiteral("1\\s+150,0\\s+1000,0\\s+\\S+.*%1.*%2.*tak")
-                                            .arg(QRegularExpression::escape(MRd_tekst),
-                                                 QRegularExpression::escape(wyk_tekst)));
-        QVERIFY2(wiersz.match(t).hasMatch(), qPrintable(MRd_tekst + " " + wyk_tekst + "\n" + t.right(2500)));
+        const QString MRd_tekst =
+            QString::number(MRd, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString wyk_tekst =
+            QString::number(150 / MRd, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QRegularExpression wiersz(
+            QStringLiteral("1\\s+150,0\\s+1000,0\\s+\\S+.*%1.*%2.*tak")
+                .arg(QRegularExpression::escape(MRd_tekst), QRegularExpression::escape(wyk_tekst)));
+        QVERIFY2(wiersz.match(t).hasMatch(),
+                 qPrintable(MRd_tekst + " " + wyk_tekst + "\n" + t.right(2500)));
     }
 
     // The chart as a file: SVG or PNG by the ending, the chosen form's ending added to a name
@@ -342,7 +350,8 @@ private Q_SLOTS:
     {
         QTemporaryDir katalog;
         Oblicz();
-        dialogi->pliki.emplace_back(TWybranyPlik{katalog.filePath(QStringLiteral("wykres.svg")), 2});
+        dialogi->pliki.emplace_back(
+            TWybranyPlik{katalog.filePath(QStringLiteral("wykres.svg")), 2});
         QMenu* menu = Menu_Wykresu();
         QVERIFY(menu != nullptr);
         Wybierz(menu, 3);
@@ -372,10 +381,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("pozycja"); // of the menu entry
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("jpg") << false << 3 << "wykres.jpg" << "musi kończyć się na .png lub .svg";
-        QTest::newRow("jpg_en") << true << 3 << "wykres.jpg" << "must end in .png or .svg";
-        QTest::newRow("katalog_wykres") << false << 3 << "zajety.png" << "nie można zapisać pliku";
-        QTest::newRow("katalog_raport_en") << true << 2 << "zajety.pdf" << "the file cannot be written";
+        QTest::newRow("jpg") << false << 3 << "wykres.jpg"
+                             << "musi kończyć się na .png lub .svg";
+        QTest::newRow("jpg_en") << true << 3 << "wykres.jpg"
+                                << "must end in .png or .svg";
+        QTest::newRow("katalog_wykres") << false << 3 << "zajety.png"
+                                        << "nie można zapisać pliku";
+        QTest::newRow("katalog_raport_en") << true << 2 << "zajety.pdf"
+                                           << "the file cannot be written";
     }
     void bledy_zapisu()
     {
