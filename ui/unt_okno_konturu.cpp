@@ -240,9 +240,13 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     p.setPen(QPen(szary, 2, Qt::SolidLine));
     p.drawLine(0, zero.y(), szer_ - 5, zero.y());
     p.drawLine(zero.x(), wys_, zero.x(), 0);
+    // The axes' names on white, so that no grid line crosses them.
     p.setPen(Qt::black);
-    tekst(szer_ - 25, zero.y() - 17, QStringLiteral("Mx"));
+    p.setBackground(Qt::white);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    tekst(szer_ - 25, zero.y() - 19, QStringLiteral("Mx"));
     tekst(zero.x() + 5, 5, QStringLiteral("My"));
+    p.setBackgroundMode(Qt::TransparentMode);
 
     for (const TKontur* k : kontury) {
         QPolygon obrys;
