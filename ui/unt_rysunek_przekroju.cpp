@@ -1,6 +1,7 @@
 #include "unt_rysunek_przekroju.h"
 
 #include "unt_liczby.h"
+#include "unt_struktury.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,8 +30,8 @@ void Rysuj_Przekroj(const TWejscie &w, QImage &obraz)
 
     const double hb = w.szer / 2;
     const double hh = w.wys / 2;
-    const double dx = (hb - (-hb)) + 1e-8;
-    const double dy = (hh - (-hh)) + 1e-8;
+    const double dx = (hb - (-hb)) + dodatek; // a zero side divides nothing by zero
+    const double dy = (hh - (-hh)) + dodatek;
     const double sx = (W - 10) / dx;
     const double sy = (H - 10) / dy;
     const double s = sx < sy ? sx : sy;

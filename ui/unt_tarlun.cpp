@@ -7,17 +7,24 @@
 #include "unt_kontrolki.h"
 #include "unt_language.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 #include "unt_napisy_pozaru.h"
 #include "unt_obrazki.h"
+#include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
 #include "unt_wersja.h"
+#include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
+#include "unt_sprawdzenie.h"
 #include "unt_uklad_strony.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,9 +49,18 @@ const QString filtr_danych =
     QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Pliki danych (*.xml)|*.xml|Wszystkie pliki|*.*");
 
 QString Napis(int indeks) { return QString::fromStdString(napisy.at(indeks)); }
+QString Napis_Okna(int indeks) { return QString::fromStdString(napisy_okien.at(indeks)); }
 
-// A decimal comma or point; a text that is no number takes the field's default.
-double Liczba(const QLineEdit* e, double domyslna)
+// The window's keyboard shortcuts.
+const QKeySequence skrot_wczytaj(Qt::CTRL | Qt::Key_O);
+const QKeySequence skrot_zapisz(Qt::CTRL | Qt::Key_S);
+const QKeySequence skrot_eksport(Qt::CTRL | Qt::Key_E);
+const QKeySequence skrot_drukuj(Qt::CTRL | Qt::Key_P);
+const QKeySequence skrot_informacja(Qt::Key_F1);
+
+// A field's text with a decimal comma or point; a text that is no number takes the
+// field's default.
+double Liczba_Z_Pola(const QLineEdit* e, double domyslna)
 {
     return Tekst_Na_Liczbe(e->text().toStdString(), TSeparator::przecinek_kropka)
         .value_or(domyslna);
@@ -96,6 +113,7 @@ void Wpisz(QLineEdit* e, const QString& tekst)
         e->setText(tekst);
 }
 
+
 } // namespace
 
 Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
@@ -130,11 +148,14 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
     frm_Wykres = new Tfrm_Wykres(this, stan_);
     frm_Wydruk = new Tfrm_Wydruk(this);
+    frm_Kontur = new Tfrm_Kontur(this, stan_);
     Utworz_Prety();
     Pokaz_Prety();
     Polacz_Zdarzenia();
     Ustaw_Domyslne();
     Ustaw_Kolejnosc_Tab();
+    Utworz_Skroty();
+    Ustaw_Podpowiedzi();
     Rysuj_Przekroj(Wejscie_Z_Okna());
 
     // Centred on the desktop.
@@ -268,6 +289,8 @@ void Tfrm_Tarlun::Utworz_Komponenty()
                     QStringLiteral("dane_tarlun")};
     sfd_Zapisz_ = {QStringLiteral("Zapisywanie danych"), filtr_danych, 2, QStringLiteral("xml"),
                    QStringLiteral("dane_tarlun")};
+    sfd_Raport_ = {QString(), QString(), 1, QStringLiteral("pdf"), QStringLiteral("raport_tarlun")};
+    sfd_Wykres_ = {QString(), QString(), 1, QStringLiteral("png"), QStringLiteral("wykres_tarlun")};
     sfd_ZapiszMN_ = {QStringLiteral("Zapisywanie wyników"),
                      QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*"), 1,
                      QStringLiteral("txt"), QStringLiteral("wyniki_N-M")};
@@ -422,17 +445,16 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     for (const auto& para : polecenia) {
         QPushButton* przycisk = para.first;
         const auto polecenie = para.second;
-        connect(przycisk, &QPushButton::clicked, this, [this, przycisk, polecenie] {
-            Raportuj_Bledy(przycisk, [this, polecenie] {
-                try {
-                    (this->*polecenie)();
-                } catch (const TBlad& blad) {
-                    // Worded in the window's language.
-                    throw std::runtime_error(Opis_Bledu(blad, jezyk));
-                }
-            });
-        });
+        connect(przycisk, &QPushButton::clicked, this,
+                [this, przycisk, polecenie] { Wykonaj(przycisk, polecenie); });
     }
+    connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur, [this] {
+        Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); });
+    });
+    connect(frm_Wykres->act_Raport_, &QAction::triggered, frm_Wykres,
+            [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Raport_Click); });
+    connect(frm_Wykres->act_Zapisz_Wykres_, &QAction::triggered, frm_Wykres,
+            [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Zapisz_Wykres_Click); });
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
@@ -446,8 +468,60 @@ void Tfrm_Tarlun::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && pierwsza_aktywacja) {
         pierwsza_aktywacja = false;
         // Shown once the activation is over, not from inside it.
-        QTimer::singleShot(0, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+        QTimer::singleShot(0, this, &Tfrm_Tarlun::Pierwsza_Aktywacja);
     }
+}
+
+void Tfrm_Tarlun::Pierwsza_Aktywacja()
+{
+    img_LogoDravo_Click();
+    if (!plik_startowy_.isEmpty())
+        Wykonaj(this, &Tfrm_Tarlun::Wczytaj_Plik_Startowy);
+}
+
+void Tfrm_Tarlun::Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)())
+{
+    Raportuj_Bledy(nadawca, [this, polecenie] {
+        try {
+            (this->*polecenie)();
+        } catch (const TBlad& blad) {
+            // Worded in the window's language.
+            throw std::runtime_error(Opis_Bledu(blad, jezyk));
+        } catch (const TBlad_Raportu& blad) {
+            // Worded in the window's language, with the value it names.
+            using R = TBlad_Raportu::TRodzaj;
+            const int napis = blad.rodzaj == R::brak_wynikow          ? no_blad_brak_wynikow
+                              : blad.rodzaj == R::liczba_nieskonczona ? no_blad_liczba
+                              : blad.rodzaj == R::format_pliku        ? no_blad_format
+                              : blad.rodzaj == R::zapis               ? no_blad_zapis
+                                                                      : no_blad_aplikacja;
+            QString tekst = Napis_Okna(napis + jezyk);
+            if (tekst.contains(QLatin1String("%1")))
+                tekst = tekst.arg(QString::fromStdString(blad.wartosc));
+            throw std::runtime_error(tekst.toStdString());
+        }
+    });
+}
+
+void Tfrm_Tarlun::Utworz_Skroty()
+{
+    // Each shortcut presses its button, so it does just what the button does, and only
+    // while the button is enabled.
+    const std::pair<QKeySequence, QPushButton*> skroty[] = {{skrot_wczytaj, btn_Wczytaj_},
+                                                            {skrot_zapisz, btn_Zapisz_},
+                                                            {skrot_eksport, btn_ZapiszMN_},
+                                                            {skrot_drukuj, btn_Wydruk_}};
+    for (const auto& [klawisze, przycisk] : skroty) {
+        auto* skrot = new QShortcut(klawisze, this);
+        skrot->setObjectName(QStringLiteral("skr_") + przycisk->objectName());
+        connect(skrot, &QShortcut::activated, przycisk, [przycisk] {
+            if (przycisk->isEnabled())
+                przycisk->click();
+        });
+    }
+    auto* informacja = new QShortcut(skrot_informacja, this);
+    informacja->setObjectName(QStringLiteral("skr_informacja"));
+    connect(informacja, &QShortcut::activated, this, &Tfrm_Tarlun::img_LogoDravo_Click);
 }
 
 void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
@@ -476,6 +550,7 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
     Odswiez_Wykres();
+    frm_Kontur->Wycofaj();
 }
 
 void Tfrm_Tarlun::Odswiez_Wykres()
@@ -499,9 +574,11 @@ void Tfrm_Tarlun::lbe_Dane_Change(QLineEdit* nadawca)
 
 void Tfrm_Tarlun::lbe_MEd_NEd_Change()
 {
-    stan_.MEd = Liczba(lbe_MEd_, TWejscie{}.MEd);
-    stan_.NEd = Liczba(lbe_NEd_, TWejscie{}.NEd);
+    stan_.MEd = Liczba_Z_Pola(lbe_MEd_, TWejscie{}.MEd);
+    stan_.NEd = Liczba_Z_Pola(lbe_NEd_, TWejscie{}.NEd);
     Odswiez_Wykres();
+    if (frm_Kontur != nullptr && frm_Kontur->isVisible())
+        frm_Kontur->Odswiez();
 }
 
 void Tfrm_Tarlun::lbe_skok_MN_Change()
@@ -535,25 +612,6 @@ void Tfrm_Tarlun::chk_Krawedz_Click()
 
 void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(Wejscie_Z_Okna()); }
 
-// The window's edit of each numeric field of the data file, in the file's order
-// (pola_wejscia), then the bar count.
-std::array<QLineEdit*, 8> Tfrm_Tarlun::Pola_Pliku() const
-{
-    std::array<QLineEdit*, 8> pola{};
-    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
-        const auto p = pola_wejscia[i].pole;
-        pola[i] = p == &TWejscie::szer      ? lbe_Szer_
-                  : p == &TWejscie::wys     ? lbe_Wys_
-                  : p == &TWejscie::fck     ? lbe_Fck_
-                  : p == &TWejscie::gamma_C ? lbe_gammaC_
-                  : p == &TWejscie::fyk     ? lbe_Fyk_
-                  : p == &TWejscie::Es      ? lbe_Es_
-                                            : lbe_Glebokosc_;
-    }
-    pola[7] = lbe_Liczba_Pret_;
-    return pola;
-}
-
 TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 {
     // A text that does not convert takes the default of its field.
@@ -563,15 +621,15 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     w.podzial_Y = Calkowita(lbe_podziaY_, d.podzial_Y);
     w.skok_M = Calkowita(lbe_skok_M_, d.skok_M);
     w.skok_N = Calkowita(lbe_skok_N_, d.skok_N);
-    w.fck = Liczba(lbe_Fck_, d.fck);
-    w.gamma_C = Liczba(lbe_gammaC_, d.gamma_C);
-    w.wys = Liczba(lbe_Wys_, d.wys);
-    w.szer = Liczba(lbe_Szer_, d.szer);
-    w.fyk = Liczba(lbe_Fyk_, d.fyk);
-    w.Es = Liczba(lbe_Es_, d.Es);
-    w.MEd = Liczba(lbe_MEd_, d.MEd);
-    w.NEd = Liczba(lbe_NEd_, d.NEd);
-    w.glebokosc = Liczba(lbe_Glebokosc_, d.glebokosc);
+    w.fck = Liczba_Z_Pola(lbe_Fck_, d.fck);
+    w.gamma_C = Liczba_Z_Pola(lbe_gammaC_, d.gamma_C);
+    w.wys = Liczba_Z_Pola(lbe_Wys_, d.wys);
+    w.szer = Liczba_Z_Pola(lbe_Szer_, d.szer);
+    w.fyk = Liczba_Z_Pola(lbe_Fyk_, d.fyk);
+    w.Es = Liczba_Z_Pola(lbe_Es_, d.Es);
+    w.MEd = Liczba_Z_Pola(lbe_MEd_, d.MEd);
+    w.NEd = Liczba_Z_Pola(lbe_NEd_, d.NEd);
+    w.glebokosc = Liczba_Z_Pola(lbe_Glebokosc_, d.glebokosc);
     w.kraw_gorna = chk_Gorna_->isChecked();
     w.kraw_dolna = chk_Dolna_->isChecked();
     w.kraw_lewa = chk_Lewa_->isChecked();
@@ -583,8 +641,8 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     w.rodzaj_stali = rbn_Walcowana_->isChecked() ? 1 : rbn_NaZimno_->isChecked() ? 2 : 0;
     const int n = std::clamp(Calkowita(lbe_Liczba_Pret_, 0), 0, maks_pretow);
     for (int i = 1; i <= n; ++i)
-        w.prety.push_back({Liczba(edt_prety[i][1], 0), Liczba(edt_prety[i][2], 0),
-                           Liczba(edt_prety[i][3], 0), Liczba(edt_prety[i][4], 0)});
+        w.prety.push_back({Liczba_Z_Pola(edt_prety[i][1], 0), Liczba_Z_Pola(edt_prety[i][2], 0),
+                           Liczba_Z_Pola(edt_prety[i][3], 0), Liczba_Z_Pola(edt_prety[i][4], 0)});
     return w;
 }
 
@@ -667,6 +725,8 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     };
     setWindowTitle(napis(n_tytul));
     frm_Wykres->setWindowTitle(napis(n_tytul));
+    frm_Wykres->Ustaw_Jezyk(jezyk);
+    frm_Kontur->Ustaw_Jezyk(jezyk);
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
@@ -693,8 +753,17 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     przycisk(btn_Zapisz_, napis(n_zapisz));
     lbl_Wersja_->setText(napis(n_wersja));
     lbl_Wersja_->adjustSize();
-    img_LogoDravo_->setToolTip(napis(n_logo_podpowiedz));
+    Ustaw_Podpowiedzi();
     img_Pozar_->setToolTip(QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia + jezyk)));
+}
+
+void Tfrm_Tarlun::Ustaw_Podpowiedzi()
+{
+    img_LogoDravo_->setToolTip(Napis_Okna(no_podp_logo + jezyk));
+    btn_Wczytaj_->setToolTip(Napis_Okna(no_podp_wczytaj + jezyk));
+    btn_Zapisz_->setToolTip(Napis_Okna(no_podp_zapisz + jezyk));
+    btn_ZapiszMN_->setToolTip(Napis_Okna(no_podp_zapisz_mn + jezyk));
+    btn_Wydruk_->setToolTip(Napis_Okna(no_podp_drukuj + jezyk));
 }
 
 void Tfrm_Tarlun::btn_ZapiszMN_Click()
@@ -706,6 +775,23 @@ void Tfrm_Tarlun::btn_ZapiszMN_Click()
     sfd_ZapiszMN_.indeks_filtra = plik->indeks_filtra;
     const std::string tabela = Tabela_Krzywych(stan_);
     Zapisz_Plik(plik->nazwa, QByteArray(tabela.data(), static_cast<qsizetype>(tabela.size())));
+}
+
+std::array<QLineEdit*, 8> Tfrm_Tarlun::Pola_Pliku() const
+{
+    std::array<QLineEdit*, 8> pola{};
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i) {
+        const auto p = pola_wejscia[i].pole;
+        pola[i] = p == &TWejscie::szer      ? lbe_Szer_
+                  : p == &TWejscie::wys     ? lbe_Wys_
+                  : p == &TWejscie::fck     ? lbe_Fck_
+                  : p == &TWejscie::gamma_C ? lbe_gammaC_
+                  : p == &TWejscie::fyk     ? lbe_Fyk_
+                  : p == &TWejscie::Es      ? lbe_Es_
+                                            : lbe_Glebokosc_;
+    }
+    pola[7] = lbe_Liczba_Pret_;
+    return pola;
 }
 
 void Tfrm_Tarlun::btn_Zapisz_Click()
@@ -727,6 +813,7 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
         d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
                            edt_prety[k][3]->text(), edt_prety[k][4]->text()});
     Zapisz_Plik(plik->nazwa, plik->indeks_filtra == 1 ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
+    plik_przekroju_ = QFileInfo(plik->nazwa).fileName();
 }
 
 void Tfrm_Tarlun::btn_Wczytaj_Click()
@@ -736,11 +823,30 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         return;
     ofd_Wczytaj_.nazwa = plik->nazwa;
     ofd_Wczytaj_.indeks_filtra = plik->indeks_filtra;
-    if (plik->indeks_filtra == 1 || plik->indeks_filtra == 2) {
+    Wczytaj_Dane(plik->nazwa, plik->indeks_filtra);
+}
+
+void Tfrm_Tarlun::Wczytaj_Plik_Startowy()
+{
+    const QString rozszerzenie = QFileInfo(plik_startowy_).suffix().toLower();
+    const int indeks = rozszerzenie == QLatin1String("txt")   ? 1
+                       : rozszerzenie == QLatin1String("xml") ? 2
+                                                              : 0;
+    if (indeks == 0)
+        throw TBlad_Pliku(Napis_Okna(no_nieznany_plik + jezyk).arg(plik_startowy_).toStdString());
+    // As though chosen in the load dialog, which then offers it again.
+    ofd_Wczytaj_.nazwa = plik_startowy_;
+    ofd_Wczytaj_.indeks_filtra = indeks;
+    Wczytaj_Dane(plik_startowy_, indeks);
+}
+
+void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
+{
+    if (indeks_filtra == 1 || indeks_filtra == 2) {
         // The whole file is read and checked before any control changes.
-        const QByteArray zawartosc = Czytaj_Plik(plik->nazwa);
+        const QByteArray zawartosc = Czytaj_Plik(plik);
         const TDane_Przekroju d =
-            plik->indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
+            indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
         const auto pola = Pola_Pliku();
         for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
             Wpisz(pola[i], d.wartosci[i]);
@@ -749,6 +855,7 @@ void Tfrm_Tarlun::btn_Wczytaj_Click()
         for (int k = 1; k <= n; ++k)
             for (int c = 1; c <= 4; ++c)
                 Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
+        plik_przekroju_ = QFileInfo(plik).fileName();
     }
     Rysuj_Przekroj(Wejscie_Z_Okna());
     update();
@@ -792,4 +899,77 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     frm_Wykres->resize(uklad.szer_wykresu, uklad.wys_wykresu);
     frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku());
     frm_Wydruk->Drukuj(drukarka, dane.ppi);
+}
+
+TDane_Wykresu Tfrm_Tarlun::Dane_Wykresu() const
+{
+    TDane_Wykresu d;
+    d.jezyk = jezyk;
+    if (stan_.pokaz_punkt)
+        d.punkty.push_back({std::string(), stan_.MEd, stan_.NEd});
+    return d;
+}
+
+void Tfrm_Tarlun::act_Raport_Click()
+{
+    if (!stan_.obliczone)
+        return;
+    sfd_Raport_.tytul = Napis_Okna(no_tytul_raportu + jezyk);
+    sfd_Raport_.filtr = Napis_Okna(no_filtr_raportu + jezyk);
+    const auto plik = dialogi_.Plik_Do_Zapisu(frm_Wykres, sfd_Raport_);
+    if (!plik)
+        return;
+    sfd_Raport_.nazwa = plik->nazwa;
+    QString nazwa = plik->nazwa;
+    if (QFileInfo(nazwa).suffix().isEmpty())
+        nazwa += QStringLiteral(".pdf");
+    TDane_Raportu d;
+    d.wejscie = Wejscie_Z_Okna();
+    d.plik_przekroju = plik_przekroju_;
+    d.data = QDate::currentDate();
+    d.jezyk = jezyk;
+    if (stan_.pokaz_punkt) {
+        // The design point shown on the chart, with its check against each region.
+        const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
+        auto obszar = [this](const TOcena& o) {
+            TSprawdzenie_Obszaru r;
+            r.MRd_plus = o.MRd_plus;
+            r.MRd_minus = o.MRd_minus;
+            r.wykorzystanie_N = o.wykorzystanie_N;
+            if (!o.powod_N.empty())
+                r.powod = Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
+                                     jezyk)
+                              .toStdString();
+            r.wykorzystanie_linii = o.wykorzystanie_linii;
+            r.wewnatrz = o.wewnatrz;
+            return r;
+        };
+        TPunkt_Raportu punkt;
+        punkt.MEd = stan_.MEd;
+        punkt.NEd = stan_.NEd;
+        punkt.normalna = obszar(w.normalna);
+        if (w.pozar)
+            punkt.pozar = obszar(*w.pozar);
+        d.punkty.push_back(punkt);
+    }
+    Zapisz_Raport(nazwa, stan_, d);
+}
+
+void Tfrm_Tarlun::act_Zapisz_Wykres_Click()
+{
+    if (!stan_.obliczone)
+        return;
+    sfd_Wykres_.tytul = Napis_Okna(no_tytul_wykresu + jezyk);
+    sfd_Wykres_.filtr = Napis_Okna(no_filtr_wykresu + jezyk);
+    const auto plik = dialogi_.Plik_Do_Zapisu(frm_Wykres, sfd_Wykres_);
+    if (!plik)
+        return;
+    sfd_Wykres_.nazwa = plik->nazwa;
+    sfd_Wykres_.indeks_filtra = plik->indeks_filtra;
+    sfd_Wykres_.rozszerzenie = plik->indeks_filtra == 2 ? QStringLiteral("svg") : QStringLiteral("png");
+    // A name without an ending takes the chosen form's; any other ending is the user's.
+    QString nazwa = plik->nazwa;
+    if (QFileInfo(nazwa).suffix().isEmpty())
+        nazwa += QLatin1Char('.') + sfd_Wykres_.rozszerzenie;
+    Zapisz_Wykres(nazwa, stan_, Dane_Wykresu());
 }

@@ -6,6 +6,7 @@
 #include "unt_dialogi.h"
 #include "unt_struktury.h"
 #include "unt_wejscie.h"
+#include "unt_wykres_wektor.h"
 
 #include <QWidget>
 
@@ -26,6 +27,7 @@ class TEdytaPodpisana;
 class TGoraDol;
 class TObraz;
 class TPanel;
+class Tfrm_Kontur;
 class Tfrm_Wykres;
 class Tfrm_Wydruk;
 
@@ -42,15 +44,20 @@ public:
     // Types the burnt depth [m] and the temperatures [°C] of the first bars into their fields,
     // so that the results are withdrawn as for typing, and redraws the section view.
     void Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury);
+    // A section file to load after the information message of the first activation, as
+    // "Wczytaj dane" loads it: the XML form for .xml, the text form for .txt (any case).
+    void Otworz_Przy_Starcie(const QString& plik) { plik_startowy_ = plik; }
     // The controls and the two other windows are private; each has an object name equal to
-    // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres" and
-    // "frm_Wydruk"), by which tests find them.
+    // its member's (the bar rows "edt_pret_<row>_<column>", the windows "frm_Wykres",
+    // "frm_Wydruk" and "frm_Kontur"), by which tests find them.
 
     bool pierwsza_aktywacja = true;
     std::uint8_t jezyk = 0; // 0 Polish, 1 English
     TOpcjePliku sfd_ZapiszMN_;
     TOpcjePliku ofd_Wczytaj_;
     TOpcjePliku sfd_Zapisz_;
+    TOpcjePliku sfd_Raport_; // the chart window's "Zapisz raport PDF…"
+    TOpcjePliku sfd_Wykres_; // the chart window's "Zapisz wykres…"
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -71,6 +78,8 @@ private Q_SLOTS:
     void btn_ZapiszMN_Click();
     void btn_Wczytaj_Click();
     void btn_Zapisz_Click();
+    void act_Raport_Click();
+    void act_Zapisz_Wykres_Click();
     void t_Licznik_Timer();
     void img_Polski_Click();
     void img_English_Click();
@@ -80,6 +89,7 @@ private:
     // The windows and controls, found by their object names from outside.
     Tfrm_Wykres* frm_Wykres = nullptr;
     Tfrm_Wydruk* frm_Wydruk = nullptr;
+    Tfrm_Kontur* frm_Kontur = nullptr;
     std::array<QLabel*, maks_pretow + 1> lbl_prety{};                 // [1..50]
     std::array<std::array<QLineEdit*, 5>, maks_pretow + 1> edt_prety{}; // [1..50][1..4]
 
@@ -148,8 +158,21 @@ private:
     void Ustaw_Napisy();
     void Wycofaj_Wyniki();
     void Odswiez_Wykres();
+    void Utworz_Skroty();
+    // The hints of the buttons and pictures, with their shortcuts, in the window's language.
+    void Ustaw_Podpowiedzi();
+    // The first activation: the information message, then the file given at start.
+    void Pierwsza_Aktywacja();
+    // Reads the whole file in the form of the filter (1 text, 2 XML), then fills the fields.
+    void Wczytaj_Dane(const QString& plik, int indeks_filtra);
+    void Wczytaj_Plik_Startowy();
+    // Runs a command of the window; its error is reported at once, worded in its language.
+    void Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)());
+    // The chart's points: the design point while it is shown.
+    TDane_Wykresu Dane_Wykresu() const;
     TWejscie Wejscie_Z_Okna() const;
-    // The edit of each numeric field of the data file, in the file's order, then the bar count.
+    // The window's edit of each numeric field of the data file, in the file's order
+    // (pola_wejscia), then the bar count.
     std::array<QLineEdit*, 8> Pola_Pliku() const;
     // Draws the section into the image of img_Przekroj_.
     void Rysuj_Przekroj(const TWejscie& wejscie);
@@ -157,5 +180,7 @@ private:
 
     TDialogi& dialogi_;
     TStan stan_;
+    QString plik_startowy_;
+    QString plik_przekroju_; // the section file last loaded or saved, for the report
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes
 };

@@ -2,8 +2,11 @@
 
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 
@@ -12,7 +15,6 @@
 namespace {
 constexpr double margines = 0.03;      // of the extent, on each side of the curves
 constexpr int wolne_piksele = 10;       // left free across the picture in each direction
-constexpr double straznik = 0.00000001; // keeps a zero extent from dividing by zero
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
 } // namespace
@@ -31,6 +33,33 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     connect(img_Wykres_, &TObraz::Ruch_Myszy, this, &Tfrm_Wykres::img_Wykres_MouseMove);
     resize(484, 462);
     Inicjuj_Skale();
+
+    mnu_Wykres_ = new QMenu(this);
+    mnu_Wykres_->setObjectName(QStringLiteral("mnu_Wykres_"));
+    act_Kontur_ = mnu_Wykres_->addAction(QString());
+    act_Kontur_->setObjectName(QStringLiteral("act_Kontur_"));
+    mnu_Wykres_->addSeparator();
+    act_Raport_ = mnu_Wykres_->addAction(QString());
+    act_Raport_->setObjectName(QStringLiteral("act_Raport_"));
+    act_Zapisz_Wykres_ = mnu_Wykres_->addAction(QString());
+    act_Zapisz_Wykres_->setObjectName(QStringLiteral("act_Zapisz_Wykres_"));
+    Ustaw_Jezyk(0);
+}
+
+void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
+{
+    auto napis = [jezyk](int i) { return QString::fromStdString(napisy_okien.at(i + jezyk)); };
+    act_Kontur_->setText(napis(no_menu_kontur));
+    act_Raport_->setText(napis(no_menu_raport));
+    act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
+}
+
+void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
+{
+    for (QAction* a : {act_Kontur_, act_Raport_, act_Zapisz_Wykres_})
+        a->setEnabled(stan_.obliczone);
+    mnu_Wykres_->popup(e->globalPos());
+    e->accept();
 }
 
 void Tfrm_Wykres::Inicjuj_Skale()
@@ -100,8 +129,8 @@ void Tfrm_Wykres::Oblicz_Skale()
     M_do = stan_.max_M + (stan_.max_M - stan_.min_M) * margines;
     N_do = stan_.max_N + (stan_.max_N - stan_.min_N) * margines;
     N_od = stan_.min_N - (stan_.max_N - stan_.min_N) * margines;
-    const double dM = (M_do - M_od) + straznik;
-    const double dN = (N_do - N_od) + straznik;
+    const double dM = (M_do - M_od) + dodatek; // a zero extent divides nothing by zero
+    const double dN = (N_do - N_od) + dodatek;
     skala_M = (W - wolne_piksele) / dM;
     skala_N = (H - wolne_piksele) / dN;
     x0 = Na_Piksel(-M_od * skala_M + (W - skala_M * dM) / 2.0);

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QAction;
+class QMenu;
 class QPainter;
 class TObraz;
 class TPanel;
@@ -20,6 +22,13 @@ public:
 
     TPanel* pnl_Wykres_;
     TObraz* img_Wykres_;
+    // The context menu of the right mouse button; its owner binds the actions, which are
+    // enabled only while there are results.
+    QMenu* mnu_Wykres_;
+    QAction* act_Kontur_;        // the Mx-My curve at NEd
+    QAction* act_Raport_;        // the PDF report
+    QAction* act_Zapisz_Wykres_; // the chart as a PNG or SVG file
+    void Ustaw_Jezyk(int jezyk);
 
     // The view mapping of the last paint, in logical pixels.
     std::int32_t x0;  // px from the left edge to M = 0
@@ -46,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private Q_SLOTS:
     void img_Wykres_MouseMove(int x, int y);

@@ -23,9 +23,9 @@ private:
 
     // A control of the main window, by its name.
     template <typename T>
-    T* K(const char* nazwa) const
+    T *K(const char *nazwa) const
     {
-        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        T *k = okno->findChild<T *>(QString::fromLatin1(nazwa));
         if (k == nullptr)
             qFatal("the main window has no %s", nazwa);
         return k;

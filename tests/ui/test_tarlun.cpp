@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -637,6 +638,140 @@ private Q_SLOTS:
         QVERIFY(Wyniki_Dostepne());
     }
 
+    // A file given at start loads after the information message, in the form its ending names
+    // in any case; a file that does not load is reported and leaves the defaults.
+    void plik_przy_starcie_data()
+    {
+        const QByteArray xml =
+            "<?xml version=\"1.0\"?>\r\n<dane_tarlun><szer>0,4</szer><wys>0,6</wys><fck>30</fck>"
+            "<wsp>1,5</wsp><fyk>500</fyk><Es>210</Es><glebokosc>0,02</glebokosc>"
+            "<liczba_pretow>2</liczba_pretow><pret_nr_1 X=\"-0,15\" Y=\"-0,25\" pole=\"3,1\" "
+            "temp=\"20\"/><pret_nr_2 X=\"0,15\" Y=\"0,25\" pole=\"3,1\" temp=\"450\"/>"
+            "</dane_tarlun>";
+        const QByteArray tekst = "0,4\r\n0,6\r\n30\r\n1,5\r\n500\r\n210\r\n0,02\r\n2\r\n-0,15\r\n"
+                                 "-0,25\r\n3,1\r\n20\r\n0,15\r\n0,25\r\n3,1\r\n450\r\n";
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("blad"); // empty: the file loads
+        QTest::newRow("xml") << "przekroj.xml" << xml << "";
+        QTest::newRow("XML_wielkie") << "PRZEKROJ.XML" << xml << "";
+        QTest::newRow("txt") << "przekroj.Txt" << tekst << "";
+        QTest::newRow("xml_jako_tekst") << "przekroj.txt" << xml << "Wiersz 8";
+        QTest::newRow("zly_xml") << "zly.xml" << xml.left(60) << "XML";
+        QTest::newRow("inne_rozszerzenie") << "przekroj.dat" << xml << "nieznany rodzaj";
+        QTest::newRow("brak_pliku") << "" << QByteArray() << "brak.xml";
+    }
+    void plik_przy_starcie()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, blad);
+        QTemporaryDir katalog;
+        QString sciezka = katalog.filePath(QStringLiteral("brak.xml"));
+        if (!nazwa.isEmpty()) {
+            sciezka = katalog.filePath(nazwa);
+            QFile f(sciezka);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(plik);
+        }
+        okno->Otworz_Przy_Starcie(sciezka);
+        // Nothing before the first activation.
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,35"));
+        Pokaz_Aktywne();
+        QTRY_COMPARE(dialogi->komunikaty.size(), blad.isEmpty() ? 1 : 2);
+        QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Program został wykonany w")));
+        if (!blad.isEmpty()) {
+            QVERIFY2(dialogi->komunikaty[1].contains(blad), qPrintable(dialogi->komunikaty[1]));
+            QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,35"));
+            QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
+            QCOMPARE(Pret(6, 4)->text(), QStringLiteral("620"));
+            return;
+        }
+        const std::pair<const char*, const char*> pola[] = {
+            {"lbe_Szer_", "0,4"}, {"lbe_Wys_", "0,6"}, {"lbe_Fck_", "30"},
+            {"lbe_gammaC_", "1,5"}, {"lbe_Fyk_", "500"}, {"lbe_Es_", "210"},
+            {"lbe_Glebokosc_", "0,02"}, {"lbe_Liczba_Pret_", "2"}};
+        for (const auto& [pole, tekst] : pola)
+            QCOMPARE(K<TEdytaPodpisana>(pole)->text(), QString::fromUtf8(tekst));
+        QCOMPARE(Pret(1, 1)->text(), QStringLiteral("-0,15"));
+        QCOMPARE(Pret(2, 4)->text(), QStringLiteral("450"));
+        QVERIFY(!Pret(3, 1)->isVisible());
+        // The load dialog offers the file next time, in its form.
+        QCOMPARE(okno->ofd_Wczytaj_.nazwa, sciezka);
+        QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, nazwa.endsWith(QStringLiteral("xml"), Qt::CaseInsensitive) ? 2 : 1);
+    }
+
+    // Ctrl+O, Ctrl+S, Ctrl+E and Ctrl+P press their buttons, also from a focused field, and
+    // do nothing while the button is disabled; F1 shows the information message.
+    void skroty_klawiszowe()
+    {
+        QTemporaryDir katalog;
+        const QString dane = katalog.filePath(QStringLiteral("dane.xml"));
+        const QString wyniki = katalog.filePath(QStringLiteral("wyniki.txt"));
+        const QString wydruk = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        dialogi->plik_pdf = wydruk; // the print dialog, when asked, prints into it
+        Pokaz_Aktywne();
+        QTRY_COMPARE(dialogi->komunikaty.size(), 1); // the information message
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+        QCOMPARE(dialogi->komunikaty[1], dialogi->komunikaty[0]);
+
+        // No results: Ctrl+E and Ctrl+P ask nothing.
+        K<TEdytaPodpisana>("lbe_Szer_")->setFocus();
+        QTest::keyClick(okno.get(), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(okno.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(dialogi->zapytania.isEmpty());
+        QVERIFY(!QFile::exists(wydruk));
+
+        // Ctrl+S from the focused width field saves what "Zapisz dane" saves.
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,45"));
+        dialogi->pliki.emplace_back(TWybranyPlik{dane, 2});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogi->zapytania.size(), 1);
+        QCOMPARE(dialogi->zapytania[0].tytul, QStringLiteral("Zapisywanie danych"));
+        QFile zapisany(dane);
+        QVERIFY(zapisany.open(QIODevice::ReadOnly));
+        QVERIFY(zapisany.readAll().contains("<szer>0,45</szer>"));
+
+        // Ctrl+O loads it back over another width.
+        K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,5"));
+        dialogi->pliki.emplace_back(TWybranyPlik{dane, 2});
+        QTest::keyClick(okno.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogi->zapytania.size(), 2);
+        QCOMPARE(dialogi->zapytania[1].tytul, QStringLiteral("Wczytywanie danych"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,45"));
+
+        // With results, Ctrl+E in a focused bar field exports the curves; Ctrl+P prints.
+        Oblicz();
+        Pokaz_Aktywne();
+        Pret(1, 1)->setFocus();
+        dialogi->pliki.emplace_back(TWybranyPlik{wyniki, 1});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(dialogi->zapytania.size(), 3);
+        QVERIFY(QFile::exists(wyniki));
+        QTest::keyClick(okno.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(QFileInfo(wydruk).size() > 1000);
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+    }
+
+    // The buttons' hints name their shortcuts in both languages.
+    void podpowiedzi_skrotow()
+    {
+        const std::pair<const char*, const char*> przyciski[] = {{"btn_Wczytaj_", "Ctrl+O"},
+                                                                 {"btn_Zapisz_", "Ctrl+S"},
+                                                                 {"btn_ZapiszMN_", "Ctrl+E"},
+                                                                 {"btn_Wydruk_", "Ctrl+P"}};
+        for (const char* flaga : {"img_English_", "img_Polski_"}) {
+            const QString przed = K<QPushButton>("btn_Wczytaj_")->toolTip();
+            QTest::mouseClick(K<TObraz>(flaga), Qt::LeftButton);
+            for (const auto& [przycisk, skrot] : przyciski)
+                QVERIFY2(K<QPushButton>(przycisk)->toolTip().contains(QString::fromLatin1(skrot)),
+                         przycisk);
+            QVERIFY(K<TObraz>("img_LogoDravo_")->toolTip().contains(QStringLiteral("F1")));
+            QVERIFY(K<QPushButton>("btn_Wczytaj_")->toolTip() != przed);
+        }
+    }
+
     void nieudany_zapis_zglasza_blad_i_nie_niszczy_pliku()
     {
         // The name is taken by a folder: the new file cannot replace it, whoever runs this.
@@ -861,7 +996,7 @@ private Q_SLOTS:
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos(), miejsce);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->Podpis()->text(), QStringLiteral("fck [MPa]"));
         QCOMPARE(K<QLabel>("lbl_pole_")->text(), QStringLiteral("Area [cm²]"));
-        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, click for info"));
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, click for info (F1)"));
         // Captions change, states and results do not.
         QVERIFY(K<QCheckBox>("chk_Gorna_")->isChecked());
         QVERIFY(K<QRadioButton>("rbn_StalB_")->isChecked());
@@ -873,7 +1008,7 @@ private Q_SLOTS:
         QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Programm designed by\r\n")));
         QCOMPARE(dialogi->komunikaty[0].count(QStringLiteral("\r\n")), 4);
         QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
-        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, kliknij po info"));
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, kliknij po info (F1)"));
         QCOMPARE(K<QPushButton>("btn_Oblicz_")->text(), QStringLiteral("Obliczenia"));
     }
 

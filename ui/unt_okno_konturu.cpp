@@ -1,0 +1,314 @@
+#include "unt_okno_konturu.h"
+
+#include "unt_kontrolki.h"
+#include "unt_liczby.h"
+#include "unt_napisy_okien.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double margines = 0.03;      // of the extent, on each side, as on the chart
+constexpr int wolne_piksele = 10;      // left free across the picture in each direction
+constexpr int gora_obrazu = 45;        // px, below the two fields
+constexpr int wys_werdyktu = 112;      // px, the verdicts' lines under the picture
+constexpr int maks_linii_siatki = 200; // per side of an axis; a finer grid is not drawn
+const QColor szary(128, 128, 128);
+const QColor zielony(0, 128, 0);
+
+QString Tekst(double v, int miejsca)
+{
+    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+}
+
+// A field's number with a decimal comma or point.
+std::optional<double> Liczba_Z_Pola(const QLineEdit* e)
+{
+    return Tekst_Na_Liczbe(e->text().toStdString(), TSeparator::przecinek_kropka);
+}
+
+} // namespace
+
+Tfrm_Kontur::Tfrm_Kontur(QWidget* wlasciciel, const TStan& stan)
+    : QWidget(wlasciciel, Qt::Window), stan_(stan)
+{
+    setObjectName(QStringLiteral("frm_Kontur"));
+    setMinimumSize(320, 360);
+    setAutoFillBackground(true);
+    lbe_MEdx_ = new TEdytaPodpisana(this, QStringLiteral("lbe_MEdx_"), QStringLiteral("MEdx [kNm]"),
+                                    QRect(5, 18, 75, 21), QStringLiteral("0"));
+    lbe_MEdy_ = new TEdytaPodpisana(this, QStringLiteral("lbe_MEdy_"), QStringLiteral("MEdy [kNm]"),
+                                    QRect(90, 18, 75, 21), QStringLiteral("0"));
+    img_Kontur_ = new TObraz(this, QStringLiteral("img_Kontur_"), QRect(0, gora_obrazu, 10, 10));
+    lbl_Werdykt_ = new QLabel(this);
+    lbl_Werdykt_->setObjectName(QStringLiteral("lbl_Werdykt_"));
+    lbl_Werdykt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Werdykt_->setWordWrap(true);
+    lbl_Werdykt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (TEdytaPodpisana* e : {lbe_MEdx_, lbe_MEdy_})
+        connect(e, &QLineEdit::textChanged, this, &Tfrm_Kontur::Odswiez);
+    resize(520, 640);
+    Ustaw_Napisy();
+}
+
+QString Tfrm_Kontur::Napis(int indeks) const
+{
+    return QString::fromStdString(napisy_okien.at(indeks + jezyk_));
+}
+
+void Tfrm_Kontur::Ustaw_Jezyk(int jezyk)
+{
+    jezyk_ = jezyk;
+    Ustaw_Napisy();
+    if (isVisible())
+        Odswiez();
+}
+
+void Tfrm_Kontur::Ustaw_Napisy()
+{
+    setWindowTitle(Napis(no_tytul_konturu).arg(Tekst(stan_.NEd, 1)));
+}
+
+void Tfrm_Kontur::Otworz()
+{
+    Wycofaj();
+    if (stan_.obliczone) {
+        przekroj_.emplace(stan_, TWarunki::normalne);
+        if (stan_.pozar_obliczony)
+            przekroj_pozaru_.emplace(stan_, TWarunki::pozar);
+    }
+    {
+        const QSignalBlocker blokada(lbe_MEdx_);
+        lbe_MEdx_->setText(QString::fromStdString(Liczba_Na_Tekst(stan_.MEd, 0, 1)));
+    }
+    {
+        const QSignalBlocker blokada(lbe_MEdy_);
+        lbe_MEdy_->setText(QStringLiteral("0"));
+    }
+    show();
+    raise();
+    activateWindow();
+    Odswiez();
+}
+
+void Tfrm_Kontur::Wycofaj()
+{
+    przekroj_.reset();
+    przekroj_pozaru_.reset();
+    kontur_.reset();
+    kontur_pozaru_.reset();
+    NEd_konturu_.reset();
+    if (isVisible())
+        Odswiez();
+}
+
+std::optional<std::pair<double, double>> Tfrm_Kontur::Punkt() const
+{
+    const auto Mx = Liczba_Z_Pola(lbe_MEdx_);
+    const auto My = Liczba_Z_Pola(lbe_MEdy_);
+    if (!Mx || !My)
+        return std::nullopt;
+    return std::pair{*Mx, *My};
+}
+
+void Tfrm_Kontur::Odswiez()
+{
+    if (przekroj_ && NEd_konturu_ != stan_.NEd) {
+        kontur_ = przekroj_->Kontur(stan_.NEd);
+        if (przekroj_pozaru_)
+            kontur_pozaru_ = przekroj_pozaru_->Kontur(stan_.NEd);
+        NEd_konturu_ = stan_.NEd;
+    }
+    Ustaw_Napisy();
+    Uloz();
+    Rysuj(img_Kontur_->Obraz());
+    img_Kontur_->update();
+    lbl_Werdykt_->setText(Werdykty());
+}
+
+void Tfrm_Kontur::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Uloz();
+    Rysuj(img_Kontur_->Obraz());
+    img_Kontur_->update();
+}
+
+void Tfrm_Kontur::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    hide();
+}
+
+void Tfrm_Kontur::Uloz()
+{
+    const int wys_obrazu = std::max(10, height() - gora_obrazu - wys_werdyktu);
+    img_Kontur_->setGeometry(0, gora_obrazu, width(), wys_obrazu);
+    img_Kontur_->Dopasuj_Obraz();
+    lbl_Werdykt_->setGeometry(5, gora_obrazu + wys_obrazu + 4, width() - 10, wys_werdyktu - 8);
+}
+
+QPoint Tfrm_Kontur::Piksel(double Mx, double My) const
+{
+    return {Na_Piksel(szer_ / 2.0 + (Mx - srodek_Mx_) * skala_),
+            Na_Piksel(wys_ / 2.0 - (My - srodek_My_) * skala_)};
+}
+
+void Tfrm_Kontur::Rysuj(QImage& obraz)
+{
+    const QSizeF logiczny = obraz.deviceIndependentSize();
+    szer_ = Na_Piksel(logiczny.width());
+    wys_ = Na_Piksel(logiczny.height());
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(0, 0, szer_, wys_, Qt::white);
+
+    std::vector<const TKontur*> kontury;
+    for (const auto* k : {&kontur_, &kontur_pozaru_})
+        if (k->has_value() && (*k)->w_zakresie && !(*k)->punkty.empty())
+            kontury.push_back(&**k);
+    const auto punkt = Punkt();
+    if (kontury.empty())
+        return;
+
+    // The extent of the contours and the point, with the origin, widened as on the chart;
+    // one scale for both moments, so the contour keeps its shape.
+    double Mx_od = 0, Mx_do = 0, My_od = 0, My_do = 0;
+    auto obejmij = [&](double Mx, double My) {
+        Mx_od = std::min(Mx_od, Mx);
+        Mx_do = std::max(Mx_do, Mx);
+        My_od = std::min(My_od, My);
+        My_do = std::max(My_do, My);
+    };
+    for (const TKontur* k : kontury)
+        for (const TPunkt_Konturu& q : k->punkty)
+            obejmij(q.Mx, q.My);
+    if (punkt)
+        obejmij(punkt->first, punkt->second);
+    const double dMx = (Mx_do - Mx_od) * (1 + 2 * margines) + dodatek;
+    const double dMy = (My_do - My_od) * (1 + 2 * margines) + dodatek;
+    skala_ = std::min((szer_ - wolne_piksele) / dMx, (wys_ - wolne_piksele) / dMy);
+    srodek_Mx_ = (Mx_od + Mx_do) / 2;
+    srodek_My_ = (My_od + My_do) / 2;
+    const double Mx_lewo = srodek_Mx_ - szer_ / 2.0 / skala_;
+    const double Mx_prawo = srodek_Mx_ + szer_ / 2.0 / skala_;
+    const double My_dol = srodek_My_ - wys_ / 2.0 / skala_;
+    const double My_gora = srodek_My_ + wys_ / 2.0 / skala_;
+    const QPoint zero = Piksel(0, 0);
+
+    QFont czcionka = p.font();
+    czcionka.setPointSize(10);
+    p.setFont(czcionka);
+    auto tekst = [&](int x, int y, const QString& t) {
+        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
+    };
+
+    // The dotted grid at the chart's moment step, with its values.
+    if (stan_.skok_M > 0) {
+        const double skok = stan_.skok_M;
+        const QPen siatka(szary, 1, Qt::DotLine);
+        auto linie = [&](double od, double do_, auto rysuj) {
+            const int pierwsza = static_cast<int>(std::ceil(od / skok));
+            const int ostatnia = static_cast<int>(std::floor(do_ / skok));
+            if (ostatnia - pierwsza > 2 * maks_linii_siatki)
+                return;
+            for (int i = pierwsza; i <= ostatnia; ++i)
+                if (i != 0)
+                    rysuj(i * skok, static_cast<std::int64_t>(i) * stan_.skok_M);
+        };
+        linie(Mx_lewo, Mx_prawo, [&](double M, std::int64_t etykieta) {
+            const int x = Piksel(M, 0).x();
+            p.setPen(siatka);
+            p.drawLine(x, 0, x, wys_);
+            p.setPen(Qt::black);
+            tekst(x - 10, zero.y() + 5, QString::number(etykieta));
+        });
+        linie(My_dol, My_gora, [&](double M, std::int64_t etykieta) {
+            const int y = Piksel(0, M).y();
+            p.setPen(siatka);
+            p.drawLine(0, y, szer_, y);
+            p.setPen(Qt::black);
+            tekst(zero.x() + 4, y - 8, QString::number(etykieta));
+        });
+    }
+    p.setPen(QPen(szary, 2, Qt::SolidLine));
+    p.drawLine(0, zero.y(), szer_ - 5, zero.y());
+    p.drawLine(zero.x(), wys_, zero.x(), 0);
+    // The axes' names on white, so that no grid line crosses them.
+    p.setPen(Qt::black);
+    p.setBackground(Qt::white);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    tekst(szer_ - 25, zero.y() - 19, QStringLiteral("Mx"));
+    tekst(zero.x() + 5, 5, QStringLiteral("My"));
+    p.setBackgroundMode(Qt::TransparentMode);
+
+    for (const TKontur* k : kontury) {
+        QPolygon obrys;
+        for (const TPunkt_Konturu& q : k->punkty)
+            obrys << Piksel(q.Mx, q.My);
+        p.setPen(QPen(k == &*kontur_ ? QColor(0, 0, 0) : QColor(255, 0, 0), 2, Qt::SolidLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(obrys);
+    }
+    if (punkt) {
+        const QPoint s = Piksel(punkt->first, punkt->second);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(zielony);
+        p.drawEllipse(QRect(s - QPoint(5, 5), s + QPoint(5, 5)));
+    }
+}
+
+QString Tfrm_Kontur::Werdykty() const
+{
+    if (!przekroj_)
+        return Napis(no_brak_wynikow);
+    const auto punkt = Punkt();
+    QStringList linie;
+    if (punkt)
+        linie << Napis(no_punkt).arg(Tekst(stan_.NEd, 1), Tekst(punkt->first, 1),
+                                     Tekst(punkt->second, 1));
+    else
+        linie << Napis(no_zly_moment)
+                     .arg(Liczba_Z_Pola(lbe_MEdx_) ? lbe_MEdy_->text() : lbe_MEdx_->text());
+    const struct {
+        const std::optional<TPrzekroj_Dwukierunkowy>& przekroj;
+        const std::optional<TKontur>& kontur;
+        int nazwa;
+        int poza;
+    } obszary[] = {{przekroj_, kontur_, no_normalna, no_poza_zakresem},
+                   {przekroj_pozaru_, kontur_pozaru_, no_pozar, no_poza_zakresem_pozar}};
+    for (const auto& o : obszary) {
+        if (!o.przekroj || !o.kontur)
+            continue;
+        const QString nazwa = Napis(o.nazwa);
+        if (!o.kontur->w_zakresie) {
+            linie << Napis(o.poza).arg(Tekst(stan_.NEd, 1), Tekst(o.kontur->N_min, 1),
+                                       Tekst(o.kontur->N_max, 1));
+            continue;
+        }
+        if (!punkt)
+            continue;
+        const TSprawdzenie_Dwukierunkowe sp =
+            Sprawdz_Na_Konturze(*o.kontur, punkt->first, punkt->second);
+        const QString polozenie = Napis(sp.wewnatrz ? no_wewnatrz : no_na_zewnatrz);
+        if (sp.promien_okreslony && std::isfinite(sp.wykorzystanie))
+            linie << Napis(no_promien).arg(nazwa, Tekst(sp.wykorzystanie, 3), polozenie);
+        else
+            linie << Napis(no_promien_brak).arg(nazwa) + QStringLiteral(", ") + polozenie;
+        const TKryterium_Uproszczone u =
+            o.przekroj->Kryterium_Uproszczone(stan_.NEd, punkt->first, punkt->second);
+        if (u.okreslone && std::isfinite(u.wartosc))
+            linie << Napis(no_uproszczone)
+                         .arg(nazwa, Tekst(u.wartosc, 3), Tekst(u.a, 2),
+                              Napis(u.spelnione ? no_spelnione : no_niespelnione));
+        else
+            linie << Napis(no_uproszczone_brak).arg(nazwa);
+    }
+    return linie.join(QLatin1Char('\n'));
+}

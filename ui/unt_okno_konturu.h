@@ -1,0 +1,74 @@
+#pragma once
+
+// The Mx-My window: the contour of the section at the main window's NEd (black at normal
+// temperature, red in fire), the axes and the dotted value grid as the chart draws them, the
+// design point from the window's own MEdx and MEdy fields, and under the picture the two
+// verdicts of each contour: the utilisation along the ray from the origin through the point,
+// and the simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1.
+
+#include "unt_dwukierunkowe.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class TEdytaPodpisana;
+class TObraz;
+
+class Tfrm_Kontur : public QWidget {
+    Q_OBJECT
+public:
+    Tfrm_Kontur(QWidget* wlasciciel, const TStan& stan);
+
+    // Takes the section of the last calculation, MEdx from the main window's MEd and MEdy 0,
+    // and shows the window in front.
+    void Otworz();
+    // The contour at the state's NEd again when it changed, the point from the fields, the
+    // picture and the verdicts.
+    void Odswiez();
+    // The results were withdrawn: no contour until the window is opened again.
+    void Wycofaj();
+    void Ustaw_Jezyk(int jezyk);
+
+    // The contours at NEd (w_zakresie false and no points outside the range of N); none
+    // without results, and none in fire without fire results.
+    const std::optional<TKontur>& Kontur() const { return kontur_; }
+    const std::optional<TKontur>& Kontur_Pozaru() const { return kontur_pozaru_; }
+    // The point of the fields, when both are numbers.
+    std::optional<std::pair<double, double>> Punkt() const;
+
+    // The picture's mapping of the last paint: pixel of (Mx, My) in logical pixels.
+    QPoint Piksel(double Mx, double My) const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Uloz();
+    void Ustaw_Napisy();
+    void Rysuj(QImage& obraz);
+    QString Werdykty() const;
+    QString Napis(int indeks) const;
+
+    const TStan& stan_;
+    int jezyk_ = 0;
+    TEdytaPodpisana* lbe_MEdx_;
+    TEdytaPodpisana* lbe_MEdy_;
+    TObraz* img_Kontur_;
+    QLabel* lbl_Werdykt_;
+
+    std::optional<TPrzekroj_Dwukierunkowy> przekroj_;
+    std::optional<TPrzekroj_Dwukierunkowy> przekroj_pozaru_;
+    std::optional<TKontur> kontur_;
+    std::optional<TKontur> kontur_pozaru_;
+    std::optional<double> NEd_konturu_; // the NEd the contours are for
+
+    // The mapping of the last paint.
+    double srodek_Mx_ = 0;
+    double srodek_My_ = 0;
+    double skala_ = 1; // px per kNm, the same on both axes
+    int szer_ = 0;
+    int wys_ = 0;
+};
