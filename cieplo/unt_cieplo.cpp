@@ -269,8 +269,8 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
     const bool sym_y = plan.sym_y;
     const int NX = static_cast<int>(plan.NX);
     const int NY = static_cast<int>(plan.NY);
-    const int kol = NX + 1;
-    const std::size_t n = static_cast<std::size_t>(kol) * (NY + 1);
+    const std::size_t kol = static_cast<std::size_t>(NX) + 1;
+    const std::size_t n = kol * (NY + 1);
     const auto rodzaj = [&nag](TKrawedz k) { return nag(k) ? TBrzeg::ogien : TBrzeg::chlodny; };
     const TBrzeg brzeg_lewy = rodzaj(TKrawedz::lewa);
     const TBrzeg brzeg_prawy = sym_x ? TBrzeg::symetria : rodzaj(TKrawedz::prawa);

@@ -230,7 +230,7 @@ QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks)
         throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
                           {double(f.size()), double(maks)});
     // Read at most one byte past the bound, so a file that grows meanwhile stays bounded.
-    const QByteArray zawartosc = f.read(maks + 1);
+    QByteArray zawartosc = f.read(maks + 1);
     if (zawartosc.size() > maks)
         throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
                           {double(zawartosc.size()), double(maks)});

@@ -25,7 +25,7 @@ public:
 // larger one, or one that is not a regular file, is refused before it is read. The bound
 // also bounds the XML reader's time, which grows with the square of the attributes of one
 // element (1 MiB of attributes took 30 s; 64 KiB takes a tenth of a second).
-inline constexpr qint64 maks_rozmiar_pliku = 64 * 1024;
+inline constexpr qint64 maks_rozmiar_pliku = qint64{64} * 1024;
 
 // The stored texts: b, h, fck, gamma_C, fyk, Es, burnt depth, bar count, then for each bar
 // X, Y, area, temperature.

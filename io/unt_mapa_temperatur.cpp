@@ -35,8 +35,10 @@ QColor Kolor_Temperatury(double temp)
     std::size_t k = 1;
     while (k + 1 < paleta.size() && u > paleta[k].first)
         ++k;
-    const auto &[u0, c0] = paleta[k - 1];
-    const auto &[u1, c1] = paleta[k];
+    const double u0 = paleta[k - 1].first;
+    const double u1 = paleta[k].first;
+    const auto &c0 = paleta[k - 1].second;
+    const auto &c1 = paleta[k].second;
     const double a = (u - u0) / (u1 - u0);
     const auto skladowa = [&](int i) {
         return static_cast<int>(std::nearbyint(c0[i] + a * (c1[i] - c0[i])));
@@ -68,9 +70,9 @@ Izoterma(const TPole_Temperatur &pole, double temp)
                 }
             }
             if (n >= 2)
-                odcinki.push_back({punkty[0], punkty[1]});
+                odcinki.emplace_back(punkty[0], punkty[1]);
             if (n == 4)
-                odcinki.push_back({punkty[2], punkty[3]});
+                odcinki.emplace_back(punkty[2], punkty[3]);
         }
     return odcinki;
 }

@@ -190,7 +190,7 @@ public:
         Odstep(2);
     }
 
-    void Rysunek(double wysokosc, std::function<void(QPainter&, const QRectF&)> rysuj)
+    void Rysunek(double wysokosc, const std::function<void(QPainter&, const QRectF&)>& rysuj)
     {
         const double mm = mm_;
         bloki.push_back(Nowy_Blok(wysokosc, [rysuj, wysokosc, mm](QPainter& p, double y) {

@@ -9,7 +9,7 @@
 
 // The message of an error of the program in the language; any other exception gives its
 // what() as it is.
-std::string Opis_Bledu(const std::exception &blad, int jezyk);
+std::string Opis_Bledu(const std::exception &wyjatek, int jezyk);
 
 // The name of an input quantity as the errors carry it ("szer", "fck", "pret_pole", ...)
 // with its unit, in the language.
