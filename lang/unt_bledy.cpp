@@ -221,3 +221,9 @@ std::string Opis_Bledu(const std::exception &wyjatek, int jezyk)
     }
     return wyjatek.what();
 }
+
+std::string Naglowek_Bledu(int jezyk)
+{
+    return jezyk == 0 ? "Podczas działania programu wystąpił błąd: \r\n"
+                      : "An error occurred while the program was running: \r\n";
+}

@@ -51,4 +51,11 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "the section or its exposed edges changed since the field was computed; compute it again",
     "%1",
     "%1",
+    "obliczenie pola wymagałoby %1 obliczeń węzłów, więcej niż %2; zwiększ oczko siatki lub "
+    "skróć czas pożaru",
+    "the field would take %1 node updates, more than %2; use a coarser mesh or a shorter fire",
+    "oczko siatki jest za małe względem przekroju; zwiększ je",
+    "the mesh is too fine for the section; use a coarser one",
+    " (500 °C do środka)",
+    " (500 °C up to the middle)",
 };

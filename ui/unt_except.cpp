@@ -1,15 +1,34 @@
 #include "unt_except.h"
 
+#include "unt_bledy.h"
 #include "unt_dialogi.h"
 
+#include <QVariant>
 #include <QWidget>
+
+namespace {
+
+// The language of the window an error came from: the nearest object up the chain of owners
+// that carries one (the main window keeps its flags' choice in the property "jezyk"); Polish
+// when none does.
+int Jezyk_Nadawcy(const QObject* nadawca)
+{
+    for (const QObject* o = nadawca; o != nullptr; o = o->parent()) {
+        const QVariant jezyk = o->property("jezyk");
+        if (jezyk.isValid())
+            return jezyk.toInt();
+    }
+    return 0;
+}
+
+} // namespace
 
 void TExcept::Pokaz_Blad(QObject* nadawca, const std::exception& blad)
 {
+    const int jezyk = Jezyk_Nadawcy(nadawca);
     QWidget* okno = qobject_cast<QWidget*>(nadawca);
     dialogi_.Komunikat(okno ? okno->window() : nullptr,
-                       QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") +
-                           QString::fromUtf8(blad.what()));
+                       QString::fromStdString(Naglowek_Bledu(jezyk) + Opis_Bledu(blad, jezyk)));
 }
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)

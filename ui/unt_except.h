@@ -13,7 +13,8 @@ class TDialogi;
 class TExcept {
 public:
     explicit TExcept(TDialogi& dialogi) : dialogi_(dialogi) {}
-    // Shows "Podczas działania programu wystąpił błąd: " CR LF and the error's message.
+    // Shows "Podczas działania programu wystąpił błąd: " CR LF and the error's message, or
+    // their English words when the window the error came from speaks English.
     void Pokaz_Blad(QObject* nadawca, const std::exception& blad);
 
 private:

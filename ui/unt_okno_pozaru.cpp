@@ -229,6 +229,14 @@ void Tfrm_Pozar::Zglos(const TBlad_Ciepla &b) const
     case R::siatka_za_duza:
         tekst = Napis(np_siatka).arg(QString::number(b.wartosc, 'f', 0));
         break;
+    case R::za_dlugo:
+        tekst = Napis(np_za_dlugo)
+                    .arg(QString::number(b.wartosc, 'f', 0))
+                    .arg(QString::number(maks_pracy, 'f', 0));
+        break;
+    case R::oczko_za_male:
+        tekst = Napis(np_oczko_za_male);
+        break;
     default:
         tekst = Napis(np_inny_blad).arg(QString::fromUtf8(b.what()));
         break;
@@ -318,7 +326,8 @@ void Tfrm_Pozar::Koniec_Liczenia()
         if (const auto &g = pole_->glebokosc_izotermy[k])
             krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
                              QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
-                             QStringLiteral(" mm");
+                             QStringLiteral(" mm") +
+                             (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
     lbl_Wynik_->setText(Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
                         QStringLiteral("\n") +
                         Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; "))));

@@ -144,6 +144,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     pierwsza_aktywacja = true;
     btn_Kropka_->setEnabled(false);
     jezyk = 0;
+    setProperty("jezyk", int(jezyk));
     t_Licznik_->start();
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
     frm_Wykres = new Tfrm_Wykres(this, stan_);
@@ -715,6 +716,8 @@ void Tfrm_Tarlun::img_LogoDravo_Click() { dialogi_.Komunikat(this, Napis(n_infor
 
 void Tfrm_Tarlun::Ustaw_Napisy()
 {
+    // The error reporter words an error in the language of the window it came from.
+    setProperty("jezyk", int(jezyk));
     auto napis = [this](int i) { return Napis(i + jezyk); };
     // Captions change without any click, so no handler runs and no state changes.
     auto przycisk = [this](QAbstractButton* b, const QString& t) {

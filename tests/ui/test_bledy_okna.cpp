@@ -92,6 +92,22 @@ private Q_SLOTS:
         QVERIFY(!okno->Stan().obliczone);
     }
 
+    // An error that escapes a command is introduced in the language of the flags too.
+    void naglowek_w_jezyku_flagi()
+    {
+        for (const bool angielski : {false, true}) {
+            QTest::mouseClick(K<TObraz>(angielski ? "img_English_" : "img_Polski_"), Qt::LeftButton);
+            dialogi->komunikaty.clear();
+            dialogi->pliki.emplace_back(TWybranyPlik{QStringLiteral("/brak/takiego/pliku.xml"), 1});
+            QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+            QCOMPARE(dialogi->komunikaty.size(), 1);
+            const QString poczatek = angielski
+                                         ? QStringLiteral("An error occurred while the program was running: \r\n")
+                                         : QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
+            QVERIFY2(dialogi->komunikaty[0].startsWith(poczatek), qPrintable(dialogi->komunikaty[0]));
+        }
+    }
+
     void blad_pliku_po_angielsku()
     {
         QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);

@@ -246,6 +246,8 @@ private Q_SLOTS:
                                           << "0" << true << "muszą być większe od zera: 0 m";
         QTest::newRow("za duża siatka") << "R60"
                                         << "200" << true << "węzłów, za dużo dla pamięci";
+        QTest::newRow("za długo") << "R60"
+                                  << "0,000001" << true << "obliczeń węzłów, więcej niż 200000000";
     }
     void bledneDaneOdrzuconeBezZmianWOknie()
     {
