@@ -12,15 +12,15 @@
 enum class TRodzaj_Bledu : int {
     inny, // teksty: the message as given
     // The analysis.
-    siatka_za_mala,           // liczby: divisions X, Y
-    siatka_za_duza,           // liczby: divisions X, Y, largest division each way
-    wynik_nieskonczony,       // teksty: curve (plus, minus, pozar_plus, pozar_minus);
-                              // liczby: point number, M, N
+    siatka_za_mala,               // liczby: divisions X, Y
+    siatka_za_duza,               // liczby: divisions X, Y, largest division each way
+    wynik_nieskonczony,           // teksty: curve (plus, minus, pozar_plus, pozar_minus);
+                                  // liczby: point number, M, N
     dwukierunkowa_bez_krzywych,   // liczby: 1 when the fire curves are missing, else 0
     dwukierunkowa_siatka_za_duza, // liczby: divisions X, Y, rows, cells, largest rows, cells
     plaszczyzna_nieskonczona,     // liczby: direction theta [°], N, Mx, My
-    prawo_stali_nieokreslone, // liczby: bar number, temperature, fyk, Es
-    pretow_niezgodnie,        // (no values)
+    prawo_stali_nieokreslone,     // liczby: bar number, temperature, fyk, Es
+    pretow_niezgodnie,            // (no values)
     // The inputs.
     poza_zakresem,     // teksty: quantity, which bar; liczby: value, lowest, highest, 1 when
                        // the lowest itself is refused
@@ -50,18 +50,18 @@ public:
     {
     }
     // An error known only by its message.
-    explicit TBlad(const std::string &tekst) : TBlad(TRodzaj_Bledu::inny, {tekst}) {}
+    explicit TBlad(const std::string& tekst) : TBlad(TRodzaj_Bledu::inny, {tekst}) {}
 
     TRodzaj_Bledu Rodzaj() const { return rodzaj_; }
-    const std::vector<std::string> &Teksty() const { return teksty_; }
-    const std::vector<double> &Liczby() const { return liczby_; }
+    const std::vector<std::string>& Teksty() const { return teksty_; }
+    const std::vector<double>& Liczby() const { return liczby_; }
 
 private:
-    static std::string Opis(TRodzaj_Bledu rodzaj, const std::vector<std::string> &teksty,
-                            const std::vector<double> &liczby)
+    static std::string Opis(TRodzaj_Bledu rodzaj, const std::vector<std::string>& teksty,
+                            const std::vector<double>& liczby)
     {
         std::string t = "error " + std::to_string(static_cast<int>(rodzaj));
-        for (const auto &s : teksty)
+        for (const auto& s : teksty)
             t += " \"" + s + "\"";
         for (double v : liczby)
             t += " " + std::to_string(v);

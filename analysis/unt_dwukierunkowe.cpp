@@ -8,7 +8,7 @@ namespace {
 constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
 
 // The one place the biaxial analysis refuses its input.
-void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t kolumn,
+void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t kolumn,
                                 std::int64_t wierszy)
 {
     if (!s.obliczone || (warunki == TWarunki::pozar && !s.pozar_obliczony))
@@ -23,7 +23,7 @@ void Sprawdz_Stan_Dwukierunkowy(const TStan &s, TWarunki warunki, std::int64_t k
 
 // The last guard, as for the uniaxial curves: no value that is not a finite number leaves the
 // biaxial analysis.
-void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
+void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
 {
     if (std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.My))
         return;
@@ -34,7 +34,7 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe &p, double theta)
 // fire need not be monotonic in N) the one farthest from M = 0, as the uniaxial check takes
 // it. False when NEd lies beyond the curve's range.
 template <class TMoment>
-bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe &krzywa, double NEd, TMoment moment, double &M)
+bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe& krzywa, double NEd, TMoment moment, double& M)
 {
     bool jest = false;
     const auto rozwaz = [&](double m) {
@@ -61,7 +61,7 @@ bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe &krzywa, double NEd, TMoment mo
 
 // How far a contour point lies from the origin in its direction (negative on the far side);
 // of several planes with N = NEd the contour takes the one farthest.
-double Odleglosc_W_Kierunku(const TKierunek &k, double Mx, double My)
+double Odleglosc_W_Kierunku(const TKierunek& k, double Mx, double My)
 {
     return Mx * k.c + My * k.s;
 }
@@ -77,7 +77,7 @@ double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double b
 }
 
 // Inside the closed outline by the crossing number, or within tol of it.
-bool W_Obrysie(const std::vector<TPunkt_Konturu> &p, double x, double y, double tol)
+bool W_Obrysie(const std::vector<TPunkt_Konturu>& p, double x, double y, double tol)
 {
     bool w = false;
     double najblizej = INFINITY;
@@ -90,10 +90,10 @@ bool W_Obrysie(const std::vector<TPunkt_Konturu> &p, double x, double y, double 
     return w || najblizej <= tol;
 }
 
-double Rozmiar(const std::vector<TPunkt_Konturu> &p)
+double Rozmiar(const std::vector<TPunkt_Konturu>& p)
 {
     double r = 0;
-    for (const auto &q : p)
+    for (const auto& q : p)
         r = std::max(r, std::hypot(q.Mx, q.My));
     return r;
 }
@@ -128,10 +128,10 @@ double Wykladnik_Kryterium(double stosunek)
     return 2.0;
 }
 
-TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki)
+TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki)
     : pozar_(warunki == TWarunki::pozar)
 {
-    const auto &g = s.siatka;
+    const auto& g = s.siatka;
     std::int64_t kolumn = 0;
     std::int64_t wierszy = 0;
     if (s.obliczone) {
@@ -155,7 +155,7 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunk
     for (std::size_t r = 0; r < g.y.size(); ++r)
         if (!pozar_ || g.aktywne[r] > 0)
             y_.push_back(g.y[r]);
-    for (auto &p : potegi_x_)
+    for (auto& p : potegi_x_)
         p.assign(1, 0.0);
     for (double x : x_) {
         suma_x_ += x;
@@ -201,7 +201,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(double theta, double ksi) con
     return Punkt(Kierunek(theta), ksi);
 }
 
-TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek &k, double ksi) const
+TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ksi) const
 {
     // The extent of the rectangle measured along the direction.
     const double wysokosc = szer_ * std::fabs(k.s) + wys_ * std::fabs(k.c);
@@ -293,7 +293,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek &k, double ks
     }
     TSily_Dwukierunkowe p{N * pole_komorki_, Mx * pole_komorki_, My * pole_komorki_};
     for (std::size_t j = 0; j < prety_.size(); ++j) {
-        const TPret &pret = prety_[j];
+        const TPret& pret = prety_[j];
         const double q = 1000.0 * Sigma_Preta(j, pl.Eps(pret.x * k.s + pret.y * k.c));
         p.N += q * pret.pole;
         p.Mx += q * pret.pole * pret.y;
@@ -354,8 +354,8 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
             // The depth is solved on the logarithm of ksi, where N changes smoothly over the
             // whole table, by regula falsi with the Illinois step, which keeps a bracket.
             double a = std::log(ksi[j]), b = std::log(ksi[j + 1]);
-            const TSily_Dwukierunkowe &pa = probki[j];
-            const TSily_Dwukierunkowe &pb = probki[j + 1];
+            const TSily_Dwukierunkowe& pa = probki[j];
+            const TSily_Dwukierunkowe& pb = probki[j + 1];
             double fa = pa.N - NEd, fb = pb.N - NEd;
             if (fa * fb > 0.0)
                 continue;
@@ -411,10 +411,10 @@ TKryterium_Uproszczone TPrzekroj_Dwukierunkowy::Kryterium_Uproszczone(double NEd
     k.a = Wykladnik_Kryterium(NRd_ > 0.0 ? NEd / NRd_ : 0.0);
     // MRdx from theta = 0 (top compressed) or 180, MRdy from 90 (right) or 270.
     const bool x_ok = Moment_Przy_N(
-        osiowe_[MEdx >= 0.0 ? 0 : 2], NEd, [](const TSily_Dwukierunkowe &p) { return p.Mx; },
+        osiowe_[MEdx >= 0.0 ? 0 : 2], NEd, [](const TSily_Dwukierunkowe& p) { return p.Mx; },
         k.MRdx);
     const bool y_ok = Moment_Przy_N(
-        osiowe_[MEdy >= 0.0 ? 1 : 3], NEd, [](const TSily_Dwukierunkowe &p) { return p.My; },
+        osiowe_[MEdy >= 0.0 ? 1 : 3], NEd, [](const TSily_Dwukierunkowe& p) { return p.My; },
         k.MRdy);
     // A resistance on the wrong side of zero (possible in fire) carries no moment of that sign.
     const bool x_dodatni = MEdx == 0.0 || (MEdx > 0.0 ? k.MRdx > 0.0 : k.MRdx < 0.0);
@@ -429,13 +429,13 @@ TKryterium_Uproszczone TPrzekroj_Dwukierunkowy::Kryterium_Uproszczone(double NEd
     return k;
 }
 
-TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy)
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEdx, double MEdy)
 {
     TSprawdzenie_Dwukierunkowe w;
     w.w_zakresie = kontur.w_zakresie;
     if (!kontur.w_zakresie || kontur.punkty.size() < 3)
         return w;
-    const auto &p = kontur.punkty;
+    const auto& p = kontur.punkty;
     const double tol = tol_konturu * Rozmiar(p);
     w.wewnatrz = W_Obrysie(p, MEdx, MEdy, tol);
     w.promien_okreslony = W_Obrysie(p, 0.0, 0.0, -1.0);
@@ -460,7 +460,7 @@ TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEd
     return w;
 }
 
-TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow)
+TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy& przekroj, int kierunkow)
     : przekroj_(przekroj)
 {
     theta_.resize(kierunkow);
@@ -471,7 +471,7 @@ TPowierzchnia_NM::TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int 
     for (int i = 0; i < kierunkow; ++i) {
         theta_[i] = 360.0 * i / kierunkow;
         krzywe_[i] = przekroj.Krzywa(theta_[i]);
-        const auto &k = krzywe_[i];
+        const auto& k = krzywe_[i];
         for (std::size_t j = 0; j < k.size(); ++j) {
             N_min_[i] = std::min(N_min_[i], k[j].N);
             N_max_[i] = std::max(N_max_[i], k[j].N);
@@ -498,7 +498,7 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
     TGlobal::Utworz_Ksi(tablica);
     kontur.punkty.resize(krzywe_.size());
     for (std::size_t i = 0; i < krzywe_.size(); ++i) {
-        const auto &k = krzywe_[i];
+        const auto& k = krzywe_[i];
         const TKierunek kier = Kierunek(theta_[i]);
         bool znaleziony = false;
         // The point of the table's interval [lo, lo + 1] at NEd, kept when it lies farther from
@@ -508,13 +508,12 @@ TKontur TPowierzchnia_NM::Kontur(double NEd) const
             if ((k[lo].N - NEd) * (k[hi].N - NEd) > 0.0)
                 return;
             const double u = k[hi].N == k[lo].N ? 0.0 : (NEd - k[lo].N) / (k[hi].N - k[lo].N);
-            const TPunkt_Konturu p{theta_[i],
-                                   tablica.ksi[lo] + u * (tablica.ksi[hi] - tablica.ksi[lo]),
-                                   k[lo].Mx + u * (k[hi].Mx - k[lo].Mx),
-                                   k[lo].My + u * (k[hi].My - k[lo].My)};
-            auto &q = kontur.punkty[i];
-            if (!znaleziony || Odleglosc_W_Kierunku(kier, p.Mx, p.My) >
-                                   Odleglosc_W_Kierunku(kier, q.Mx, q.My))
+            const TPunkt_Konturu p{
+                theta_[i], tablica.ksi[lo] + u * (tablica.ksi[hi] - tablica.ksi[lo]),
+                k[lo].Mx + u * (k[hi].Mx - k[lo].Mx), k[lo].My + u * (k[hi].My - k[lo].My)};
+            auto& q = kontur.punkty[i];
+            if (!znaleziony ||
+                Odleglosc_W_Kierunku(kier, p.Mx, p.My) > Odleglosc_W_Kierunku(kier, q.Mx, q.My))
                 q = p;
             znaleziony = true;
         };

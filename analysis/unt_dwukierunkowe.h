@@ -87,7 +87,7 @@ TKierunek Kierunek(double theta);
 class TPrzekroj_Dwukierunkowy {
 public:
     // s must hold the results of TGlobal::Oblicz (and the fire results for TWarunki::pozar).
-    TPrzekroj_Dwukierunkowy(const TStan &s, TWarunki warunki);
+    TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki);
 
     // The plane in direction theta at the ratio ksi of the neutral-axis depth to the extent of
     // the section in that direction.
@@ -107,7 +107,7 @@ public:
     TKryterium_Uproszczone Kryterium_Uproszczone(double NEd, double MEdx, double MEdy) const;
 
 private:
-    TSily_Dwukierunkowe Punkt(const TKierunek &k, double ksi) const;
+    TSily_Dwukierunkowe Punkt(const TKierunek& k, double ksi) const;
     double Sigma_Preta(std::size_t j, double eps) const;
 
     TBeton beton_{};
@@ -143,7 +143,7 @@ private:
 // Sprawdz_Na_Konturze on the solved contour.
 class TPowierzchnia_NM {
 public:
-    explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy &przekroj, int kierunkow = 72);
+    explicit TPowierzchnia_NM(const TPrzekroj_Dwukierunkowy& przekroj, int kierunkow = 72);
 
     TKontur Kontur(double NEd) const;
     TSprawdzenie_Dwukierunkowe Sprawdz(double NEd, double MEdx, double MEdy) const;
@@ -162,7 +162,7 @@ private:
 // and, computed separately from the contour's outline, inside or outside. A point within
 // tol_konturu of the contour's size from the outline counts as on it, hence inside.
 inline constexpr double tol_konturu = 1e-9;
-TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur &kontur, double MEdx, double MEdy);
+TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEdx, double MEdy);
 
 // The exponent a of the simplified criterion for the ratio NEd/NRd: 1,0 up to 0,1, 1,5 at 0,7,
 // 2,0 at 1,0 and beyond, linear between.

@@ -6,7 +6,7 @@
 namespace {
 
 // EN 1992-1-2 Table 3.2a, Class N: temperature and the six ratios.
-constexpr std::array<double, 13> temperatury = {20,  100, 200, 300, 400,  500, 600,
+constexpr std::array<double, 13> temperatury = {20,  100, 200, 300,  400,  500, 600,
                                                 700, 800, 900, 1000, 1100, 1200};
 constexpr std::array<double, 13> fsy_walcowana = {1.00, 1.00, 1.00, 1.00, 1.00, 0.78, 0.47,
                                                   0.23, 0.11, 0.06, 0.04, 0.02, 0.00};
@@ -21,7 +21,7 @@ constexpr std::array<double, 13> Es_walcowana = {1.00, 1.00, 0.90, 0.80, 0.70, 0
 constexpr std::array<double, 13> Es_na_zimno = {1.00, 1.00, 0.87, 0.72, 0.56, 0.40, 0.24,
                                                 0.08, 0.06, 0.05, 0.03, 0.02, 0.00};
 
-constexpr double eps_sy_t = 20.0;    // per mille, start of the yield plateau in fire
+constexpr double eps_sy_t = 20.0;       // per mille, start of the yield plateau in fire
 constexpr double dlugosc_spadku = 50.0; // per mille, from the end of the plateau to zero
 
 // Linear interpolation in one column; the upper end of every interval belongs to it.
@@ -43,8 +43,8 @@ double Interpoluj(const std::array<double, 13>& wartosci, double temp)
 // every cell of a row shares its y, so summing the row's cells one by one would add the same
 // stress ile times: computing it once and weighting it by ile is the same sum up to rounding.
 struct TWiersz {
-    double y;    // m
-    double ile;  // cells of the row that count
+    double y;   // m
+    double ile; // cells of the row that count
 };
 
 // Which concrete a curve integrates.

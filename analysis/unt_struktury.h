@@ -35,9 +35,9 @@ struct TPret {
 // the row's cells that count; the grid therefore keeps the row and column centres and those
 // counts, never one record per cell.
 struct TSiatka {
-    std::vector<double> y;                   // m, row centres, row 0 at the top
-    std::vector<double> x;                   // m, column centres, column 0 at the left
-    std::vector<std::int32_t> aktywne;       // per row: cells inside the reduced section
+    std::vector<double> y;                     // m, row centres, row 0 at the top
+    std::vector<double> x;                     // m, column centres, column 0 at the left
+    std::vector<std::int32_t> aktywne;         // per row: cells inside the reduced section
     std::vector<std::uint8_t> kolumna_aktywna; // per column: 1 inside the reduced section
 };
 
@@ -51,7 +51,7 @@ using TTab_Ksi = std::vector<double>;
 using TTab_Pret = std::vector<TPret>;
 using TTab_SilaMoment = std::vector<TSilaMoment>;
 
-inline constexpr int liczba_punktow = 502;     // points per curve, one per ratio of ksi
+inline constexpr int liczba_punktow = 502; // points per curve, one per ratio of ksi
 // The ends of the table of ksi, the neutral-axis depth over the section's extent: the first
 // point is all but pure tension, the last all but pure compression.
 inline constexpr double ksi_najmniejszy = 0.0001;
@@ -60,7 +60,7 @@ inline constexpr double ksi_najwiekszy = 5000.0;
 // zero entered there divides by zero.
 inline constexpr double dodatek = 0.00000001;
 inline constexpr double pi = 3.1415926535897932385;
-inline constexpr int maks_pretow = 50;         // bars a section may have
+inline constexpr int maks_pretow = 50; // bars a section may have
 // Rows and columns a grid may have each. The work of a uniaxial analysis grows with the rows
 // only and its memory with rows plus columns (about 21 bytes per row or column), so the
 // largest grid accepted computes in about a second and a few megabytes.
@@ -71,36 +71,36 @@ inline constexpr double temp_bez_redukcji = 20.0;
 // The whole analysis state. Calculate writes the inputs, TGlobal::Oblicz the results;
 // the chart and the export read them.
 struct TStan {
-    bool obliczone = false;       // normal-temperature curves and extremes are valid
-    bool pokaz_punkt = false;     // draw the design point
-    bool pozar_obliczony = false; // fire curves are valid
-    bool kraw_gorna = false;      // top edge (y = +wys/2) exposed
-    bool kraw_dolna = false;      // bottom edge exposed
-    bool kraw_lewa = false;       // left edge (x = -szer/2) exposed
-    bool kraw_prawa = false;      // right edge exposed
-    std::uint8_t klasa_stali = 0; // 1 = A, 2 = B, 3 = C
-    std::uint8_t rodzaj_stali = 0; // 1 = hot-rolled, anything else cold-worked
-    std::int32_t skok_M = 0;      // kNm, chart grid step
-    std::int32_t skok_N = 0;      // kN, chart grid step
-    std::int32_t znak = 0;        // bending direction of the curve being computed, +1 or -1
-    std::int32_t podzial_X = 0;   // grid columns across the width
-    std::int32_t podzial_Y = 0;   // grid rows across the height
+    bool obliczone = false;         // normal-temperature curves and extremes are valid
+    bool pokaz_punkt = false;       // draw the design point
+    bool pozar_obliczony = false;   // fire curves are valid
+    bool kraw_gorna = false;        // top edge (y = +wys/2) exposed
+    bool kraw_dolna = false;        // bottom edge exposed
+    bool kraw_lewa = false;         // left edge (x = -szer/2) exposed
+    bool kraw_prawa = false;        // right edge exposed
+    std::uint8_t klasa_stali = 0;   // 1 = A, 2 = B, 3 = C
+    std::uint8_t rodzaj_stali = 0;  // 1 = hot-rolled, anything else cold-worked
+    std::int32_t skok_M = 0;        // kNm, chart grid step
+    std::int32_t skok_N = 0;        // kN, chart grid step
+    std::int32_t znak = 0;          // bending direction of the curve being computed, +1 or -1
+    std::int32_t podzial_X = 0;     // grid columns across the width
+    std::int32_t podzial_Y = 0;     // grid rows across the height
     std::int32_t liczba_pretow = 0; // 0 to 50, the length of prety
-    double min_M = 0;             // kNm, over krzywa_plus and krzywa_minus
-    double max_M = 0;             // kNm
-    double min_N = 0;             // kN
-    double max_N = 0;             // kN
-    double fck = 0;               // MPa
-    double gamma_C = 0;           // entered value + dodatek
-    double fcd = 0;               // MPa, fck / gamma_C
-    double wys = 0;               // m, section height h, entered value + dodatek
-    double szer = 0;              // m, section width b, entered value + dodatek
-    double glebokosc = 0;         // m, burnt depth on each exposed edge
-    double fyk = 0;               // MPa
-    double Es = 0;                // GPa, entered value + dodatek
-    double eps_yk = 0;            // per mille, fyk / Es
-    double NEd = 0;               // kN
-    double MEd = 0;               // kNm
+    double min_M = 0;               // kNm, over krzywa_plus and krzywa_minus
+    double max_M = 0;               // kNm
+    double min_N = 0;               // kN
+    double max_N = 0;               // kN
+    double fck = 0;                 // MPa
+    double gamma_C = 0;             // entered value + dodatek
+    double fcd = 0;                 // MPa, fck / gamma_C
+    double wys = 0;                 // m, section height h, entered value + dodatek
+    double szer = 0;                // m, section width b, entered value + dodatek
+    double glebokosc = 0;           // m, burnt depth on each exposed edge
+    double fyk = 0;                 // MPa
+    double Es = 0;                  // GPa, entered value + dodatek
+    double eps_yk = 0;              // per mille, fyk / Es
+    double NEd = 0;                 // kN
+    double MEd = 0;                 // kNm
     TTab_Ksi ksi;
     TSiatka siatka;
     TTab_Pret prety;

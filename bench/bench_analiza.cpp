@@ -27,9 +27,18 @@ void Analiza(benchmark::State& stan, bool pozar, int podzial_X, int podzial_Y)
     }
 }
 
-void BM_Oblicz_Bez_Pozaru(benchmark::State& st) { Analiza(st, false, 50, 100); }
-void BM_Oblicz_W_Pozarze(benchmark::State& st) { Analiza(st, true, 50, 100); }
-void BM_Oblicz_W_Pozarze_500x1000(benchmark::State& st) { Analiza(st, true, 500, 1000); }
+void BM_Oblicz_Bez_Pozaru(benchmark::State& st)
+{
+    Analiza(st, false, 50, 100);
+}
+void BM_Oblicz_W_Pozarze(benchmark::State& st)
+{
+    Analiza(st, true, 50, 100);
+}
+void BM_Oblicz_W_Pozarze_500x1000(benchmark::State& st)
+{
+    Analiza(st, true, 500, 1000);
+}
 
 TStan Stan_Domyslny_W_Pozarze()
 {

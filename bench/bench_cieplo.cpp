@@ -7,7 +7,7 @@
 
 namespace {
 
-void Pole(benchmark::State &stan, double bok, double minuty)
+void Pole(benchmark::State& stan, double bok, double minuty)
 {
     TZadanie_Ciepla z;
     z.szer = z.wys = bok;
@@ -24,11 +24,11 @@ void Pole(benchmark::State &stan, double bok, double minuty)
     }
 }
 
-void BM_Pole_300x300_R120(benchmark::State &st)
+void BM_Pole_300x300_R120(benchmark::State& st)
 {
     Pole(st, 0.3, 120);
 }
-void BM_Pole_600x600_R240(benchmark::State &st)
+void BM_Pole_600x600_R240(benchmark::State& st)
 {
     Pole(st, 0.6, 240);
 }

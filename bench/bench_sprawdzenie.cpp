@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<TPrzypadek> Przypadki(const TStan &s, int ile)
+std::vector<TPrzypadek> Przypadki(const TStan& s, int ile)
 {
     std::mt19937 los(2026);
     std::uniform_real_distribution<double> M(1.2 * s.min_M, 1.2 * s.max_M);
@@ -24,7 +24,7 @@ std::vector<TPrzypadek> Przypadki(const TStan &s, int ile)
     return p;
 }
 
-void BM_Sprawdz_10000_Przypadkow(benchmark::State &stan)
+void BM_Sprawdz_10000_Przypadkow(benchmark::State& stan)
 {
     TStan s;
     Wpisz_Wejscie(s, Wejscie_Domyslne());
@@ -34,7 +34,7 @@ void BM_Sprawdz_10000_Przypadkow(benchmark::State &stan)
     for (auto _ : stan) {
         const TObszary obszary(s);
         na_zewnatrz = 0;
-        for (const auto &p : przypadki)
+        for (const auto& p : przypadki)
             na_zewnatrz += obszary.Sprawdz(p).wewnatrz ? 0 : 1;
         benchmark::DoNotOptimize(na_zewnatrz);
     }
@@ -42,7 +42,7 @@ void BM_Sprawdz_10000_Przypadkow(benchmark::State &stan)
 }
 
 // The same with the report written in csv, as the tool prints it.
-void BM_Sprawdz_10000_Przypadkow_Z_Raportem(benchmark::State &stan)
+void BM_Sprawdz_10000_Przypadkow_Z_Raportem(benchmark::State& stan)
 {
     TStan s;
     Wpisz_Wejscie(s, Wejscie_Domyslne());
@@ -52,7 +52,7 @@ void BM_Sprawdz_10000_Przypadkow_Z_Raportem(benchmark::State &stan)
         const TObszary obszary(s);
         std::vector<TWynik_Przypadku> wyniki;
         wyniki.reserve(przypadki.size());
-        for (const auto &p : przypadki)
+        for (const auto& p : przypadki)
             wyniki.push_back(obszary.Sprawdz(p));
         const std::string t = Raport_Przypadkow(wyniki, TForma::csv);
         benchmark::DoNotOptimize(t.data());

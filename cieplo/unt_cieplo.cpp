@@ -31,7 +31,7 @@ struct TTablice {
             pojemnosc[k] = Gestosc(k) * Cieplo_Wlasciwe(k, wilgotnosc);
         }
     }
-    static double Czytaj(const std::vector<double> &t, double temp)
+    static double Czytaj(const std::vector<double>& t, double temp)
     {
         const double u = std::clamp(temp, 0.0, static_cast<double>(tablica_do));
         const int k = static_cast<int>(u);
@@ -106,7 +106,7 @@ double Przedzialy(double bok, double oczko)
 
 // The largest stable explicit step: the smallest heat capacity over the conductances of a
 // node; the faces are taken implicitly and set no limit.
-double Krok_Stabilny(const TTablice &tab, double dx, double dy)
+double Krok_Stabilny(const TTablice& tab, double dx, double dy)
 {
     double lambda_maks = 0, pojemnosc_min = 1e300;
     for (int k = 0; k <= tablica_do; ++k) {
@@ -127,7 +127,7 @@ struct TPlan {
     double Pracy() const { return krokow * (NX + 1) * (NY + 1); }
 };
 
-TPlan Zaplanuj(const TZadanie_Ciepla &z, const TTablice &tab)
+TPlan Zaplanuj(const TZadanie_Ciepla& z, const TTablice& tab)
 {
     TPlan p;
     p.nx = Przedzialy(z.szer, z.oczko);
@@ -150,7 +150,7 @@ TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w)
 {
 }
 
-TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w, const std::string &opis)
+TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w, const std::string& opis)
     : std::runtime_error(opis), rodzaj(r), wartosc(w)
 {
 }
@@ -198,7 +198,7 @@ double Przewodnosc(double temp, TPrzewodnosc granica)
     return 1.36 - 0.136 * s + 0.0057 * s * s;
 }
 
-void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
+void Sprawdz_Zadanie(const TZadanie_Ciepla& z)
 {
     using R = TBlad_Ciepla::TRodzaj;
     for (double w : {z.szer, z.wys})
@@ -225,7 +225,8 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
         if (!(oczko > 0))
             oczko = z.oczko;
         std::ostringstream t;
-        t << std::setprecision(10) << "a mesh of " << oczko << " m on a " << z.szer << " × " << z.wys
+        t << std::setprecision(10) << "a mesh of " << oczko << " m on a " << z.szer << " × "
+          << z.wys
           << " m section is too fine to count: its nodes or time steps exceed any number, far "
              "more than "
           << maks_wezlow << " nodes and " << maks_pracy << " node updates";
@@ -235,16 +236,17 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla &z)
         throw TBlad_Ciepla(R::siatka_za_duza, p.Wezlow());
     if (p.Pracy() > maks_pracy) {
         std::ostringstream t;
-        t << std::setprecision(10) << "the field would take " << p.krokow << " time steps over " << (p.NX + 1) * (p.NY + 1)
-          << " nodes (a mesh of " << p.nx << " × " << p.ny << " intervals" << ", "
-          << (p.sym_x || p.sym_y ? "the symmetric part solved" : "solved whole") << "), "
+        t << std::setprecision(10) << "the field would take " << p.krokow << " time steps over "
+          << (p.NX + 1) * (p.NY + 1) << " nodes (a mesh of " << p.nx << " × " << p.ny
+          << " intervals"
+          << ", " << (p.sym_x || p.sym_y ? "the symmetric part solved" : "solved whole") << "), "
           << p.Pracy() << " node updates, more than " << maks_pracy
           << "; choose a coarser mesh, a longer time step or a shorter fire";
         throw TBlad_Ciepla(R::za_dlugo, p.Pracy(), t.str());
     }
 }
 
-std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ciepla *postep)
+std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ciepla* postep)
 {
     Sprawdz_Zadanie(z);
     const auto nag = [&z](TKrawedz k) { return z.nagrzewane[static_cast<int>(k)]; };
@@ -322,8 +324,8 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
         std::fill(Bb.begin(), Bb.end(), 0.0);
         for (int j = 0; j <= NY; ++j) {
             const double g = wy[j] / dx;
-            double *q = &Q[j * kol];
-            const double *t = &T[j * kol];
+            double* q = &Q[j * kol];
+            const double* t = &T[j * kol];
             for (int i = 0; i < NX; ++i) {
                 const double f =
                     TTablice::Czytaj(tab.lambda, 0.5 * (t[i] + t[i + 1])) * g * (t[i + 1] - t[i]);
@@ -332,10 +334,10 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z, TPostep_Ci
             }
         }
         for (int j = 0; j < NY; ++j) {
-            double *q0 = &Q[j * kol];
-            double *q1 = &Q[(j + 1) * kol];
-            const double *t0 = &T[j * kol];
-            const double *t1 = &T[(j + 1) * kol];
+            double* q0 = &Q[j * kol];
+            double* q1 = &Q[(j + 1) * kol];
+            const double* t0 = &T[j * kol];
+            const double* t1 = &T[(j + 1) * kol];
             for (int i = 0; i <= NX; ++i) {
                 const double f = TTablice::Czytaj(tab.lambda, 0.5 * (t0[i] + t1[i])) * wx[i] / dy *
                                  (t1[i] - t0[i]);

@@ -28,7 +28,7 @@ inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mes
 // one core of this machine, so that every field accepted finishes in seconds. The default
 // mesh and step at R240 take 6·10⁶ on a 600 × 600 section, 7·10⁷ on 2 × 2 m.
 inline constexpr double maks_pracy = 2e8;
-inline constexpr double izoterma_opalenia = 500;       // °C, edge of the burnt concrete
+inline constexpr double izoterma_opalenia = 500; // °C, edge of the burnt concrete
 
 // What the fire analysis is asked.
 struct TZadanie_Ciepla {
@@ -61,7 +61,7 @@ public:
         oczko_za_male,
     };
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
-    TBlad_Ciepla(TRodzaj rodzaj, double wartosc, const std::string &opis);
+    TBlad_Ciepla(TRodzaj rodzaj, double wartosc, const std::string& opis);
     TRodzaj rodzaj;
     double wartosc;
 };
@@ -98,8 +98,8 @@ struct TPole_Temperatur {
     // the middle counts with the whole extent across, so that the section is refused as
     // burnt through rather than taken as burnt to exactly its middle.
     double glebokosc = 0;
-    double czas = 0;      // s, fire duration
-    double krok = 0;      // s, the time step used
+    double czas = 0; // s, fire duration
+    double krok = 0; // s, the time step used
     std::int64_t liczba_krokow = 0;
     double cieplo_doplywu = 0; // J/m, heat that entered through the faces, net
 
@@ -120,8 +120,8 @@ double Przewodnosc(double temp, TPrzewodnosc granica);  // W/mK
 
 // Checks the task, then steps the field through the fire. Nothing when stopped through
 // postep. Throws TBlad_Ciepla for an input it refuses.
-std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla &z,
-                                            TPostep_Ciepla *postep = nullptr);
+std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z,
+                                            TPostep_Ciepla* postep = nullptr);
 
 // Raises TBlad_Ciepla for the first input it refuses; Oblicz_Pole calls it first.
-void Sprawdz_Zadanie(const TZadanie_Ciepla &z);
+void Sprawdz_Zadanie(const TZadanie_Ciepla& z);

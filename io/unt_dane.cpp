@@ -19,7 +19,10 @@ namespace {
 const QString korzen = QStringLiteral("dane_tarlun");
 const QString przedrostek_preta = QStringLiteral("pret_nr_");
 
-std::string Utf8(const QString& t) { return t.toStdString(); }
+std::string Utf8(const QString& t)
+{
+    return t.toStdString();
+}
 
 int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
 {
@@ -36,7 +39,10 @@ int Liczba_Pretow(const QString& tekst, const std::string& gdzie)
 
 // The system's code page for 8-bit text (the ANSI code page on Windows, the locale's
 // encoding elsewhere).
-QStringConverter::Encoding Kodowanie_8bit() { return QStringConverter::System; }
+QStringConverter::Encoding Kodowanie_8bit()
+{
+    return QStringConverter::System;
+}
 
 } // namespace
 
@@ -136,9 +142,10 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
                     TElement e;
                     e.linia = r.lineNumber();
                     for (std::size_t c = 0; c < 4; ++c)
-                        e.atrybuty[c] = r.attributes()
-                                            .value(QString::fromLatin1(TDane_Przekroju::atrybuty[c]))
-                                            .toString();
+                        e.atrybuty[c] =
+                            r.attributes()
+                                .value(QString::fromLatin1(TDane_Przekroju::atrybuty[c]))
+                                .toString();
                     elementy.emplace(nazwa, e);
                     biezacy = nazwa;
                 } else {
@@ -172,8 +179,7 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
         const QString nazwa = QString::fromLatin1(TDane_Przekroju::klucze[i]);
         const TElement& e = element(nazwa);
         if (e.ma_dzieci)
-            throw TBlad_Pliku(TRodzaj_Bledu::element_z_dziecmi, {Utf8(nazwa)},
-                              {double(e.linia)});
+            throw TBlad_Pliku(TRodzaj_Bledu::element_z_dziecmi, {Utf8(nazwa)}, {double(e.linia)});
         d.wartosci[i] = e.tekst;
     }
     const int n = Liczba_Pretow(d.wartosci[7], "<liczba_pretow>");
@@ -244,9 +250,11 @@ void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc)
         // A device or a pipe: replacing it would destroy it; write into it.
         QFile f(nazwa);
         if (!f.open(QIODevice::WriteOnly))
-            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
+                              {Utf8(nazwa), Utf8(f.errorString())});
         if (f.write(zawartosc) != zawartosc.size() || !f.flush())
-            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
+                              {Utf8(nazwa), Utf8(f.errorString())});
         return;
     }
     QSaveFile f(nazwa);

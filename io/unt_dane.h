@@ -38,7 +38,6 @@ struct TDane_Przekroju {
     std::vector<std::array<QString, 4>> prety; // as many as the count says, at most 50
 };
 
-
 // The file's texts as inputs, over w (the grid, edges and steel stay w's): each value read
 // as the tool reads numbers (point or comma, white space around it ignored); a value that
 // still does not convert is refused (wartosc_nie_liczba, naming the element and attribute,

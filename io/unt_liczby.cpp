@@ -16,7 +16,10 @@ std::string_view Bez_Odstepow(std::string_view t)
     return t;
 }
 
-bool Cyfra(char c) { return c >= '0' && c <= '9'; }
+bool Cyfra(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 

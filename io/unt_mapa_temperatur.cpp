@@ -37,8 +37,8 @@ QColor Kolor_Temperatury(double temp)
         ++k;
     const double u0 = paleta[k - 1].first;
     const double u1 = paleta[k].first;
-    const auto &c0 = paleta[k - 1].second;
-    const auto &c1 = paleta[k].second;
+    const auto& c0 = paleta[k - 1].second;
+    const auto& c1 = paleta[k].second;
     const double a = (u - u0) / (u1 - u0);
     const auto skladowa = [&](int i) {
         return static_cast<int>(std::nearbyint(c0[i] + a * (c1[i] - c0[i])));
@@ -47,7 +47,7 @@ QColor Kolor_Temperatury(double temp)
 }
 
 std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>
-Izoterma(const TPole_Temperatur &pole, double temp)
+Izoterma(const TPole_Temperatur& pole, double temp)
 {
     std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> odcinki;
     const auto x = [&](double i) { return -pole.szer / 2 + i * pole.dx; };
@@ -77,7 +77,7 @@ Izoterma(const TPole_Temperatur &pole, double temp)
     return odcinki;
 }
 
-QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPret_Wejscie> &prety,
+QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPret_Wejscie>& prety,
                              QSize rozmiar)
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);
@@ -98,7 +98,7 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPr
     const int gora = Na_Piksel(py(pole.wys / 2)), dol = Na_Piksel(py(-pole.wys / 2));
 
     for (int v = gora; v < dol; ++v) {
-        auto *wiersz = reinterpret_cast<QRgb *>(obraz.scanLine(v));
+        auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(v));
         const double y = pole.wys / 2 - (v + 0.5 - y0) / skala;
         for (int u = lewo; u < prawo; ++u) {
             const double x = (u + 0.5 - x0) / skala - pole.szer / 2;
@@ -108,9 +108,9 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPr
 
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const auto linia = [&](double t, const QPen &pioro) {
+    const auto linia = [&](double t, const QPen& pioro) {
         p.setPen(pioro);
-        for (const auto &[a, b] : Izoterma(pole, t))
+        for (const auto& [a, b] : Izoterma(pole, t))
             p.drawLine(QPointF(px(a.first), py(a.second)), QPointF(px(b.first), py(b.second)));
     };
     for (double t = co_izoterma; t < pole.Najwyzsza(); t += co_izoterma)
@@ -130,14 +130,14 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPr
         {TKrawedz::lewa, QLine(lewo - 2, gora, lewo - 2, dol)},
         {TKrawedz::prawa, QLine(prawo + 1, gora, prawo + 1, dol)},
     }};
-    for (const auto &[k, l] : krawedzie)
+    for (const auto& [k, l] : krawedzie)
         if (pole.nagrzewane[static_cast<int>(k)])
             p.drawLine(l);
 
     QFont czcionka = p.font();
     czcionka.setPixelSize(11);
     p.setFont(czcionka);
-    for (const TPret_Wejscie &pret : prety) {
+    for (const TPret_Wejscie& pret : prety) {
         const double r = std::max(promien_min, std::sqrt(pret.pole_cm2 / pi) / 100 * skala);
         const QPointF s(px(pret.x), py(pret.y));
         p.setPen(QPen(Qt::white, 1));
@@ -175,7 +175,7 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPr
     return obraz;
 }
 
-bool Zapisz_Mape_PNG(const QImage &obraz, const QString &plik)
+bool Zapisz_Mape_PNG(const QImage& obraz, const QString& plik)
 {
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly))

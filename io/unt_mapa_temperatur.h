@@ -24,11 +24,11 @@ QColor Kolor_Temperatury(double temp);
 
 // Segments of the isotherm of one temperature over the field's mesh, in m.
 std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>
-Izoterma(const TPole_Temperatur &pole, double temp);
+Izoterma(const TPole_Temperatur& pole, double temp);
 
 // The map drawn into an image of the given size; the section keeps its proportions.
-QImage Rysuj_Mape_Temperatur(const TPole_Temperatur &pole, const std::vector<TPret_Wejscie> &prety,
+QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPret_Wejscie>& prety,
                              QSize rozmiar);
 
 // Writes the image as PNG, replacing the file whole or not at all; false when it cannot.
-bool Zapisz_Mape_PNG(const QImage &obraz, const QString &plik);
+bool Zapisz_Mape_PNG(const QImage& obraz, const QString& plik);

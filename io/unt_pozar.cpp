@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-TZadanie_Ciepla Zadanie_Pozaru(const TWejscie &w, const TParametry_Pozaru &p)
+TZadanie_Ciepla Zadanie_Pozaru(const TWejscie& w, const TParametry_Pozaru& p)
 {
     TZadanie_Ciepla z;
     z.szer = w.szer;
@@ -19,20 +19,20 @@ TZadanie_Ciepla Zadanie_Pozaru(const TWejscie &w, const TParametry_Pozaru &p)
     return z;
 }
 
-double Temperatura_Preta(const TPole_Temperatur &pole, const TPret_Wejscie &pret)
+double Temperatura_Preta(const TPole_Temperatur& pole, const TPret_Wejscie& pret)
 {
     return std::nearbyint(pole.Temperatura(pret.x, pret.y));
 }
 
-void Wpisz_Pole(TWejscie &w, const TPole_Temperatur &pole)
+void Wpisz_Pole(TWejscie& w, const TPole_Temperatur& pole)
 {
     w.glebokosc = pole.glebokosc;
-    for (TPret_Wejscie &p : w.prety)
+    for (TPret_Wejscie& p : w.prety)
         p.temp = Temperatura_Preta(pole, p);
 }
 
-std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie &w, const TParametry_Pozaru &p,
-                                             TPostep_Ciepla *postep)
+std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie& w, const TParametry_Pozaru& p,
+                                             TPostep_Ciepla* postep)
 {
     std::optional<TPole_Temperatur> pole = Oblicz_Pole(Zadanie_Pozaru(w, p), postep);
     if (pole)

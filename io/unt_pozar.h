@@ -18,15 +18,15 @@ struct TParametry_Pozaru {
 };
 
 // The thermal task of the inputs' rectangle and exposed edges.
-TZadanie_Ciepla Zadanie_Pozaru(const TWejscie &w, const TParametry_Pozaru &p);
+TZadanie_Ciepla Zadanie_Pozaru(const TWejscie& w, const TParametry_Pozaru& p);
 
 // A bar's temperature as its field takes it: the field at its centre, to the nearest °C.
-double Temperatura_Preta(const TPole_Temperatur &pole, const TPret_Wejscie &pret);
+double Temperatura_Preta(const TPole_Temperatur& pole, const TPret_Wejscie& pret);
 
 // Writes the field's burnt depth and every bar's temperature into the inputs.
-void Wpisz_Pole(TWejscie &w, const TPole_Temperatur &pole);
+void Wpisz_Pole(TWejscie& w, const TPole_Temperatur& pole);
 
 // The field of the inputs' section, written into them; nothing changed and nothing returned
 // when stopped through postep. Throws TBlad_Ciepla for a task it refuses.
-std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie &w, const TParametry_Pozaru &p,
-                                             TPostep_Ciepla *postep = nullptr);
+std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie& w, const TParametry_Pozaru& p,
+                                             TPostep_Ciepla* postep = nullptr);

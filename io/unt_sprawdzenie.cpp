@@ -18,12 +18,12 @@ constexpr int liczba_katow = 1024;
 constexpr double wzgledna_tolerancja = 1e-6;
 
 // Which side of the line a -> b the point lies on: > 0 left, < 0 right.
-double Strona(const TSilaMoment &a, const TSilaMoment &b, double M, double N)
+double Strona(const TSilaMoment& a, const TSilaMoment& b, double M, double N)
 {
     return (b.M - a.M) * (N - a.N) - (M - a.M) * (b.N - a.N);
 }
 
-double Odleglosc(const TSilaMoment &a, const TSilaMoment &b, double M, double N)
+double Odleglosc(const TSilaMoment& a, const TSilaMoment& b, double M, double N)
 {
     const double dM = b.M - a.M;
     const double dN = b.N - a.N;
@@ -41,7 +41,7 @@ int Kat_Kubelka(double kat)
 
 } // namespace
 
-std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment &galaz, double NEd)
+std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment& galaz, double NEd)
 {
     std::optional<double> wynik;
     auto rozwaz = [&](double M) {
@@ -49,8 +49,8 @@ std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment &galaz, double NEd)
             wynik = M;
     };
     for (std::size_t i = 0; i + 1 < galaz.size(); ++i) {
-        const TSilaMoment &a = galaz[i];
-        const TSilaMoment &b = galaz[i + 1];
+        const TSilaMoment& a = galaz[i];
+        const TSilaMoment& b = galaz[i + 1];
         if ((a.N - NEd) * (b.N - NEd) > 0)
             continue;
         if (a.N == b.N) {
@@ -63,7 +63,7 @@ std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment &galaz, double NEd)
     return wynik;
 }
 
-TObszar::TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus)
+TObszar::TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus)
 {
     std::vector<TSilaMoment> obwod(plus.begin(), plus.end());
     obwod.insert(obwod.end(), minus.rbegin(), minus.rend());
@@ -81,7 +81,7 @@ TObszar::TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus)
     }
 
     double M_min = obwod[0].M, M_max = obwod[0].M, N_min = obwod[0].N, N_max = obwod[0].N;
-    for (const auto &p : obwod) {
+    for (const auto& p : obwod) {
         M_min = std::min(M_min, p.M);
         M_max = std::max(M_max, p.M);
         N_min = std::min(N_min, p.N);
@@ -98,7 +98,7 @@ TObszar::TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus)
         return std::clamp(static_cast<int>(std::floor((N - N_od_) / N_krok_)), 0, liczba_pasow - 1);
     };
     for (std::uint32_t i = 0; i < odcinki_.size(); ++i) {
-        const auto &o = odcinki_[i];
+        const auto& o = odcinki_[i];
         const int od = pas(std::min(o.a.N, o.b.N) - tolerancja_);
         const int do_ = pas(std::max(o.a.N, o.b.N) + tolerancja_);
         for (int k = od; k <= do_; ++k)
@@ -108,9 +108,9 @@ TObszar::TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus)
     // Sectors of the angle seen from O, for the load line.
     katy_.assign(liczba_katow, {});
     for (std::uint32_t i = 0; i < odcinki_.size(); ++i) {
-        const auto &o = odcinki_[i];
+        const auto& o = odcinki_[i];
         if (Odleglosc(o.a, o.b, 0, 0) <= tolerancja_) {
-            for (auto &k : katy_)
+            for (auto& k : katy_)
                 k.push_back(i);
             continue;
         }
@@ -131,7 +131,7 @@ TObszar::TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus)
     poczatek_wewnatrz_ = Wewnatrz(0, 0);
 }
 
-const std::vector<std::uint32_t> &TObszar::Pas(double N) const
+const std::vector<std::uint32_t>& TObszar::Pas(double N) const
 {
     if (pasy_.empty() || !(N >= N_od_) || !(N <= N_od_ + N_krok_ * liczba_pasow))
         return pusty_;
@@ -144,7 +144,7 @@ bool TObszar::Nawija(double M, double N) const
 {
     int nawiniecia = 0;
     for (const std::uint32_t i : Pas(N)) {
-        const auto &o = odcinki_[i];
+        const auto& o = odcinki_[i];
         if (o.a.N <= N) {
             if (o.b.N > N && Strona(o.a, o.b, M, N) > 0)
                 ++nawiniecia;
@@ -176,7 +176,7 @@ std::optional<double> TObszar::Nosnosc(double N, int galaz) const
             wynik = M;
     };
     for (const std::uint32_t i : Pas(N)) {
-        const auto &o = odcinki_[i];
+        const auto& o = odcinki_[i];
         if (o.galaz != galaz || (o.a.N - N) * (o.b.N - N) > 0)
             continue;
         if (o.a.N == o.b.N) {
@@ -209,7 +209,7 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
     std::vector<double> wiecej;
     std::size_t ile = 0;
     for (const std::uint32_t i : katy_[Kat_Kubelka(std::atan2(N, M))]) {
-        const auto &o = odcinki_[i];
+        const auto& o = odcinki_[i];
         const double eM = o.b.M - o.a.M;
         const double eN = o.b.N - o.a.N;
         const double mianownik = M * eN - N * eM;
@@ -225,8 +225,8 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
             wiecej.push_back(t);
         ++ile;
     }
-    double *poczatek = stale.data();
-    double *koniec = stale.data() + std::min(ile, stale.size());
+    double* poczatek = stale.data();
+    double* koniec = stale.data() + std::min(ile, stale.size());
     if (!wiecej.empty()) {
         wiecej.insert(wiecej.end(), stale.begin(), stale.end());
         poczatek = wiecej.data();
@@ -246,18 +246,18 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
     return std::nullopt;
 }
 
-bool Wewnatrz(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus, double M, double N)
+bool Wewnatrz(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus, double M, double N)
 {
     return TObszar(plus, minus).Wewnatrz(M, N);
 }
 
-TOcena Ocen(const TObszar &obszar, double MEd, double NEd)
+TOcena Ocen(const TObszar& obszar, double MEd, double NEd)
 {
     TOcena o;
     o.MRd_plus = obszar.MRd_Plus(NEd);
     o.MRd_minus = obszar.MRd_Minus(NEd);
     o.wewnatrz = obszar.Wewnatrz(MEd, NEd);
-    const auto &MRd = MEd >= 0 ? o.MRd_plus : o.MRd_minus;
+    const auto& MRd = MEd >= 0 ? o.MRd_plus : o.MRd_minus;
     if (!obszar.Wewnatrz(0, NEd))
         o.powod_N = "offset"; // the region at NEd does not hold M = 0
     else if (!MRd || *MRd == 0 || (*MRd > 0) != (MEd >= 0))
@@ -270,13 +270,13 @@ TOcena Ocen(const TObszar &obszar, double MEd, double NEd)
     return o;
 }
 
-TObszary::TObszary(const TStan &s) : normalny(s.krzywa_plus, s.krzywa_minus)
+TObszary::TObszary(const TStan& s) : normalny(s.krzywa_plus, s.krzywa_minus)
 {
     if (s.pozar_obliczony && s.glebokosc > 0)
         pozar.emplace(s.krzywa_pozar_plus, s.krzywa_pozar_minus);
 }
 
-TWynik_Przypadku TObszary::Sprawdz(const TPrzypadek &p) const
+TWynik_Przypadku TObszary::Sprawdz(const TPrzypadek& p) const
 {
     TWynik_Przypadku w;
     w.przypadek = p;
@@ -304,7 +304,7 @@ std::string Przecinek(double v)
     return Liczba_Na_Tekst(v, 0, 3);
 }
 
-std::string Json_Tekst(const std::string &t)
+std::string Json_Tekst(const std::string& t)
 {
     std::string w = "\"";
     for (const char c : t) {
@@ -322,7 +322,7 @@ std::string Json_Tekst(const std::string &t)
     return w + "\"";
 }
 
-std::string Csv_Tekst(const std::string &t)
+std::string Csv_Tekst(const std::string& t)
 {
     if (t.find_first_of(",\"\r\n;") == std::string::npos)
         return t;
@@ -332,15 +332,15 @@ std::string Csv_Tekst(const std::string &t)
     return w + "\"";
 }
 
-std::string Tekst_Opcji(const std::optional<double> &v, const std::string &powod)
+std::string Tekst_Opcji(const std::optional<double>& v, const std::string& powod)
 {
     return v ? Przecinek(*v) : "none (" + powod + ")";
 }
 
-void Tekst_Oceny(std::string &t, const char *nazwa, const TOcena &o)
+void Tekst_Oceny(std::string& t, const char* nazwa, const TOcena& o)
 {
     const std::string n = koniec_wiersza;
-    auto mrd = [](const std::optional<double> &m) {
+    auto mrd = [](const std::optional<double>& m) {
         return m ? Przecinek(*m) + " kNm" : std::string("none (NEd outside the curve)");
     };
     t += std::string(nazwa) + ":" + n;
@@ -353,12 +353,12 @@ void Tekst_Oceny(std::string &t, const char *nazwa, const TOcena &o)
     t += std::string("  inside: ") + (o.wewnatrz ? "yes" : "no") + n;
 }
 
-std::string Json_Liczba(const std::optional<double> &v)
+std::string Json_Liczba(const std::optional<double>& v)
 {
     return v ? Kropka(*v) : std::string("null");
 }
 
-std::string Json_Oceny(const std::optional<TOcena> &o)
+std::string Json_Oceny(const std::optional<TOcena>& o)
 {
     if (!o)
         return "null";
@@ -373,7 +373,7 @@ std::string Json_Oceny(const std::optional<TOcena> &o)
            ", \"inside\": " + (o->wewnatrz ? "true" : "false") + "}";
 }
 
-std::string Json_Przypadku(const TWynik_Przypadku &w)
+std::string Json_Przypadku(const TWynik_Przypadku& w)
 {
     return "{\"name\": " + Json_Tekst(w.przypadek.nazwa) + ", \"MEd\": " + Kropka(w.przypadek.MEd) +
            ", \"NEd\": " + Kropka(w.przypadek.NEd) + ", \"normal\": " + Json_Oceny(w.normalna) +
@@ -381,16 +381,16 @@ std::string Json_Przypadku(const TWynik_Przypadku &w)
            ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
 }
 
-const char *const naglowek_csv =
+const char* const naglowek_csv =
     "name,MEd_kNm,NEd_kN,MRd_plus_kNm,MRd_minus_kNm,utilisation_at_NEd,utilisation_load_line,"
     "inside,fire_MRd_plus_kNm,fire_MRd_minus_kNm,fire_utilisation_at_NEd,"
     "fire_utilisation_load_line,fire_inside";
 
-std::string Csv_Oceny(const std::optional<TOcena> &o)
+std::string Csv_Oceny(const std::optional<TOcena>& o)
 {
     if (!o)
         return ",,,,";
-    auto v = [](const std::optional<double> &x, const std::string &powod) {
+    auto v = [](const std::optional<double>& x, const std::string& powod) {
         return x ? Kropka(*x) : (powod.empty() ? std::string() : "none:" + powod);
     };
     return v(o->MRd_plus, "range") + "," + v(o->MRd_minus, "range") + "," +
@@ -398,16 +398,16 @@ std::string Csv_Oceny(const std::optional<TOcena> &o)
            "," + (o->wewnatrz ? "yes" : "no");
 }
 
-std::string Csv_Przypadku(const TWynik_Przypadku &w)
+std::string Csv_Przypadku(const TWynik_Przypadku& w)
 {
     return Csv_Tekst(w.przypadek.nazwa) + "," + Kropka(w.przypadek.MEd) + "," +
            Kropka(w.przypadek.NEd) + "," + Csv_Oceny(w.normalna) + "," + Csv_Oceny(w.pozar);
 }
 
-std::string Tekst_Przypadku(const TWynik_Przypadku &w)
+std::string Tekst_Przypadku(const TWynik_Przypadku& w)
 {
-    auto czesc = [](const TOcena &o) {
-        auto mrd = [](const std::optional<double> &m) {
+    auto czesc = [](const TOcena& o) {
+        auto mrd = [](const std::optional<double>& m) {
             return m ? Przecinek(*m) : std::string("none");
         };
         return "MRd+ = " + mrd(o.MRd_plus) + ", MRd- = " + mrd(o.MRd_minus) +
@@ -425,7 +425,7 @@ std::string Tekst_Przypadku(const TWynik_Przypadku &w)
 
 } // namespace
 
-std::string Raport_Punktu(const TWynik_Przypadku &w, TForma forma)
+std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
 {
     const std::string n = koniec_wiersza;
     switch (forma) {
@@ -445,19 +445,19 @@ std::string Raport_Punktu(const TWynik_Przypadku &w, TForma forma)
     return {};
 }
 
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku> &w, TForma forma)
+std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma)
 {
     const std::string n = koniec_wiersza;
     std::string t;
     t.reserve(w.size() * 200 + 200);
     switch (forma) {
     case TForma::tekst:
-        for (const auto &p : w)
+        for (const auto& p : w)
             t += Tekst_Przypadku(p);
         break;
     case TForma::csv:
         t = std::string(naglowek_csv) + n;
-        for (const auto &p : w)
+        for (const auto& p : w)
             t += Csv_Przypadku(p) + n;
         break;
     case TForma::json:
@@ -470,7 +470,7 @@ std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku> &w, TForma for
     return t;
 }
 
-std::string Tabela_Krzywych_Danych(const TStan &s, TForma forma)
+std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
 {
     if (forma == TForma::tekst)
         return Tabela_Krzywych(s);
@@ -479,7 +479,7 @@ std::string Tabela_Krzywych_Danych(const TStan &s, TForma forma)
     std::string t;
     if (forma == TForma::csv) {
         t = "curve,point,M_plus_kNm,N_plus_kN,M_minus_kNm,N_minus_kN" + n;
-        auto blok = [&](const char *nazwa, const TTab_SilaMoment &p, const TTab_SilaMoment &m) {
+        auto blok = [&](const char* nazwa, const TTab_SilaMoment& p, const TTab_SilaMoment& m) {
             for (int i = 0; i < liczba_punktow; ++i)
                 t += std::string(nazwa) + "," + std::to_string(i + 1) + "," + Kropka(p.at(i).M) +
                      "," + Kropka(p.at(i).N) + "," + Kropka(m.at(i).M) + "," + Kropka(m.at(i).N) +
@@ -490,7 +490,7 @@ std::string Tabela_Krzywych_Danych(const TStan &s, TForma forma)
             blok("fire", s.krzywa_pozar_plus, s.krzywa_pozar_minus);
         return t;
     }
-    auto blok = [&](const TTab_SilaMoment &p, const TTab_SilaMoment &m) {
+    auto blok = [&](const TTab_SilaMoment& p, const TTab_SilaMoment& m) {
         std::string b = "[" + n;
         for (int i = 0; i < liczba_punktow; ++i)
             b += "    {\"M_plus\": " + Kropka(p.at(i).M) + ", \"N_plus\": " + Kropka(p.at(i).N) +
@@ -504,7 +504,7 @@ std::string Tabela_Krzywych_Danych(const TStan &s, TForma forma)
     return t;
 }
 
-std::vector<TPrzypadek> Czytaj_Przypadki(const std::string &tekst)
+std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
 {
     std::vector<TPrzypadek> przypadki;
     std::size_t poczatek = 0;

@@ -12,7 +12,7 @@
 
 // The moment [kNm] where the branch crosses N = NEd [kN]; of several crossings the one
 // farthest from M = 0; nothing when NEd lies outside the branch's range of N.
-std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment &galaz, double NEd);
+std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment& galaz, double NEd);
 
 // The closed region that the two branches bound: the + branch from its first to its last
 // point, then the - branch back. A point is inside when the outline winds around it (the
@@ -20,7 +20,7 @@ std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment &galaz, double NEd);
 // outline, to a tolerance of 1e-6 of the curve's size.
 class TObszar {
 public:
-    TObszar(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus);
+    TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus);
 
     bool Wewnatrz(double M, double N) const;
     std::optional<double> MRd_Plus(double N) const;
@@ -37,7 +37,7 @@ private:
     bool Nawija(double M, double N) const; // the non-zero rule alone, no tolerance
     bool Na_Obwodzie(double M, double N) const;
     std::optional<double> Nosnosc(double N, int galaz) const;
-    const std::vector<std::uint32_t> &Pas(double N) const;
+    const std::vector<std::uint32_t>& Pas(double N) const;
 
     std::vector<TOdcinek> odcinki_;
     double tolerancja_ = 0;
@@ -49,7 +49,7 @@ private:
 };
 
 // Whether (M, N) lies in the region of the two branches (see TObszar).
-bool Wewnatrz(const TTab_SilaMoment &plus, const TTab_SilaMoment &minus, double M, double N);
+bool Wewnatrz(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus, double M, double N);
 
 // The check of one point against one region.
 struct TOcena {
@@ -63,7 +63,7 @@ struct TOcena {
     std::string powod_linii;
     bool wewnatrz = false;
 };
-TOcena Ocen(const TObszar &obszar, double MEd, double NEd);
+TOcena Ocen(const TObszar& obszar, double MEd, double NEd);
 
 struct TPrzypadek {
     std::string nazwa;
@@ -81,10 +81,10 @@ struct TWynik_Przypadku {
 // The regions of a computed state: at normal temperature, and in fire when its curves are
 // valid.
 struct TObszary {
-    explicit TObszary(const TStan &s);
+    explicit TObszary(const TStan& s);
     TObszar normalny;
     std::optional<TObszar> pozar;
-    TWynik_Przypadku Sprawdz(const TPrzypadek &p) const;
+    TWynik_Przypadku Sprawdz(const TPrzypadek& p) const;
 };
 
 enum class TForma {
@@ -94,21 +94,21 @@ enum class TForma {
 };
 
 // The report of one design point, and of many load cases (one line or object per case).
-std::string Raport_Punktu(const TWynik_Przypadku &w, TForma forma);
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku> &w, TForma forma);
+std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma);
+std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma);
 
 // The curve table in csv or json (the text form is Tabela_Krzywych, the window's export).
-std::string Tabela_Krzywych_Danych(const TStan &s, TForma forma);
+std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma);
 
 // Load cases from CSV text: an optional name column, MEd [kNm], NEd [kN]; comma or
 // semicolon separated, decimal point or comma (a comma decimal needs the semicolon); a
 // first line that is not numbers is a header; empty lines are skipped. A line that does not
 // read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
-std::vector<TPrzypadek> Czytaj_Przypadki(const std::string &tekst);
+std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst);
 
 // The line end of readable reports on this platform.
 #if defined(_WIN32)
-inline constexpr const char *koniec_wiersza = "\r\n";
+inline constexpr const char* koniec_wiersza = "\r\n";
 #else
-inline constexpr const char *koniec_wiersza = "\n";
+inline constexpr const char* koniec_wiersza = "\n";
 #endif

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-TUklad_Strony Uklad_Strony(const TDane_Strony &d)
+TUklad_Strony Uklad_Strony(const TDane_Strony& d)
 {
     TUklad_Strony u;
     u.szer = static_cast<int>(static_cast<std::int64_t>(d.ppi) * d.papier_szer / d.dpi_x);
@@ -13,7 +13,7 @@ TUklad_Strony Uklad_Strony(const TDane_Strony &d)
     const int m = u.margines;
 
     // The chart's picture keeps its distances to all four edges of the resized page.
-    const TProstokat &p = d.poprzedni_wykres;
+    const TProstokat& p = d.poprzedni_wykres;
     const int prawy = d.poprzednia_szer - (p.x + p.szer);
     const int dolny = d.poprzednia_wys - (p.y + p.wys);
     u.wykres = {p.x, p.y, u.szer - p.x - prawy, u.wys - p.y - dolny};

@@ -11,7 +11,7 @@ struct TProstokat {
     int y = 0;
     int szer = 0;
     int wys = 0;
-    bool operator==(const TProstokat &) const = default;
+    bool operator==(const TProstokat&) const = default;
 };
 
 // The layout as designed at 96 pixels per inch: a 664 × 642 page with the main window's
@@ -46,7 +46,7 @@ struct TUklad_Strony {
     TProstokat wykres;    // the chart's picture, shown at natural size and cut at its edges
     int szer_wykresu = 0; // the chart window's client size for the page, at least 200 × 200
     int wys_wykresu = 0;
-    bool operator==(const TUklad_Strony &) const = default;
+    bool operator==(const TUklad_Strony&) const = default;
 };
 
 // W = ppi × page width div dpi (and H likewise, 64-bit, truncating); m = 35. The main
@@ -54,4 +54,4 @@ struct TUklad_Strony {
 // W - 2m and the window's proportions (rounded half to even). The chart's picture begins m
 // below it and grows by the distance it moved; the chart window gets W - 2m by
 // H - 2m - Hmain.
-TUklad_Strony Uklad_Strony(const TDane_Strony &d);
+TUklad_Strony Uklad_Strony(const TDane_Strony& d);

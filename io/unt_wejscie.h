@@ -13,10 +13,10 @@
 
 // One bar as entered.
 struct TPret_Wejscie {
-    double x = 0;       // m
-    double y = 0;       // m
+    double x = 0;        // m
+    double y = 0;        // m
     double pole_cm2 = 0; // cm²
-    double temp = 0;    // °C
+    double temp = 0;     // °C
 };
 
 // The inputs as entered, already converted to numbers.
@@ -27,13 +27,13 @@ struct TWejscie {
     std::int32_t skok_N = 1000; // kN
     double fck = 50;            // MPa
     double gamma_C = 1.4;
-    double wys = 0.5;           // m
-    double szer = 0.35;         // m
-    double fyk = 435;           // MPa
-    double Es = 200;            // GPa
-    double MEd = 0;             // kNm
-    double NEd = 0;             // kN
-    double glebokosc = 0;       // m
+    double wys = 0.5;     // m
+    double szer = 0.35;   // m
+    double fyk = 435;     // MPa
+    double Es = 200;      // GPa
+    double MEd = 0;       // kNm
+    double NEd = 0;       // kN
+    double glebokosc = 0; // m
     bool kraw_gorna = false;
     bool kraw_dolna = false;
     bool kraw_lewa = false;
@@ -47,7 +47,7 @@ struct TWejscie {
 // gamma_C, fyk, Es, burnt depth and the bar count, then X, Y, area and temperature of each
 // bar. The one table of defaults; Wejscie_Domyslne reads it.
 inline constexpr std::array<const char*, 8> teksty_domyslne = {"0,35", "0,50", "50",   "1,4",
-                                                                "435",  "200",  "0,03", "6"};
+                                                               "435",  "200",  "0,03", "6"};
 inline constexpr const char* prety_domyslne[6][4] = {
     {"-0,1", "-0,2", "4,0", "20"}, {"0,1", "-0,2", "4,0", "20"},  {"-0,1", "0,0", "4,0", "20"},
     {"0,1", "0,0", "4,0", "20"},   {"-0,1", "0,2", "4,0", "620"}, {"0,1", "0,2", "4,0", "620"}};
@@ -59,13 +59,14 @@ struct TPole_Wejscia {
     const char* wielkosc;
     double TWejscie::*pole;
 };
-inline constexpr std::array<TPole_Wejscia, 7> pola_wejscia = {{{"szer", &TWejscie::szer},
-                                                               {"wys", &TWejscie::wys},
-                                                               {"fck", &TWejscie::fck},
-                                                               {"gamma_C", &TWejscie::gamma_C},
-                                                               {"fyk", &TWejscie::fyk},
-                                                               {"Es", &TWejscie::Es},
-                                                               {"glebokosc", &TWejscie::glebokosc}}};
+inline constexpr std::array<TPole_Wejscia, 7> pola_wejscia = {
+    {{"szer", &TWejscie::szer},
+     {"wys", &TWejscie::wys},
+     {"fck", &TWejscie::fck},
+     {"gamma_C", &TWejscie::gamma_C},
+     {"fyk", &TWejscie::fyk},
+     {"Es", &TWejscie::Es},
+     {"glebokosc", &TWejscie::glebokosc}}};
 struct TPole_Preta {
     const char* wielkosc;
     double TPret_Wejscie::*pole;

@@ -14,7 +14,7 @@ std::string Liczba(double v, int jezyk)
     const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), v);
     std::string t = blad == std::errc() ? std::string(bufor.data(), koniec) : std::string("?");
     if (jezyk == 0)
-        for (char &c : t)
+        for (char& c : t)
             if (c == '.')
                 c = ',';
     return t;
@@ -26,9 +26,9 @@ std::string Calkowita(double v)
 }
 
 struct TNazwa {
-    const char *pl;
-    const char *en;
-    const char *jednostka;
+    const char* pl;
+    const char* en;
+    const char* jednostka;
 };
 
 const std::map<std::string, TNazwa> wielkosci = {
@@ -47,7 +47,7 @@ const std::map<std::string, TNazwa> wielkosci = {
     {"NEd", {"siła NEd", "axial force NEd", "kN"}},
 };
 
-std::string Z_Jednostka(const std::string &liczba, const std::string &klucz)
+std::string Z_Jednostka(const std::string& liczba, const std::string& klucz)
 {
     const auto it = wielkosci.find(klucz);
     if (it == wielkosci.end() || *it->second.jednostka == '\0')
@@ -55,17 +55,17 @@ std::string Z_Jednostka(const std::string &liczba, const std::string &klucz)
     return liczba + " " + it->second.jednostka;
 }
 
-std::string Tekst(const std::vector<std::string> &t, std::size_t i)
+std::string Tekst(const std::vector<std::string>& t, std::size_t i)
 {
     return i < t.size() ? t[i] : std::string();
 }
-double Wartosc(const std::vector<double> &l, std::size_t i)
+double Wartosc(const std::vector<double>& l, std::size_t i)
 {
     return i < l.size() ? l[i] : 0.0;
 }
 
 // A place in a data file: "<element>" of the XML form, or a line number of the text form.
-std::string Miejsce(const std::string &t, bool pl)
+std::string Miejsce(const std::string& t, bool pl)
 {
     if (!t.empty() && t.front() == '<' && t.back() == '>')
         return pl ? "Element \"" + t.substr(1, t.size() - 2) + "\"" : "element " + t;
@@ -74,7 +74,7 @@ std::string Miejsce(const std::string &t, bool pl)
 
 } // namespace
 
-std::string Nazwa_Wielkosci(const std::string &klucz, int jezyk)
+std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
 {
     const auto it = wielkosci.find(klucz);
     if (it == wielkosci.end())
@@ -82,14 +82,14 @@ std::string Nazwa_Wielkosci(const std::string &klucz, int jezyk)
     return jezyk == 0 ? it->second.pl : it->second.en;
 }
 
-std::string Opis_Bledu(const std::exception &wyjatek, int jezyk)
+std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
 {
-    const auto *blad = dynamic_cast<const TBlad *>(&wyjatek);
+    const auto* blad = dynamic_cast<const TBlad*>(&wyjatek);
     if (blad == nullptr)
         return wyjatek.what();
     const bool pl = jezyk == 0;
-    const auto &t = blad->Teksty();
-    const auto &l = blad->Liczby();
+    const auto& t = blad->Teksty();
+    const auto& l = blad->Liczby();
     auto T = [&](std::size_t i) { return Tekst(t, i); };
     auto L = [&](std::size_t i) { return Liczba(Wartosc(l, i), jezyk); };
     auto C = [&](std::size_t i) { return Calkowita(Wartosc(l, i)); };
@@ -107,9 +107,9 @@ std::string Opis_Bledu(const std::exception &wyjatek, int jezyk)
                   : "The grid " + C(0) + " × " + C(1) +
                         " is too large; grid X and grid Y may each be at most " + C(2) + ".";
     case TRodzaj_Bledu::wynik_nieskonczony: {
-        const std::string krzywa = T(0) == "plus"          ? "M+"
-                                   : T(0) == "minus"       ? "M−"
-                                   : T(0) == "pozar_plus"  ? (pl ? "M+ w pożarze" : "M+ in fire")
+        const std::string krzywa = T(0) == "plus"         ? "M+"
+                                   : T(0) == "minus"      ? "M−"
+                                   : T(0) == "pozar_plus" ? (pl ? "M+ w pożarze" : "M+ in fire")
                                    : T(0) == "pozar_minus" ? (pl ? "M− w pożarze" : "M− in fire")
                                                            : T(0);
         return pl ? "Krzywa " + krzywa + " ma w punkcie nr " + C(0) +

@@ -26,7 +26,8 @@ void TDialogi_Qt::Komunikat(QWidget* rodzic, const QString& tekst)
 
 namespace {
 
-std::optional<TWybranyPlik> Plik(QWidget* rodzic, const TOpcjePliku& o, QFileDialog::AcceptMode tryb)
+std::optional<TWybranyPlik> Plik(QWidget* rodzic, const TOpcjePliku& o,
+                                 QFileDialog::AcceptMode tryb)
 {
     QFileDialog okno(rodzic, o.tytul);
     okno.setAcceptMode(tryb);

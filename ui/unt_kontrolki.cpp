@@ -27,7 +27,10 @@ void TEdytaPodpisana::Ustaw_Podpis(const QString& tekst)
     Ustaw_Miejsce_Podpisu();
 }
 
-void TEdytaPodpisana::Tylko_Cyfry() { tylko_cyfry_ = true; }
+void TEdytaPodpisana::Tylko_Cyfry()
+{
+    tylko_cyfry_ = true;
+}
 
 void TEdytaPodpisana::Ustaw_Kolor(const QColor& tlo, const QColor& tekst)
 {
@@ -108,8 +111,7 @@ bool TGoraDol::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-TPanel::TPanel(QWidget* rodzic, const QString& nazwa, QRect miejsce, bool wypukly)
-    : QFrame(rodzic)
+TPanel::TPanel(QWidget* rodzic, const QString& nazwa, QRect miejsce, bool wypukly) : QFrame(rodzic)
 {
     setObjectName(nazwa);
     setGeometry(miejsce);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-
 class QToolButton;
 
 // A single-line edit with its caption label above its left end, text centred.

@@ -40,7 +40,7 @@ QString Liczba_Z_Przecinkiem(double w, int miejsca)
 
 } // namespace
 
-Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun &glowne, TDialogi &dialogi)
+Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
     : QDialog(&glowne), glowne_(glowne), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("frm_Pozar"));
@@ -64,10 +64,10 @@ Tfrm_Pozar::~Tfrm_Pozar()
     }
 }
 
-Tfrm_Pozar *Tfrm_Pozar::Pokaz(Tfrm_Tarlun &glowne, TDialogi &dialogi)
+Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
 {
-    auto *okno =
-        glowne.findChild<Tfrm_Pozar *>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
+    auto* okno =
+        glowne.findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
     if (okno == nullptr)
         okno = new Tfrm_Pozar(glowne, dialogi);
     okno->Ustaw_Napisy();
@@ -80,11 +80,11 @@ Tfrm_Pozar *Tfrm_Pozar::Pokaz(Tfrm_Tarlun &glowne, TDialogi &dialogi)
 
 void Tfrm_Pozar::Utworz_Komponenty()
 {
-    auto *uklad = new QHBoxLayout(this);
-    auto *lewa = new QVBoxLayout;
+    auto* uklad = new QHBoxLayout(this);
+    auto* lewa = new QVBoxLayout;
     uklad->addLayout(lewa);
 
-    const auto nazwany = [](auto *w, const char *nazwa) {
+    const auto nazwany = [](auto* w, const char* nazwa) {
         w->setObjectName(QString::fromLatin1(nazwa));
         return w;
     };
@@ -117,7 +117,7 @@ void Tfrm_Pozar::Utworz_Komponenty()
     lbl_Krawedzie_ = nazwany(new QLabel(this), "lbl_Krawedzie_");
     lbl_Krawedzie_->setWordWrap(true);
     lewa->addWidget(lbl_Krawedzie_);
-    const char *const nazwy[] = {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"};
+    const char* const nazwy[] = {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"};
     for (int k = 0; k < liczba_krawedzi; ++k) {
         chk_Krawedzie_[k] = nazwany(new QCheckBox(this), nazwy[k]);
         chk_Krawedzie_[k]->setEnabled(false); // they follow the main window
@@ -141,7 +141,7 @@ void Tfrm_Pozar::Utworz_Komponenty()
     lewa->addWidget(btn_Wpisz_);
     lewa->addStretch(1);
 
-    auto *prawa = new QVBoxLayout;
+    auto* prawa = new QVBoxLayout;
     uklad->addLayout(prawa, 1);
     img_Mapa_ = new TObraz(this, QStringLiteral("img_Mapa_"), QRect(0, 0, 380, 400));
     img_Mapa_->setMinimumSize(360, 360);
@@ -209,7 +209,7 @@ TParametry_Pozaru Tfrm_Pozar::Parametry() const
     return p;
 }
 
-void Tfrm_Pozar::Zglos(const TBlad_Ciepla &b) const
+void Tfrm_Pozar::Zglos(const TBlad_Ciepla& b) const
 {
     using R = TBlad_Ciepla::TRodzaj;
     QString tekst;
@@ -253,7 +253,7 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     const TZadanie_Ciepla z = Zadanie_Pozaru(w, Parametry());
     try {
         Sprawdz_Zadanie(z);
-    } catch (const TBlad_Ciepla &b) {
+    } catch (const TBlad_Ciepla& b) {
         Zglos(b);
     }
 
@@ -306,7 +306,7 @@ void Tfrm_Pozar::Koniec_Liczenia()
         Raportuj_Bledy(btn_Oblicz_, [this, blad] {
             try {
                 std::rethrow_exception(blad);
-            } catch (const TBlad_Ciepla &b) {
+            } catch (const TBlad_Ciepla& b) {
                 Zglos(b);
             }
         });
@@ -323,7 +323,7 @@ void Tfrm_Pozar::Koniec_Liczenia()
     QStringList krawedzie;
     const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
     for (int k = 0; k < liczba_krawedzi; ++k)
-        if (const auto &g = pole_->glebokosc_izotermy[k])
+        if (const auto& g = pole_->glebokosc_izotermy[k])
             krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
                              QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
                              QStringLiteral(" mm") +
@@ -340,7 +340,7 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     if (!pole_)
         return;
     const TWejscie w = glowne_.Wejscie();
-    const TWejscie &p = wejscie_pola_;
+    const TWejscie& p = wejscie_pola_;
     if (w.szer != p.szer || w.wys != p.wys || w.kraw_gorna != p.kraw_gorna ||
         w.kraw_dolna != p.kraw_dolna || w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa)
         throw std::runtime_error(Napis(np_przekroj_zmieniony).toStdString());
@@ -361,7 +361,7 @@ void Tfrm_Pozar::Rysuj_Mape()
     img_Mapa_->update();
 }
 
-void Tfrm_Pozar::closeEvent(QCloseEvent *e)
+void Tfrm_Pozar::closeEvent(QCloseEvent* e)
 {
     // Closing stops a computation; its end arrives as a cancelled one.
     if (watek_ != nullptr) {
@@ -371,7 +371,7 @@ void Tfrm_Pozar::closeEvent(QCloseEvent *e)
     QDialog::closeEvent(e);
 }
 
-void Tfrm_Pozar::resizeEvent(QResizeEvent *e)
+void Tfrm_Pozar::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     Rysuj_Mape();

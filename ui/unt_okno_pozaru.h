@@ -39,18 +39,18 @@ public:
 class Tfrm_Pozar : public QDialog {
     Q_OBJECT
 public:
-    Tfrm_Pozar(Tfrm_Tarlun &glowne, TDialogi &dialogi);
+    Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi);
     ~Tfrm_Pozar() override;
 
     // Opens the dialog of the main window, creating it the first time.
-    static Tfrm_Pozar *Pokaz(Tfrm_Tarlun &glowne, TDialogi &dialogi);
+    static Tfrm_Pozar* Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi);
 
     bool Liczy() const { return watek_ != nullptr; }
-    const std::optional<TPole_Temperatur> &Pole() const { return pole_; }
+    const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private Q_SLOTS:
     void btn_Oblicz_Click();
@@ -66,30 +66,30 @@ private:
     TParametry_Pozaru Parametry() const;
     void Rysuj_Mape();
     void Zatrzymaj();
-    [[noreturn]] void Zglos(const TBlad_Ciepla &b) const;
+    [[noreturn]] void Zglos(const TBlad_Ciepla& b) const;
     QString Napis(int indeks) const;
 
-    Tfrm_Tarlun &glowne_;
-    TDialogi &dialogi_;
-    QComboBox *cbx_Czas_;
-    QComboBox *cbx_Wilgotnosc_;
-    QRadioButton *rbn_Dolna_;
-    QRadioButton *rbn_Gorna_;
-    std::array<QCheckBox *, liczba_krawedzi> chk_Krawedzie_{};
-    QPushButton *btn_Oblicz_;
-    QPushButton *btn_Przerwij_;
-    QPushButton *btn_Wpisz_;
-    QProgressBar *pbr_Postep_;
-    QLabel *lbl_Wynik_;
-    QLabel *lbl_Uwaga_;
-    QLabel *lbl_Czas_;
-    QLabel *lbl_Wilgotnosc_;
-    QLabel *lbl_Przewodnosc_;
-    QLabel *lbl_Krawedzie_;
-    TObraz *img_Mapa_;
-    QTimer *t_Postep_;
+    Tfrm_Tarlun& glowne_;
+    TDialogi& dialogi_;
+    QComboBox* cbx_Czas_;
+    QComboBox* cbx_Wilgotnosc_;
+    QRadioButton* rbn_Dolna_;
+    QRadioButton* rbn_Gorna_;
+    std::array<QCheckBox*, liczba_krawedzi> chk_Krawedzie_{};
+    QPushButton* btn_Oblicz_;
+    QPushButton* btn_Przerwij_;
+    QPushButton* btn_Wpisz_;
+    QProgressBar* pbr_Postep_;
+    QLabel* lbl_Wynik_;
+    QLabel* lbl_Uwaga_;
+    QLabel* lbl_Czas_;
+    QLabel* lbl_Wilgotnosc_;
+    QLabel* lbl_Przewodnosc_;
+    QLabel* lbl_Krawedzie_;
+    TObraz* img_Mapa_;
+    QTimer* t_Postep_;
 
-    QThread *watek_ = nullptr;
+    QThread* watek_ = nullptr;
     TPostep_Okna postep_;
     std::optional<TPole_Temperatur> wynik_watku_;
     std::exception_ptr blad_watku_;

@@ -19,7 +19,7 @@ QColor Kolor_Temperatury(double T)
 }
 } // namespace
 
-void Rysuj_Przekroj(const TWejscie &w, QImage &obraz)
+void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
 {
     const QSizeF logiczny = obraz.deviceIndependentSize();
     const int W = Na_Piksel(logiczny.width());
@@ -40,7 +40,7 @@ void Rysuj_Przekroj(const TWejscie &w, QImage &obraz)
     auto punkt = [&](double x, double y) {
         return QPoint(Na_Piksel(x * s) + ox, Na_Piksel(H - y * s) - oy);
     };
-    auto tekst = [&](int x, int y, const QString &t) {
+    auto tekst = [&](int x, int y, const QString& t) {
         p.drawText(QRect(x, y, 100, 100), Qt::AlignLeft | Qt::AlignTop, t);
     };
 
@@ -77,7 +77,7 @@ void Rysuj_Przekroj(const TWejscie &w, QImage &obraz)
     }
 
     p.setPen(QPen(Qt::black, 1));
-    for (const TPret_Wejscie &pret : w.prety) {
+    for (const TPret_Wejscie& pret : w.prety) {
         const double A = pret.pole_cm2 / 10000.0;
         if (!(A > 0))
             continue;

@@ -9,4 +9,4 @@ class QImage;
 
 // Draws into the whole image in logical pixels, so that an image with a device pixel ratio
 // above 1 gets the same drawing, only sharper.
-void Rysuj_Przekroj(const TWejscie &w, QImage &obraz);
+void Rysuj_Przekroj(const TWejscie& w, QImage& obraz);

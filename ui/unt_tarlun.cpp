@@ -12,11 +12,11 @@
 #include "unt_obrazki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
-#include "unt_wersja.h"
 #include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
 #include "unt_sprawdzenie.h"
 #include "unt_uklad_strony.h"
+#include "unt_wersja.h"
 #include "unt_wydruk.h"
 #include "unt_wykres.h"
 
@@ -30,9 +30,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
@@ -48,8 +48,14 @@ constexpr int odstep_wierszy = 22; // px between bar rows
 const QString filtr_danych =
     QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Pliki danych (*.xml)|*.xml|Wszystkie pliki|*.*");
 
-QString Napis(int indeks) { return QString::fromStdString(napisy.at(indeks)); }
-QString Napis_Okna(int indeks) { return QString::fromStdString(napisy_okien.at(indeks)); }
+QString Napis(int indeks)
+{
+    return QString::fromStdString(napisy.at(indeks));
+}
+QString Napis_Okna(int indeks)
+{
+    return QString::fromStdString(napisy_okien.at(indeks));
+}
 
 // The window's keyboard shortcuts.
 const QKeySequence skrot_wczytaj(Qt::CTRL | Qt::Key_O);
@@ -104,7 +110,10 @@ void Dopasuj_Szerokosc(QAbstractButton* b, int projektowana)
     b->resize(std::min(std::max(projektowana, b->sizeHint().width()), miejsce), b->height());
 }
 
-QColor Kolor_Przycisku() { return QApplication::palette().color(QPalette::Button); }
+QColor Kolor_Przycisku()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
 
 // Writes a text into a control only when it differs, so that equal texts withdraw nothing.
 void Wpisz(QLineEdit* e, const QString& tekst)
@@ -112,7 +121,6 @@ void Wpisz(QLineEdit* e, const QString& tekst)
     if (e->text() != tekst)
         e->setText(tekst);
 }
-
 
 } // namespace
 
@@ -169,8 +177,10 @@ Tfrm_Tarlun::~Tfrm_Tarlun() = default;
 void Tfrm_Tarlun::Utworz_Komponenty()
 {
     pnl_Dane_ = new TPanel(this, QStringLiteral("pnl_Dane_"), QRect(5, 5, 330, 380), true);
-    pnl_Przekroj_ = new TPanel(this, QStringLiteral("pnl_Przekroj_"), QRect(340, 5, 275, 380), true);
-    pnl_Przyciski_ = new TPanel(this, QStringLiteral("pnl_Przyciski_"), QRect(5, 392, 610, 75), true);
+    pnl_Przekroj_ =
+        new TPanel(this, QStringLiteral("pnl_Przekroj_"), QRect(340, 5, 275, 380), true);
+    pnl_Przyciski_ =
+        new TPanel(this, QStringLiteral("pnl_Przyciski_"), QRect(5, 392, 610, 75), true);
 
     QWidget* d = pnl_Dane_;
     auto edycja = [d](const char* nazwa, const char* podpis, QRect r, const char* tekst,
@@ -181,18 +191,24 @@ void Tfrm_Tarlun::Utworz_Komponenty()
             e->setToolTip(QString::fromUtf8(podpowiedz));
         return e;
     };
-    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, teksty_domyslne[2], "wytrzymałość na ściskanie");
-    lbe_Szer_ = edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, teksty_domyslne[0], "szerokość przekroju");
-    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, teksty_domyslne[4], "granica plastyczności");
-    lbe_Es_ = edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, teksty_domyslne[5], "moduł sprężystości");
-    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, teksty_domyslne[3], "współczynnik częściowy");
-    lbe_Wys_ = edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, teksty_domyslne[1], "wysokość przekroju");
+    lbe_Fck_ = edycja("lbe_Fck_", "fck [MPa]", {5, 20, 75, 21}, teksty_domyslne[2],
+                      "wytrzymałość na ściskanie");
+    lbe_Szer_ =
+        edycja("lbe_Szer_", "b [m]", {85, 20, 75, 21}, teksty_domyslne[0], "szerokość przekroju");
+    lbe_Fyk_ = edycja("lbe_Fyk_", "fyk [MPa]", {170, 20, 75, 21}, teksty_domyslne[4],
+                      "granica plastyczności");
+    lbe_Es_ =
+        edycja("lbe_Es_", "Es [GPa]", {250, 20, 75, 21}, teksty_domyslne[5], "moduł sprężystości");
+    lbe_gammaC_ = edycja("lbe_gammaC_", "gamma_C", {5, 60, 75, 21}, teksty_domyslne[3],
+                         "współczynnik częściowy");
+    lbe_Wys_ =
+        edycja("lbe_Wys_", "h [m]", {85, 60, 75, 21}, teksty_domyslne[1], "wysokość przekroju");
     lbe_podziaX_ = edycja("lbe_podziaX_", "podział X", {4, 100, 75, 21}, "50", "");
     lbe_podziaY_ = edycja("lbe_podziaY_", "podział Y", {85, 100, 75, 21}, "100", "");
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
-    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21}, teksty_domyslne[6],
-                            "głębokość penetracji ognia");
+    lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21},
+                            teksty_domyslne[6], "głębokość penetracji ognia");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
     lbe_Liczba_Pret_ = edycja("lbe_Liczba_Pret_", "Liczba prętów", {22, 220, 80, 21}, "4", "");
@@ -208,8 +224,8 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     for (auto* e : {lbe_podziaX_, lbe_podziaY_, lbe_skok_M_, lbe_skok_N_, lbe_Liczba_Pret_})
         e->Tylko_Cyfry();
     lbe_Liczba_Pret_->setReadOnly(true);
-    upd_Liczba_Pret_ = new TGoraDol(d, QStringLiteral("upd_Liczba_Pret_"), {102, 220, 15, 21},
-                                    lbe_Liczba_Pret_);
+    upd_Liczba_Pret_ =
+        new TGoraDol(d, QStringLiteral("upd_Liczba_Pret_"), {102, 220, 15, 21}, lbe_Liczba_Pret_);
     upd_Liczba_Pret_->Ustaw_Zakres(0, 100);
     upd_Liczba_Pret_->Ustaw_Pozycje(4);
 
@@ -228,17 +244,17 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     gbx_Stal_Typ_->setGeometry(170, 80, 155, 50);
     rbn_Walcowana_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
                                             QStringLiteral("stal walcowana"), {10, 6, 100, 17});
-    rbn_NaZimno_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_NaZimno_"),
-                                          QStringLiteral("stal obrabiana na zimno"),
-                                          {10, 26, 135, 17});
+    rbn_NaZimno_ =
+        Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_NaZimno_"),
+                               QStringLiteral("stal obrabiana na zimno"), {10, 26, 135, 17});
     rbn_Walcowana_->setChecked(true);
 
     chk_Gorna_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Gorna_"),
                                      QStringLiteral("górna krawędź"), {170, 180, 90, 17});
     chk_Dolna_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Dolna_"),
                                      QStringLiteral("dolna krawędź"), {170, 195, 90, 17});
-    chk_Lewa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Lewa_"),
-                                    QStringLiteral("lewa krawędź"), {170, 210, 90, 17});
+    chk_Lewa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Lewa_"), QStringLiteral("lewa krawędź"),
+                                    {170, 210, 90, 17});
     chk_Prawa_ = Przycisk<QCheckBox>(d, QStringLiteral("chk_Prawa_"),
                                      QStringLiteral("prawa krawędź"), {170, 225, 90, 17});
     chk_Gorna_->setChecked(true);
@@ -309,8 +325,8 @@ void Tfrm_Tarlun::Utworz_Przyciski()
                                         QStringLiteral("Pokaż (NEd, MEd)"), {5, 43, 120, 25});
     btn_ZapiszMN_ = Przycisk<QPushButton>(p, QStringLiteral("btn_ZapiszMN_"),
                                           QStringLiteral("Zapisz N-M"), {135, 43, 120, 25});
-    btn_Koniec_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Koniec_"),
-                                        QStringLiteral("Koniec"), {265, 43, 120, 25});
+    btn_Koniec_ = Przycisk<QPushButton>(p, QStringLiteral("btn_Koniec_"), QStringLiteral("Koniec"),
+                                        {265, 43, 120, 25});
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
 
@@ -322,7 +338,8 @@ void Tfrm_Tarlun::Utworz_Przyciski()
     auto obrazek = [p](const char* panel, const char* nazwa, QRect r, const QImage& obraz,
                        const char* podpowiedz) {
         auto* pnl = new TPanel(p, QString::fromUtf8(panel), r, true);
-        auto* img = new TObraz(pnl, QString::fromUtf8(nazwa), QRect(1, 1, r.width() - 2, r.height() - 2));
+        auto* img =
+            new TObraz(pnl, QString::fromUtf8(nazwa), QRect(1, 1, r.width() - 2, r.height() - 2));
         img->Obraz() = obraz;
         img->Ustaw_Rozciaganie(true);
         img->setToolTip(QString::fromUtf8(podpowiedz));
@@ -331,9 +348,8 @@ void Tfrm_Tarlun::Utworz_Przyciski()
     };
     std::tie(pnl_Polski_, img_Polski_) = obrazek("pnl_Polski_", "img_Polski_", {410, 8, 56, 26},
                                                  Obraz_Flagi_Polski(), "wersja polska");
-    std::tie(pnl_English_, img_English_) = obrazek("pnl_English_", "img_English_",
-                                                   {410, 43, 56, 25}, Obraz_Flagi_UK(),
-                                                   "english version");
+    std::tie(pnl_English_, img_English_) = obrazek(
+        "pnl_English_", "img_English_", {410, 43, 56, 25}, Obraz_Flagi_UK(), "english version");
     std::tie(pnl_LogoDravo_, img_LogoDravo_) =
         obrazek("pnl_LogoDravo_", "img_LogoDravo_", {480, 10, 116, 56}, Obraz_Logo(),
                 "Dravo Velna, kliknij po info");
@@ -345,8 +361,8 @@ void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QC
         Ustaw_Tlo_Kontrolki(w, okno);
     Ustaw_Tlo_Kontrolki(pnl_Przekroj_, przekroj);
     // The whole box, also where there are no rows, has the rows' colour.
-    for (QWidget* w : {static_cast<QWidget*>(scb_Prety_), scb_Prety_->viewport(),
-                       scb_Prety_zawartosc_}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(scb_Prety_), scb_Prety_->viewport(), scb_Prety_zawartosc_}) {
         Ustaw_Tlo_Kontrolki(w, prety);
         w->setAutoFillBackground(true);
     }
@@ -354,12 +370,11 @@ void Tfrm_Tarlun::Ustaw_Tlo(const QColor& okno, const QColor& przekroj, const QC
 
 void Tfrm_Tarlun::Ustaw_Kolejnosc_Tab()
 {
-    QList<QWidget*> kolejnosc = {lbe_Fck_,     lbe_gammaC_,    lbe_Szer_,      lbe_Wys_,
-                                 lbe_Fyk_,     lbe_Es_,        rbn_StalA_,     rbn_StalB_,
-                                 rbn_StalC_,   rbn_Walcowana_, rbn_NaZimno_,   lbe_Glebokosc_,
-                                 chk_Gorna_,   chk_Dolna_,     chk_Lewa_,      chk_Prawa_,
-                                 lbe_podziaX_, lbe_podziaY_,   lbe_skok_M_,    lbe_skok_N_,
-                                 lbe_MEd_,     lbe_NEd_,       lbe_Liczba_Pret_};
+    QList<QWidget*> kolejnosc = {
+        lbe_Fck_,    lbe_gammaC_, lbe_Szer_,  lbe_Wys_,       lbe_Fyk_,        lbe_Es_,
+        rbn_StalA_,  rbn_StalB_,  rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_,    lbe_Glebokosc_,
+        chk_Gorna_,  chk_Dolna_,  chk_Lewa_,  chk_Prawa_,     lbe_podziaX_,    lbe_podziaY_,
+        lbe_skok_M_, lbe_skok_N_, lbe_MEd_,   lbe_NEd_,       lbe_Liczba_Pret_};
     for (int i = 1; i <= maks_pretow; ++i)
         for (int j = 1; j <= 4; ++j)
             kolejnosc << edt_prety[i][j];
@@ -439,9 +454,12 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         });
     // Commands that can fail report their error before it leaves the handler.
     const std::pair<QPushButton*, void (Tfrm_Tarlun::*)()> polecenia[] = {
-        {btn_Oblicz_, &Tfrm_Tarlun::btn_Oblicz_Click},   {btn_Kropka_, &Tfrm_Tarlun::btn_Kropka_Click},
-        {btn_Koniec_, &Tfrm_Tarlun::btn_Koniec_Click},   {btn_Wydruk_, &Tfrm_Tarlun::btn_Wydruk_Click},
-        {btn_ZapiszMN_, &Tfrm_Tarlun::btn_ZapiszMN_Click}, {btn_Wczytaj_, &Tfrm_Tarlun::btn_Wczytaj_Click},
+        {btn_Oblicz_, &Tfrm_Tarlun::btn_Oblicz_Click},
+        {btn_Kropka_, &Tfrm_Tarlun::btn_Kropka_Click},
+        {btn_Koniec_, &Tfrm_Tarlun::btn_Koniec_Click},
+        {btn_Wydruk_, &Tfrm_Tarlun::btn_Wydruk_Click},
+        {btn_ZapiszMN_, &Tfrm_Tarlun::btn_ZapiszMN_Click},
+        {btn_Wczytaj_, &Tfrm_Tarlun::btn_Wczytaj_Click},
         {btn_Zapisz_, &Tfrm_Tarlun::btn_Zapisz_Click}};
     for (const auto& para : polecenia) {
         QPushButton* przycisk = para.first;
@@ -449,9 +467,8 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         connect(przycisk, &QPushButton::clicked, this,
                 [this, przycisk, polecenie] { Wykonaj(przycisk, polecenie); });
     }
-    connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur, [this] {
-        Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); });
-    });
+    connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur,
+            [this] { Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); }); });
     connect(frm_Wykres->act_Raport_, &QAction::triggered, frm_Wykres,
             [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Raport_Click); });
     connect(frm_Wykres->act_Zapisz_Wykres_, &QAction::triggered, frm_Wykres,
@@ -611,7 +628,10 @@ void Tfrm_Tarlun::chk_Krawedz_Click()
     Wycofaj_Wyniki();
 }
 
-void Tfrm_Tarlun::t_Licznik_Timer() { Rysuj_Przekroj(Wejscie_Z_Okna()); }
+void Tfrm_Tarlun::t_Licznik_Timer()
+{
+    Rysuj_Przekroj(Wejscie_Z_Okna());
+}
 
 TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
 {
@@ -691,7 +711,10 @@ void Tfrm_Tarlun::btn_Kropka_Click()
     lbe_MEd_NEd_Change();
 }
 
-void Tfrm_Tarlun::btn_Koniec_Click() { close(); }
+void Tfrm_Tarlun::btn_Koniec_Click()
+{
+    close();
+}
 
 void Tfrm_Tarlun::Rysuj_Przekroj(const TWejscie& wejscie)
 {
@@ -712,7 +735,10 @@ void Tfrm_Tarlun::img_English_Click()
     Ustaw_Napisy();
 }
 
-void Tfrm_Tarlun::img_LogoDravo_Click() { dialogi_.Komunikat(this, Napis(n_informacja + jezyk)); }
+void Tfrm_Tarlun::img_LogoDravo_Click()
+{
+    dialogi_.Komunikat(this, Napis(n_informacja + jezyk));
+}
 
 void Tfrm_Tarlun::Ustaw_Napisy()
 {
@@ -757,7 +783,8 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     lbl_Wersja_->setText(napis(n_wersja));
     lbl_Wersja_->adjustSize();
     Ustaw_Podpowiedzi();
-    img_Pozar_->setToolTip(QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia + jezyk)));
+    img_Pozar_->setToolTip(
+        QString::fromStdString(napisy_pozaru.at(np_podpowiedz_plomienia + jezyk)));
 }
 
 void Tfrm_Tarlun::Ustaw_Podpowiedzi()
@@ -940,9 +967,10 @@ void Tfrm_Tarlun::act_Raport_Click()
             r.MRd_minus = o.MRd_minus;
             r.wykorzystanie_N = o.wykorzystanie_N;
             if (!o.powod_N.empty())
-                r.powod = Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
-                                     jezyk)
-                              .toStdString();
+                r.powod =
+                    Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
+                               jezyk)
+                        .toStdString();
             r.wykorzystanie_linii = o.wykorzystanie_linii;
             r.wewnatrz = o.wewnatrz;
             return r;
@@ -969,7 +997,8 @@ void Tfrm_Tarlun::act_Zapisz_Wykres_Click()
         return;
     sfd_Wykres_.nazwa = plik->nazwa;
     sfd_Wykres_.indeks_filtra = plik->indeks_filtra;
-    sfd_Wykres_.rozszerzenie = plik->indeks_filtra == 2 ? QStringLiteral("svg") : QStringLiteral("png");
+    sfd_Wykres_.rozszerzenie =
+        plik->indeks_filtra == 2 ? QStringLiteral("svg") : QStringLiteral("png");
     // A name without an ending takes the chosen form's; any other ending is the user's.
     QString nazwa = plik->nazwa;
     if (QFileInfo(nazwa).suffix().isEmpty())

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 
 class QAbstractButton;
 class QCheckBox;
@@ -90,7 +90,7 @@ private:
     Tfrm_Wykres* frm_Wykres = nullptr;
     Tfrm_Wydruk* frm_Wydruk = nullptr;
     Tfrm_Kontur* frm_Kontur = nullptr;
-    std::array<QLabel*, maks_pretow + 1> lbl_prety{};                 // [1..50]
+    std::array<QLabel*, maks_pretow + 1> lbl_prety{};                   // [1..50]
     std::array<std::array<QLineEdit*, 5>, maks_pretow + 1> edt_prety{}; // [1..50][1..4]
 
     TPanel* pnl_Dane_;

@@ -13,8 +13,8 @@
 #include <cmath>
 
 namespace {
-constexpr double margines = 0.03;      // of the extent, on each side of the curves
-constexpr int wolne_piksele = 10;       // left free across the picture in each direction
+constexpr double margines = 0.03; // of the extent, on each side of the curves
+constexpr int wolne_piksele = 10; // left free across the picture in each direction
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
 } // namespace
@@ -137,7 +137,10 @@ void Tfrm_Wykres::Oblicz_Skale()
     y0 = Na_Piksel(-N_od * skala_N + (H - skala_N * dN) / 2.0);
 }
 
-int Tfrm_Wykres::Kolumna(double M) const { return x0 + Na_Piksel(skala_M * M); }
+int Tfrm_Wykres::Kolumna(double M) const
+{
+    return x0 + Na_Piksel(skala_M * M);
+}
 
 int Tfrm_Wykres::Wiersz(double N) const
 {

@@ -31,14 +31,14 @@ public:
     void Ustaw_Jezyk(int jezyk);
 
     // The view mapping of the last paint, in logical pixels.
-    std::int32_t x0;  // px from the left edge to M = 0
-    std::int32_t y0;  // px from the bottom edge up to N = 0
-    double M_od;      // kNm
-    double N_od;      // kN
-    double M_do;      // kNm
-    double N_do;      // kN
-    double skala_M;   // px per kNm
-    double skala_N;   // px per kN
+    std::int32_t x0; // px from the left edge to M = 0
+    std::int32_t y0; // px from the bottom edge up to N = 0
+    double M_od;     // kNm
+    double N_od;     // kN
+    double M_do;     // kNm
+    double N_do;     // kN
+    double skala_M;  // px per kNm
+    double skala_N;  // px per kN
 
     // The one entry point of the window: the picture takes the window's size and the
     // screen's pixel ratio, the chart is drawn into it and shown. Resizing and showing the

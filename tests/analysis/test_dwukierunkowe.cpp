@@ -36,11 +36,11 @@ TStan Przekroj_Fck70()
 }
 
 struct TSekcja {
-    const char *nazwa;
+    const char* nazwa;
     TStan (*utworz)();
 };
 
-void PrintTo(const TSekcja &p, std::ostream *os)
+void PrintTo(const TSekcja& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -54,8 +54,8 @@ TEST_P(KierunkiOsiowe, Theta0I180ToKrzyweJednokierunkoweCoDoCyfry)
     ASSERT_TRUE(s.pozar_obliczony);
     for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
         const TPrzekroj_Dwukierunkowy p(s, w);
-        const auto &plus = w == TWarunki::pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
-        const auto &minus = w == TWarunki::pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
+        const auto& plus = w == TWarunki::pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
+        const auto& minus = w == TWarunki::pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
         const auto k0 = p.Krzywa(0);
         const auto k180 = p.Krzywa(180);
         for (int i = 0; i < liczba_punktow; ++i) {
@@ -69,7 +69,7 @@ TEST_P(KierunkiOsiowe, Theta0I180ToKrzyweJednokierunkoweCoDoCyfry)
 }
 
 // The section turned by 90 degrees clockwise: its top is the right side of the original.
-TStan Obrocony(const TStan &s)
+TStan Obrocony(const TStan& s)
 {
     TStan t = s;
     t.wys = s.szer;
@@ -80,7 +80,7 @@ TStan Obrocony(const TStan &s)
     t.kraw_prawa = s.kraw_dolna;
     t.kraw_dolna = s.kraw_lewa;
     t.kraw_lewa = s.kraw_gorna;
-    for (auto &pret : t.prety) {
+    for (auto& pret : t.prety) {
         const double x = pret.x;
         pret.x = -pret.y;
         pret.y = x;
@@ -96,7 +96,7 @@ TEST_P(KierunkiOsiowe, Theta90ToPrzekrojObroconyO90Stopni)
     TGlobal::Oblicz(t);
     for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
         const auto k90 = TPrzekroj_Dwukierunkowy(s, w).Krzywa(90);
-        const auto &obr = w == TWarunki::pozar ? t.krzywa_pozar_plus : t.krzywa_plus;
+        const auto& obr = w == TWarunki::pozar ? t.krzywa_pozar_plus : t.krzywa_plus;
         for (int i = 0; i < liczba_punktow; ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(k90[i].N, obr[i].N, 1e-9 * (1 + std::fabs(obr[i].N)));
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Sekcje, KierunkiOsiowe,
                                                    Przekroj_Domyslny_W_Pozarze},
                                            TSekcja{"niesymetryczny", Przekroj_Niesymetryczny},
                                            TSekcja{"fck70_siatka_37x211", Przekroj_Fck70}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Kontur, PrzekrojPodwojnieSymetrycznyDajeKonturSymetrycznyWzgledemObuOsi)
 {
@@ -124,9 +124,9 @@ TEST(Kontur, PrzekrojPodwojnieSymetrycznyDajeKonturSymetrycznyWzgledemObuOsi)
         const double tol = 1e-6 * s.max_M;
         for (int i = 0; i < 72; ++i) {
             SCOPED_TRACE(testing::Message() << "NEd " << NEd << " theta " << 5 * i);
-            const auto &a = k.punkty[i];
-            const auto &lustro_pion = k.punkty[(72 - i) % 72];        // theta -> 360 - theta
-            const auto &lustro_poziom = k.punkty[(36 - i + 72) % 72]; // theta -> 180 - theta
+            const auto& a = k.punkty[i];
+            const auto& lustro_pion = k.punkty[(72 - i) % 72];        // theta -> 360 - theta
+            const auto& lustro_poziom = k.punkty[(36 - i + 72) % 72]; // theta -> 180 - theta
             EXPECT_NEAR(lustro_pion.Mx, a.Mx, tol);
             EXPECT_NEAR(lustro_pion.My, -a.My, tol);
             EXPECT_NEAR(lustro_poziom.Mx, -a.Mx, tol);
@@ -229,7 +229,7 @@ TEST(Kontur, KazdyPunktLezyNaPlaszczyznieZNRownymNEd)
             const TKontur k = p.Kontur(NEd, 72);
             ASSERT_TRUE(k.w_zakresie) << NEd;
             ASSERT_EQ(k.punkty.size(), 72u);
-            for (const auto &q : k.punkty) {
+            for (const auto& q : k.punkty) {
                 const TSily_Dwukierunkowe f = p.Punkt(q.theta, q.ksi);
                 EXPECT_NEAR(f.N, NEd, 1e-6) << q.theta;
                 EXPECT_EQ(f.Mx, q.Mx);
@@ -277,7 +277,7 @@ TEST(Kontur, NEdPozaZakresemPrzekrojuJestZglaszane)
     // The tightest direction is theta = 180: its least N over the table, where the hot top
     // bars, stretched less, still carry tension, is the fire's bottom-compressed branch's.
     double N_min_minus = INFINITY;
-    for (const auto &q : s.krzywa_pozar_minus)
+    for (const auto& q : s.krzywa_pozar_minus)
         N_min_minus = std::min(N_min_minus, q.N);
     EXPECT_EQ(p.Kontur(0, 72).N_min, N_min_minus);
     EXPECT_NEAR(N_min_minus, -725.9, 0.1);
@@ -291,12 +291,12 @@ TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowy
 {
     TStan s = Przekroj_Domyslny_W_Pozarze();
     TGlobal::Oblicz(s);
-    const auto &plus = s.krzywa_pozar_plus;
+    const auto& plus = s.krzywa_pozar_plus;
     // The premise: N at the tension end lies above N a little deeper.
     ASSERT_NEAR(plus[0].N, -696.0, 0.1);
     ASSERT_NEAR(plus[3].N, -819.7, 0.1);
     double N_min_plus = INFINITY;
-    for (const auto &q : plus)
+    for (const auto& q : plus)
         N_min_plus = std::min(N_min_plus, q.N);
     ASSERT_NEAR(N_min_plus, -842.9, 0.1);
 
@@ -309,7 +309,7 @@ TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowy
     };
     const TPrzypadek przypadki[] = {
         {-700, 69.45, 0.01}, {-750, 59.01, 0.02}, {-800, 48.80, 0.02}, {-840, 40.80, 0.02}};
-    for (const auto &c : przypadki) {
+    for (const auto& c : przypadki) {
         SCOPED_TRACE(c.NEd);
         // The simplified criterion reads the resistance off the uniaxial curve as the check.
         const TKryterium_Uproszczone u = p.Kryterium_Uproszczone(c.NEd, 1, 0);
@@ -398,7 +398,7 @@ TEST(Sprawdzenie, PunktNaKonturzeJestWewnatrzZWykorzystaniemJeden)
     TGlobal::Oblicz(s);
     const TPrzekroj_Dwukierunkowy p(s, TWarunki::normalne);
     const TKontur k = p.Kontur(1000, 72);
-    for (const auto &q : k.punkty) {
+    for (const auto& q : k.punkty) {
         const TSprawdzenie_Dwukierunkowe c = Sprawdz_Na_Konturze(k, q.Mx, q.My);
         EXPECT_TRUE(c.wewnatrz) << q.theta;
         EXPECT_NEAR(c.wykorzystanie, 1.0, 1e-9) << q.theta;
@@ -419,7 +419,7 @@ TEST(Sprawdzenie, GdyKonturOmijaPoczatekUkladuWerdyktDajeSamObrys)
     const TKontur k = pow.Kontur(5200);
     ASSERT_TRUE(k.w_zakresie);
     double Mx = 0, My = 0;
-    for (const auto &q : k.punkty) {
+    for (const auto& q : k.punkty) {
         Mx += q.Mx / k.punkty.size();
         My += q.My / k.punkty.size();
     }
@@ -435,7 +435,7 @@ TEST(KryteriumUproszczone, WykladnikA)
 {
     const double przypadki[][2] = {{-0.5, 1.0}, {0.05, 1.0},  {0.1, 1.0}, {0.4, 1.25},
                                    {0.7, 1.5},  {0.85, 1.75}, {1.0, 2.0}, {1.3, 2.0}};
-    for (const auto &p : przypadki)
+    for (const auto& p : przypadki)
         EXPECT_NEAR(Wykladnik_Kryterium(p[0]), p[1], 1e-12) << p[0];
 }
 
@@ -474,13 +474,13 @@ TEST(KryteriumUproszczone, NosnosciZKrzywychJednokierunkowychPoStronieZnaku)
 }
 
 struct TZlyStan {
-    const char *nazwa;
-    void (*zepsuj)(TStan &);
+    const char* nazwa;
+    void (*zepsuj)(TStan&);
     TWarunki warunki;
     TRodzaj_Bledu rodzaj;
 };
 
-void PrintTo(const TZlyStan &p, std::ostream *os)
+void PrintTo(const TZlyStan& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -494,26 +494,26 @@ TEST_P(ZlyStanDwukierunkowy, JestOdrzucanyZBledem)
     try {
         TPrzekroj_Dwukierunkowy p(s, GetParam().warunki);
         FAIL() << "no error";
-    } catch (const TBlad_Analizy &e) {
+    } catch (const TBlad_Analizy& e) {
         EXPECT_EQ(e.Rodzaj(), GetParam().rodzaj) << e.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlyStanDwukierunkowy,
-    ::testing::Values(TZlyStan{"nieobliczony", [](TStan &) {}, TWarunki::normalne,
+    ::testing::Values(TZlyStan{"nieobliczony", [](TStan&) {}, TWarunki::normalne,
                                TRodzaj_Bledu::dwukierunkowa_bez_krzywych},
-                      TZlyStan{"bez_pozaru", [](TStan &s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
+                      TZlyStan{"bez_pozaru", [](TStan& s) { TGlobal::Oblicz(s); }, TWarunki::pozar,
                                TRodzaj_Bledu::dwukierunkowa_bez_krzywych},
                       TZlyStan{"za_wiele_komorek",
-                               [](TStan &s) {
+                               [](TStan& s) {
                                    s.podzial_X = 401;
                                    s.podzial_Y = 500;
                                    TGlobal::Oblicz(s);
                                },
                                TWarunki::normalne, TRodzaj_Bledu::dwukierunkowa_siatka_za_duza},
                       TZlyStan{"za_wiele_wierszy",
-                               [](TStan &s) {
+                               [](TStan& s) {
                                    s.podzial_X = 1;
                                    s.podzial_Y = 20001;
                                    TGlobal::Oblicz(s);
@@ -521,11 +521,11 @@ INSTANTIATE_TEST_SUITE_P(
                                TWarunki::normalne, TRodzaj_Bledu::dwukierunkowa_siatka_za_duza},
                       // A state whose concrete overflows once integrated: the planes are refused.
                       TZlyStan{"przepelnienie",
-                               [](TStan &s) {
+                               [](TStan& s) {
                                    TGlobal::Oblicz(s);
                                    s.fcd = 1e308;
                                },
                                TWarunki::normalne, TRodzaj_Bledu::plaszczyzna_nieskonczona}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace

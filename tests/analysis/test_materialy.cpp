@@ -39,7 +39,10 @@ struct TParametryBetonu {
 };
 
 // What ctest shows beside the case name: the values, never the object's bytes.
-void PrintTo(const TParametryBetonu& p, std::ostream* os) { *os << "fck = " << p.fck; }
+void PrintTo(const TParametryBetonu& p, std::ostream* os)
+{
+    *os << "fck = " << p.fck;
+}
 
 class ParametryBetonu : public ::testing::TestWithParam<TParametryBetonu> {};
 

@@ -128,10 +128,10 @@ TEST(Ekstrema, KazdeZOsobna)
     TStan s;
     s.krzywa_plus.assign(502, {0, 0});
     s.krzywa_minus.assign(502, {0, 0});
-    s.krzywa_plus[10] = {5, -300};   // least N
-    s.krzywa_plus[20] = {40, 10};    // greatest M
-    s.krzywa_minus[30] = {-70, 20};  // least M
-    s.krzywa_minus[40] = {-1, 900};  // greatest N
+    s.krzywa_plus[10] = {5, -300};  // least N
+    s.krzywa_plus[20] = {40, 10};   // greatest M
+    s.krzywa_minus[30] = {-70, 20}; // least M
+    s.krzywa_minus[40] = {-1, 900}; // greatest N
     TGlobal::Ekstrema(s);
     EXPECT_EQ(s.min_M, -70);
     EXPECT_EQ(s.max_M, 40);
@@ -199,7 +199,10 @@ TStan Przekroj_Z_Pretem(double temp, std::uint8_t klasa = 2)
     return s;
 }
 
-TTab_SilaMoment Krzywa_Z_Pretem(double temp) { return Przekroj_Z_Pretem(temp).krzywa_pozar_plus; }
+TTab_SilaMoment Krzywa_Z_Pretem(double temp)
+{
+    return Przekroj_Z_Pretem(temp).krzywa_pozar_plus;
+}
 
 TEST(Pozar, GranicaDwudziestuStopni)
 {
@@ -251,7 +254,10 @@ struct TZlyPrzypadek {
 };
 
 // What ctest shows beside the case name: the name, never the object's bytes.
-void PrintTo(const TZlyPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZlyPrzypadek& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class ZleDane : public ::testing::TestWithParam<TZlyPrzypadek> {};
 
@@ -275,8 +281,10 @@ TEST_P(ZleDane, KonczyAnalizeZrozumialymBledem)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZleDane,
     ::testing::Values(
-        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; }, TRodzaj_Bledu::siatka_za_mala},
-        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; }, TRodzaj_Bledu::siatka_za_mala},
+        TZlyPrzypadek{"zero_kolumn", [](TStan& s) { s.podzial_X = 0; },
+                      TRodzaj_Bledu::siatka_za_mala},
+        TZlyPrzypadek{"ujemne_wiersze", [](TStan& s) { s.podzial_Y = -3; },
+                      TRodzaj_Bledu::siatka_za_mala},
         TZlyPrzypadek{"siatka_za_duza",
                       [](TStan& s) {
                           s.podzial_X = 2'000'000'000;
@@ -290,8 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       TRodzaj_Bledu::prawo_stali_nieokreslone},
         // Finite inputs whose results overflow: no curve holding inf or nan is handed out.
-        TZlyPrzypadek{"wysokosc_przepelnia",
-                      [](TStan& s) { s.wys = 1e308; },
+        TZlyPrzypadek{"wysokosc_przepelnia", [](TStan& s) { s.wys = 1e308; },
                       TRodzaj_Bledu::wynik_nieskonczony},
         TZlyPrzypadek{"fck_przepelnia",
                       [](TStan& s) {
@@ -299,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s.fcd = s.fck / s.gamma_C;
                       },
                       TRodzaj_Bledu::wynik_nieskonczony},
-        TZlyPrzypadek{"pole_preta_przepelnia",
-                      [](TStan& s) { s.prety[2].pole = 1e308; },
+        TZlyPrzypadek{"pole_preta_przepelnia", [](TStan& s) { s.prety[2].pole = 1e308; },
                       TRodzaj_Bledu::wynik_nieskonczony},
         TZlyPrzypadek{"ujemna_stal_tylko_w_pozarze",
                       [](TStan& s) {

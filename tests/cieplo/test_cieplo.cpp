@@ -30,7 +30,7 @@ constexpr std::array<bool, 4> tylko_dol = {false, true, false, false};
 TEST(Materialy, WartosciZTablicyPoliczoneRecznie)
 {
     struct TPrzypadek {
-        const char *co;
+        const char* co;
         double wynik;
         double oczekiwane;
     };
@@ -56,7 +56,7 @@ TEST(Materialy, WartosciZTablicyPoliczoneRecznie)
         {"gas 0", Temperatura_Gazu(0), 20},
         {"gas 60", Temperatura_Gazu(60), 20 + 345 * std::log10(481.0)},
     };
-    for (const auto &p : przypadki)
+    for (const auto& p : przypadki)
         EXPECT_NEAR(p.wynik, p.oczekiwane, tol_materialu * 1e4) << p.co;
 }
 
@@ -160,7 +160,7 @@ TEST(Fizyka, CieploDoplywuRowneZyskowiEntalpii)
         {tylko_dol, 30, 3, TPrzewodnosc::gorna},
         {{true, false, true, false}, 240, 0, TPrzewodnosc::dolna},
     };
-    for (const auto &p : przypadki) {
+    for (const auto& p : przypadki) {
         TZadanie_Ciepla z = Zadanie(0.3, 0.4, p.nagrzewane, p.minuty);
         z.wilgotnosc = p.wilgotnosc;
         z.przewodnosc = p.przewodnosc;
@@ -186,7 +186,7 @@ TEST(Fizyka, IzotermaNaKazdejNagrzanejKrawedziIGlebokoscOpalenia)
     // depth is the larger one rounded up to a millimetre.
     const auto pole = Oblicz_Pole(Zadanie(0.3, 0.5, {true, false, true, false}, 90));
     ASSERT_TRUE(pole);
-    const auto &g = pole->glebokosc_izotermy;
+    const auto& g = pole->glebokosc_izotermy;
     ASSERT_TRUE(g[0] && g[2]);
     EXPECT_FALSE(g[1] || g[3]);
     EXPECT_NEAR(*g[0], *g[2], 0.002);
@@ -204,10 +204,12 @@ TEST(Fizyka, KrotkiPozarNieOpalaNic)
 {
     // Short fires leave every edge below 500 °C: the burnt depth is +0 (a -0 would be shown
     // as "-0 mm").
-    const std::pair<std::array<bool, 4>, double> przypadki[] = {
-        {cztery, 1}, {{true, false, false, false}, 3}, {{true, false, false, false}, 5},
-        {{true, false, false, false}, 8}, {{true, false, false, false}, 10}};
-    for (const auto &[nagrzewane, minuty] : przypadki) {
+    const std::pair<std::array<bool, 4>, double> przypadki[] = {{cztery, 1},
+                                                                {{true, false, false, false}, 3},
+                                                                {{true, false, false, false}, 5},
+                                                                {{true, false, false, false}, 8},
+                                                                {{true, false, false, false}, 10}};
+    for (const auto& [nagrzewane, minuty] : przypadki) {
         const auto pole = Oblicz_Pole(Zadanie(0.3, 0.3, nagrzewane, minuty));
         ASSERT_TRUE(pole);
         EXPECT_LT(pole->Najwyzsza(), izoterma_opalenia) << "R" << minuty;
@@ -233,7 +235,7 @@ TEST(Zbieznosc, PolowaOczkaIKrokuZmieniaMalo)
         {0.3, 0.5, {false, true, true, true}, 60, TPrzewodnosc::gorna, 3},
         {0.25, 0.6, {true, false, false, false}, 180, TPrzewodnosc::dolna, 0},
     };
-    for (const auto &p : przypadki) {
+    for (const auto& p : przypadki) {
         TZadanie_Ciepla z = Zadanie(p.szer, p.wys, p.nagrzewane, p.minuty);
         z.przewodnosc = p.przewodnosc;
         z.wilgotnosc = p.wilgotnosc;
@@ -295,30 +297,30 @@ TEST(Bledy, OdrzuconeZadanieNiesieRodzajIWartosc)
 {
     using R = TBlad_Ciepla::TRodzaj;
     struct TPrzypadek {
-        const char *co;
-        std::function<void(TZadanie_Ciepla &)> zmiana;
+        const char* co;
+        std::function<void(TZadanie_Ciepla&)> zmiana;
         R rodzaj;
         double wartosc;
     };
     const TPrzypadek przypadki[] = {
-        {"zero duration", [](auto &z) { z.czas_min = 0; }, R::czas_niedodatni, 0},
-        {"negative duration", [](auto &z) { z.czas_min = -30; }, R::czas_niedodatni, -30},
-        {"over 24 h", [](auto &z) { z.czas_min = 1441; }, R::czas_za_dlugi, 1441},
-        {"nothing exposed", [](auto &z) { z.nagrzewane = {}; }, R::brak_krawedzi, 0},
-        {"zero width", [](auto &z) { z.szer = 0; }, R::wymiar_niedodatni, 0},
-        {"negative height", [](auto &z) { z.wys = -0.3; }, R::wymiar_niedodatni, -0.3},
-        {"zero mesh", [](auto &z) { z.oczko = 0; }, R::oczko_niedodatnie, 0},
-        {"zero step", [](auto &z) { z.krok = 0; }, R::krok_niedodatni, 0},
-        {"moisture 4 %", [](auto &z) { z.wilgotnosc = 4; }, R::wilgotnosc, 4},
-        {"10 m section", [](auto &z) { z.szer = z.wys = 10; }, R::siatka_za_duza, 4'004'001},
+        {"zero duration", [](auto& z) { z.czas_min = 0; }, R::czas_niedodatni, 0},
+        {"negative duration", [](auto& z) { z.czas_min = -30; }, R::czas_niedodatni, -30},
+        {"over 24 h", [](auto& z) { z.czas_min = 1441; }, R::czas_za_dlugi, 1441},
+        {"nothing exposed", [](auto& z) { z.nagrzewane = {}; }, R::brak_krawedzi, 0},
+        {"zero width", [](auto& z) { z.szer = 0; }, R::wymiar_niedodatni, 0},
+        {"negative height", [](auto& z) { z.wys = -0.3; }, R::wymiar_niedodatni, -0.3},
+        {"zero mesh", [](auto& z) { z.oczko = 0; }, R::oczko_niedodatnie, 0},
+        {"zero step", [](auto& z) { z.krok = 0; }, R::krok_niedodatni, 0},
+        {"moisture 4 %", [](auto& z) { z.wilgotnosc = 4; }, R::wilgotnosc, 4},
+        {"10 m section", [](auto& z) { z.szer = z.wys = 10; }, R::siatka_za_duza, 4'004'001},
     };
-    for (const auto &p : przypadki) {
+    for (const auto& p : przypadki) {
         TZadanie_Ciepla z = Zadanie(0.3, 0.3, cztery, 60);
         p.zmiana(z);
         try {
             Oblicz_Pole(z);
             ADD_FAILURE() << p.co << ": accepted";
-        } catch (const TBlad_Ciepla &b) {
+        } catch (const TBlad_Ciepla& b) {
             EXPECT_EQ(b.rodzaj, p.rodzaj) << p.co;
             EXPECT_DOUBLE_EQ(b.wartosc, p.wartosc) << p.co;
             EXPECT_NE(std::string(b.what()), "") << p.co;
@@ -336,51 +338,50 @@ TEST(Bledy, ZbytDlugieLubNiepoliczalneObliczenieJestOdrzucane)
 {
     using R = TBlad_Ciepla::TRodzaj;
     struct TPrzypadek {
-        const char *co;
-        std::function<void(TZadanie_Ciepla &)> zmiana;
+        const char* co;
+        std::function<void(TZadanie_Ciepla&)> zmiana;
         R rodzaj;
-        const char *fragment;
+        const char* fragment;
     };
     const TPrzypadek przypadki[] = {
         // 2 × 2 intervals, the quarter solved: 4 nodes, each step 0,09 µs long.
         {"1 um section at 1 min",
-         [](auto &z) {
+         [](auto& z) {
              z.szer = z.wys = 1e-6;
              z.czas_min = 1;
          },
          R::za_dlugo, "686906538 time steps over 4 nodes"},
         // 501 × 501 nodes, half solved, steps of 1,4 s over 4 hours.
         {"1 m at 2 mm, one face, R240",
-         [](auto &z) {
+         [](auto& z) {
              z.szer = z.wys = 1;
              z.nagrzewane = {false, true, false, false};
              z.oczko = 0.002;
              z.czas_min = 240;
          },
          R::za_dlugo, "over 125751 nodes"},
-        {"mesh 1e-300", [](auto &z) { z.oczko = 1e-300; }, R::oczko_za_male, "a mesh of 1e-300 m"},
+        {"mesh 1e-300", [](auto& z) { z.oczko = 1e-300; }, R::oczko_za_male, "a mesh of 1e-300 m"},
         {"mesh 1e-300 on 1e10 m",
-         [](auto &z) {
+         [](auto& z) {
              z.szer = 1e10;
              z.oczko = 1e-300;
          },
          R::oczko_za_male, "a mesh of 1e-300 m on a 1e+10 × 0.3 m"},
-        {"1e-200 m section",
-         [](auto &z) { z.szer = z.wys = 1e-200; },
-         R::oczko_za_male, "a mesh of 5e-201 m"},
+        {"1e-200 m section", [](auto& z) { z.szer = z.wys = 1e-200; }, R::oczko_za_male,
+         "a mesh of 5e-201 m"},
     };
-    for (const auto &p : przypadki) {
+    for (const auto& p : przypadki) {
         TZadanie_Ciepla z = Zadanie(0.3, 0.3, cztery, 60);
         p.zmiana(z);
         try {
             Oblicz_Pole(z);
             ADD_FAILURE() << p.co << ": accepted";
-        } catch (const TBlad_Ciepla &b) {
+        } catch (const TBlad_Ciepla& b) {
             const std::string tekst = b.what();
             EXPECT_EQ(b.rodzaj, p.rodzaj) << p.co << ": " << tekst;
             EXPECT_TRUE(std::isfinite(b.wartosc)) << p.co;
             EXPECT_NE(tekst.find(p.fragment), std::string::npos) << p.co << ": " << tekst;
-            for (const char *zle : {"inf", "nan"})
+            for (const char* zle : {"inf", "nan"})
                 EXPECT_EQ(tekst.find(zle), std::string::npos) << p.co << ": " << tekst;
         }
     }
@@ -405,7 +406,7 @@ TEST(Fizyka, IzotermaNieosiagnietaPrzedSrodkiemJestZglaszana)
         // middle of the 150 mm width, so they reach the middle too.
         {0.15, 0.5, cztery, 240, {true, true, true, true}, 0.5},
     };
-    for (const auto &p : przypadki) {
+    for (const auto& p : przypadki) {
         const auto pole = Oblicz_Pole(Zadanie(p.szer, p.wys, p.nagrzewane, p.minuty));
         ASSERT_TRUE(pole);
         ASSERT_GT(pole->Temperatura(0, 0), izoterma_opalenia);
@@ -433,7 +434,7 @@ TEST(Pole, InterpolacjaWWezlachIPoza)
 {
     const auto pole = Oblicz_Pole(Zadanie(0.3, 0.4, {true, false, true, false}, 30));
     ASSERT_TRUE(pole);
-    for (const auto &[i, j] : {std::pair{0, 0}, {3, 7}, {pole->nx, pole->ny}, {pole->nx / 2, 1}})
+    for (const auto& [i, j] : {std::pair{0, 0}, {3, 7}, {pole->nx, pole->ny}, {pole->nx / 2, 1}})
         EXPECT_NEAR(pole->Temperatura(-0.15 + i * pole->dx, -0.2 + j * pole->dy), pole->Wezel(i, j),
                     1e-9);
     // Outside: the nearest point of the rectangle.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozmiar)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
     std::vector<std::string> argumenty(1);
     for (std::size_t i = 0; i < rozmiar && argumenty.size() < 64; ++i) {
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
         const TWynik_Narzedzia w = Wykonaj(z);
         if (w.tekst.find("nan") != std::string::npos || w.tekst.find("inf") != std::string::npos)
             std::abort();
-    } catch (const TBlad_Opcji &) {
-    } catch (const TBlad &) {
+    } catch (const TBlad_Opcji&) {
+    } catch (const TBlad&) {
     }
     return 0;
 }

@@ -12,13 +12,13 @@
 namespace {
 
 struct TSlowa {
-    const char *nazwa;
+    const char* nazwa;
     TBlad blad;
-    const char *polski;
-    const char *angielski;
+    const char* polski;
+    const char* angielski;
 };
 
-void PrintTo(const TSlowa &p, std::ostream *os)
+void PrintTo(const TSlowa& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -27,7 +27,7 @@ class Bledy : public ::testing::TestWithParam<TSlowa> {};
 
 TEST_P(Bledy, WJezykuOkna)
 {
-    const TSlowa &p = GetParam();
+    const TSlowa& p = GetParam();
     EXPECT_EQ(Opis_Bledu(p.blad, 0), p.polski);
     EXPECT_EQ(Opis_Bledu(p.blad, 1), p.angielski);
 }
@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                "dane przekroju lub materiałów są poza zakresem, który analiza może policzyć.",
                "The curve M− in fire has a value that is not a finite number at point 12; the "
                "section or material data lie beyond what the analysis can compute."},
-        TSlowa{"dwukierunkowa_pozar",
-               TBlad(TRodzaj_Bledu::dwukierunkowa_bez_krzywych, {}, {1}),
+        TSlowa{"dwukierunkowa_pozar", TBlad(TRodzaj_Bledu::dwukierunkowa_bez_krzywych, {}, {1}),
                "Analiza dwukierunkowa w pożarze wymaga obliczonych krzywych pożarowych; oblicz "
                "przekrój z głębokością opalenia większą od 0.",
                "The biaxial analysis in fire needs the fire curves; calculate the section with a "
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Nie można zapisać pliku /x/d.xml: Is a directory",
                "cannot write /x/d.xml: Is a directory"},
         TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
 {

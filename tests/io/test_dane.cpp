@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -129,7 +129,10 @@ struct TZlyPlik {
     const char* tekst = ""; // one of the texts the error carries
 };
 
-void PrintTo(const TZlyPlik& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZlyPlik& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class ZlyPlik : public ::testing::TestWithParam<TZlyPlik> {};
 
@@ -182,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         TZlyPlik{"tekst_osmy_wiersz", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\nsześć\n",
                  TRodzaj_Bledu::liczba_pretow_zla, "sześć"},
         TZlyPlik{"tekst_bez_osmego", false, "0,35\n0,5\n", TRodzaj_Bledu::liczba_pretow_zla},
-        TZlyPlik{"xml_jako_tekst", false, Dane_Na_Xml(Domyslne()), TRodzaj_Bledu::liczba_pretow_zla},
+        TZlyPlik{"xml_jako_tekst", false, Dane_Na_Xml(Domyslne()),
+                 TRodzaj_Bledu::liczba_pretow_zla},
         TZlyPlik{"tekst_liczba_ujemna", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\n-1\n",
                  TRodzaj_Bledu::liczba_pretow_ujemna},
         // Six bars announced, four present: once read as two zero-area bars at the centre.
@@ -286,7 +290,10 @@ struct TWrogiPlik {
     TRodzaj_Bledu rodzaj;
 };
 
-void PrintTo(const TWrogiPlik& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TWrogiPlik& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class WrogiPlik : public ::testing::TestWithParam<TWrogiPlik> {};
 

@@ -16,7 +16,10 @@ struct TPrzypadekLiczby {
     std::optional<double> wartosc;
 };
 
-void PrintTo(const TPrzypadekLiczby& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPrzypadekLiczby& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class TekstNaLiczbe : public ::testing::TestWithParam<TPrzypadekLiczby> {};
 
@@ -30,26 +33,25 @@ TEST_P(TekstNaLiczbe, ZPrzecinkiem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, TekstNaLiczbe,
-    ::testing::Values(TPrzypadekLiczby{"przecinek", "0,35", 0.35},
-                      TPrzypadekLiczby{"ujemna", "-0,1", -0.1},
-                      TPrzypadekLiczby{"plus", "+2", 2.0},
-                      TPrzypadekLiczby{"odstepy", " 50 ", 50.0},
-                      TPrzypadekLiczby{"wykladnik", "1,5e3", 1500.0},
-                      TPrzypadekLiczby{"bez_calosci", ",5", 0.5},
-                      TPrzypadekLiczby{"bez_ulamka", "5,", 5.0},
-                      TPrzypadekLiczby{"kropka", "0.6", std::nullopt},
-                      TPrzypadekLiczby{"pusty", "", std::nullopt},
-                      TPrzypadekLiczby{"minus_na_koncu", "5-", std::nullopt},
-                      TPrzypadekLiczby{"sam_minus", "-", std::nullopt},
-                      TPrzypadekLiczby{"sam_przecinek", ",", std::nullopt},
-                      TPrzypadekLiczby{"dwa_przecinki", "1,2,3", std::nullopt},
-                      TPrzypadekLiczby{"pusty_wykladnik", "1e", std::nullopt},
-                      TPrzypadekLiczby{"poza_zakresem", "1e999", std::nullopt},
-                      TPrzypadekLiczby{"nan", "nan", std::nullopt},
-                      TPrzypadekLiczby{"inf", "inf", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Przypadki, TekstNaLiczbe,
+                         ::testing::Values(TPrzypadekLiczby{"przecinek", "0,35", 0.35},
+                                           TPrzypadekLiczby{"ujemna", "-0,1", -0.1},
+                                           TPrzypadekLiczby{"plus", "+2", 2.0},
+                                           TPrzypadekLiczby{"odstepy", " 50 ", 50.0},
+                                           TPrzypadekLiczby{"wykladnik", "1,5e3", 1500.0},
+                                           TPrzypadekLiczby{"bez_calosci", ",5", 0.5},
+                                           TPrzypadekLiczby{"bez_ulamka", "5,", 5.0},
+                                           TPrzypadekLiczby{"kropka", "0.6", std::nullopt},
+                                           TPrzypadekLiczby{"pusty", "", std::nullopt},
+                                           TPrzypadekLiczby{"minus_na_koncu", "5-", std::nullopt},
+                                           TPrzypadekLiczby{"sam_minus", "-", std::nullopt},
+                                           TPrzypadekLiczby{"sam_przecinek", ",", std::nullopt},
+                                           TPrzypadekLiczby{"dwa_przecinki", "1,2,3", std::nullopt},
+                                           TPrzypadekLiczby{"pusty_wykladnik", "1e", std::nullopt},
+                                           TPrzypadekLiczby{"poza_zakresem", "1e999", std::nullopt},
+                                           TPrzypadekLiczby{"nan", "nan", std::nullopt},
+                                           TPrzypadekLiczby{"inf", "inf", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(TekstNaLiczbe, KropkaTylkoGdySiePozwoli)
 {

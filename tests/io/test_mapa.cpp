@@ -36,7 +36,7 @@ TEST(Mapa, IzotermaPolaLiniowegoJestPionowa)
         const double x = -0.1 + 0.2 * (t - 20) / 1000;
         const auto odcinki = Izoterma(p, t);
         EXPECT_EQ(odcinki.size(), 10u) << t;
-        for (const auto &[a, b] : odcinki) {
+        for (const auto& [a, b] : odcinki) {
             EXPECT_NEAR(a.first, x, 1e-12);
             EXPECT_NEAR(b.first, x, 1e-12);
             EXPECT_NEAR(std::abs(a.second - b.second), 0.01, 1e-12);
@@ -98,7 +98,7 @@ TEST(Mapa, PngZapisanyCalyAlboWcale)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // The painter needs the fonts of a GUI application; no display is needed for them.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

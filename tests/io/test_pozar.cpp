@@ -55,7 +55,7 @@ TEST(Pozar, SlupR90KrzyweZPolaRowneWpisanymRecznie)
     EXPECT_GT(z_pola.glebokosc, 0.025);
     EXPECT_LT(z_pola.glebokosc, 0.035);
     EXPECT_NEAR(z_pola.glebokosc * 1000, std::round(z_pola.glebokosc * 1000), 1e-9);
-    for (const TPret_Wejscie &pret : z_pola.prety) {
+    for (const TPret_Wejscie& pret : z_pola.prety) {
         EXPECT_EQ(pret.temp, z_pola.prety[0].temp);
         EXPECT_EQ(pret.temp, std::round(pret.temp));
         EXPECT_NEAR(pret.temp, pole->Temperatura(pret.x, pret.y), 0.5);

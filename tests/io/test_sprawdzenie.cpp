@@ -13,7 +13,7 @@
 
 namespace {
 
-TStan Oblicz(const TWejscie &w)
+TStan Oblicz(const TWejscie& w)
 {
     TStan s;
     EXPECT_TRUE(Wpisz_Wejscie(s, w));
@@ -74,8 +74,8 @@ TEST(Obszar, ObwodNalezyDoObszaru)
     const TObszar o(s.krzywa_plus, s.krzywa_minus);
     // Every point of the outline, and the middle of every segment, is inside.
     for (std::size_t i = 0; i + 1 < s.krzywa_plus.size(); ++i) {
-        const auto &a = s.krzywa_plus[i];
-        const auto &b = s.krzywa_plus[i + 1];
+        const auto& a = s.krzywa_plus[i];
+        const auto& b = s.krzywa_plus[i + 1];
         EXPECT_TRUE(o.Wewnatrz(a.M, a.N)) << i;
         EXPECT_TRUE(o.Wewnatrz((a.M + b.M) / 2, (a.N + b.N) / 2)) << i;
     }
@@ -85,11 +85,11 @@ TEST(Obszar, ObwodNalezyDoObszaru)
 }
 
 struct TPrzekrojLosowy {
-    const char *nazwa;
+    const char* nazwa;
     TWejscie (*wejscie)();
 };
 
-void PrintTo(const TPrzekrojLosowy &p, std::ostream *os)
+void PrintTo(const TPrzekrojLosowy& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -102,14 +102,14 @@ TEST_P(Wykorzystanie, ZgodneZWerdyktem)
 {
     const TStan s = Oblicz(GetParam().wejscie());
     std::mt19937 los(12345);
-    for (const auto &[plus, minus] : {std::pair{&s.krzywa_plus, &s.krzywa_minus},
+    for (const auto& [plus, minus] : {std::pair{&s.krzywa_plus, &s.krzywa_minus},
                                       std::pair{&s.krzywa_pozar_plus, &s.krzywa_pozar_minus}}) {
         if (plus->empty())
             continue;
         const TObszar o(*plus, *minus);
         double M_min = 0, M_max = 0, N_min = 0, N_max = 0;
-        for (const auto *k : {plus, minus})
-            for (const auto &p : *k) {
+        for (const auto* k : {plus, minus})
+            for (const auto& p : *k) {
                 M_min = std::min(M_min, p.M);
                 M_max = std::max(M_max, p.M);
                 N_min = std::min(N_min, p.N);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Przekroje, Wykorzystanie,
                                                    w.kraw_dolna = true;
                                                    return w;
                                                }}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
 {
@@ -172,12 +172,12 @@ TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
 }
 
 struct TPrzypadekCsv {
-    const char *nazwa;
-    const char *tekst;
+    const char* nazwa;
+    const char* tekst;
     std::vector<TPrzypadek> oczekiwane;
 };
 
-void PrintTo(const TPrzypadekCsv &p, std::ostream *os)
+void PrintTo(const TPrzypadekCsv& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -204,15 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "bez_nazw_przecinek", "1.5,2\n\n-3,4\n", {{"1", 1.5, 2}, {"2", -3, 4}}},
                       TPrzypadekCsv{"pusty", "", {}},
                       TPrzypadekCsv{"tylko_naglowek", "MEd,NEd\n", {}}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(PlikPrzypadkow, ZlaLiniaJestOdrzucana)
 {
-    for (const char *t : {"1;2\n3;x\n", "1;2\n3\n", "1;2\na;b;c;d\n", "1;2\n1e999;0\n"}) {
+    for (const char* t : {"1;2\n3;x\n", "1;2\n3\n", "1;2\na;b;c;d\n", "1;2\n1e999;0\n"}) {
         try {
             Czytaj_Przypadki(t);
             FAIL() << t;
-        } catch (const TBlad_Wejscia &e) {
+        } catch (const TBlad_Wejscia& e) {
             EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::przypadek_zly);
             EXPECT_EQ(e.Liczby(), std::vector<double>{2});
         }
@@ -220,12 +220,12 @@ TEST(PlikPrzypadkow, ZlaLiniaJestOdrzucana)
 }
 
 struct TZakres_Przypadek {
-    const char *nazwa;
-    void (*zmien)(TWejscie &);
-    const char *wielkosc; // "" when the input is accepted
+    const char* nazwa;
+    void (*zmien)(TWejscie&);
+    const char* wielkosc; // "" when the input is accepted
 };
 
-void PrintTo(const TZakres_Przypadek &p, std::ostream *os)
+void PrintTo(const TZakres_Przypadek& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -249,7 +249,7 @@ TEST_P(Zakres, WspolnyKrokWejscia)
         try {
             krok == 0 ? Sprawdz_Wejscie(w) : static_cast<void>(Wpisz_Wejscie(s, w));
             FAIL() << "accepted";
-        } catch (const TBlad_Wejscia &e) {
+        } catch (const TBlad_Wejscia& e) {
             EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::poza_zakresem);
             EXPECT_EQ(e.Teksty().at(0), GetParam().wielkosc);
         }
@@ -260,9 +260,9 @@ TEST_P(Zakres, WspolnyKrokWejscia)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Zakres,
     ::testing::Values(
-        TZakres_Przypadek{"domyslny", [](TWejscie &) {}, ""},
+        TZakres_Przypadek{"domyslny", [](TWejscie&) {}, ""},
         TZakres_Przypadek{"granice",
-                          [](TWejscie &w) {
+                          [](TWejscie& w) {
                               w.szer = w.wys = 100;
                               w.fck = 500;
                               w.gamma_C = 10;
@@ -270,23 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
                               w.prety = {{-100, 100, 10000, 1500}, {0, 0, 1e-6, -50}};
                           },
                           ""},
-        TZakres_Przypadek{"szer_ujemna", [](TWejscie &w) { w.szer = -0.35; }, "szer"},
-        TZakres_Przypadek{"wys_zero", [](TWejscie &w) { w.wys = 0; }, "wys"},
-        TZakres_Przypadek{"szer_ogromna", [](TWejscie &w) { w.szer = 1e308; }, "szer"},
-        TZakres_Przypadek{"fck_ujemne", [](TWejscie &w) { w.fck = -30; }, "fck"},
-        TZakres_Przypadek{"fck_ogromne", [](TWejscie &w) { w.fck = 1e100; }, "fck"},
-        TZakres_Przypadek{"gamma_zero", [](TWejscie &w) { w.gamma_C = 0; }, "gamma_C"},
-        TZakres_Przypadek{"fyk_ujemne", [](TWejscie &w) { w.fyk = -435; }, "fyk"},
-        TZakres_Przypadek{"es_zero", [](TWejscie &w) { w.Es = 0; }, "Es"},
-        TZakres_Przypadek{"glebokosc_ujemna", [](TWejscie &w) { w.glebokosc = -0.03; },
+        TZakres_Przypadek{"szer_ujemna", [](TWejscie& w) { w.szer = -0.35; }, "szer"},
+        TZakres_Przypadek{"wys_zero", [](TWejscie& w) { w.wys = 0; }, "wys"},
+        TZakres_Przypadek{"szer_ogromna", [](TWejscie& w) { w.szer = 1e308; }, "szer"},
+        TZakres_Przypadek{"fck_ujemne", [](TWejscie& w) { w.fck = -30; }, "fck"},
+        TZakres_Przypadek{"fck_ogromne", [](TWejscie& w) { w.fck = 1e100; }, "fck"},
+        TZakres_Przypadek{"gamma_zero", [](TWejscie& w) { w.gamma_C = 0; }, "gamma_C"},
+        TZakres_Przypadek{"fyk_ujemne", [](TWejscie& w) { w.fyk = -435; }, "fyk"},
+        TZakres_Przypadek{"es_zero", [](TWejscie& w) { w.Es = 0; }, "Es"},
+        TZakres_Przypadek{"glebokosc_ujemna", [](TWejscie& w) { w.glebokosc = -0.03; },
                           "glebokosc"},
-        TZakres_Przypadek{"pole_zero", [](TWejscie &w) { w.prety[2].pole_cm2 = 0; }, "pret_pole"},
-        TZakres_Przypadek{"pole_ogromne", [](TWejscie &w) { w.prety[0].pole_cm2 = 1e308; },
+        TZakres_Przypadek{"pole_zero", [](TWejscie& w) { w.prety[2].pole_cm2 = 0; }, "pret_pole"},
+        TZakres_Przypadek{"pole_ogromne", [](TWejscie& w) { w.prety[0].pole_cm2 = 1e308; },
                           "pret_pole"},
-        TZakres_Przypadek{"temperatura", [](TWejscie &w) { w.prety[0].temp = 1501; }, "pret_temp"},
-        TZakres_Przypadek{"polozenie", [](TWejscie &w) { w.prety[0].x = -101; }, "pret_x"},
-        TZakres_Przypadek{"NEd_nieskonczone", [](TWejscie &w) { w.NEd = HUGE_VAL; }, "NEd"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+        TZakres_Przypadek{"temperatura", [](TWejscie& w) { w.prety[0].temp = 1501; }, "pret_temp"},
+        TZakres_Przypadek{"polozenie", [](TWejscie& w) { w.prety[0].x = -101; }, "pret_x"},
+        TZakres_Przypadek{"NEd_nieskonczone", [](TWejscie& w) { w.NEd = HUGE_VAL; }, "NEd"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
 {
@@ -295,7 +295,7 @@ TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
     try {
         Sprawdz_Wejscie(w);
         FAIL();
-    } catch (const TBlad_Wejscia &e) {
+    } catch (const TBlad_Wejscia& e) {
         EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::za_duza_glebokosc);
     }
     TStan s;

@@ -9,12 +9,12 @@
 namespace {
 
 struct TPrzypadekStrony {
-    const char *nazwa;
+    const char* nazwa;
     TDane_Strony dane;
     TUklad_Strony uklad;
 };
 
-void PrintTo(const TPrzypadekStrony &p, std::ostream *os)
+void PrintTo(const TPrzypadekStrony& p, std::ostream* os)
 {
     *os << p.nazwa;
 }
@@ -92,7 +92,7 @@ class UkladStrony : public ::testing::TestWithParam<TPrzypadekStrony> {};
 
 TEST_P(UkladStrony, JakPoliczonoRecznie)
 {
-    const TPrzypadekStrony &p = GetParam();
+    const TPrzypadekStrony& p = GetParam();
     const TUklad_Strony u = Uklad_Strony(p.dane);
     EXPECT_EQ(u.szer, p.uklad.szer);
     EXPECT_EQ(u.wys, p.uklad.wys);
@@ -106,6 +106,6 @@ TEST_P(UkladStrony, JakPoliczonoRecznie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Strony, UkladStrony, ::testing::ValuesIn(przypadki),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace

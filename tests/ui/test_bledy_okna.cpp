@@ -22,20 +22,19 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control of the main window, by its name.
-    template <typename T>
-    T *K(const char *nazwa) const
+    template <typename T> T* K(const char* nazwa) const
     {
-        T *k = okno->findChild<T *>(QString::fromLatin1(nazwa));
+        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
         if (k == nullptr)
             qFatal("the main window has no %s", nazwa);
         return k;
     }
 
     // The message of one click of Calculate after the field took the text.
-    QString Blad_Obliczen(const QString &pole, const QString &tekst)
+    QString Blad_Obliczen(const QString& pole, const QString& tekst)
     {
         dialogi->komunikaty.clear();
-        QLineEdit *e = okno->findChild<QLineEdit *>(pole);
+        QLineEdit* e = okno->findChild<QLineEdit*>(pole);
         e->selectAll();
         QTest::keyClicks(e, tekst);
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
@@ -47,14 +46,14 @@ private Q_SLOTS:
     {
         dialogi = std::make_unique<TDialogi_Testowe>();
         raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(raport.get());
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
         okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
         okno->show();
     }
     void cleanup()
     {
         okno.reset();
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(nullptr);
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
     }
 
     void w_jezyku_flagi_data()
@@ -96,15 +95,17 @@ private Q_SLOTS:
     void naglowek_w_jezyku_flagi()
     {
         for (const bool angielski : {false, true}) {
-            QTest::mouseClick(K<TObraz>(angielski ? "img_English_" : "img_Polski_"), Qt::LeftButton);
+            QTest::mouseClick(K<TObraz>(angielski ? "img_English_" : "img_Polski_"),
+                              Qt::LeftButton);
             dialogi->komunikaty.clear();
             dialogi->pliki.emplace_back(TWybranyPlik{QStringLiteral("/brak/takiego/pliku.xml"), 1});
             QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
             QCOMPARE(dialogi->komunikaty.size(), 1);
-            const QString poczatek = angielski
-                                         ? QStringLiteral("An error occurred while the program was running: \r\n")
-                                         : QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
-            QVERIFY2(dialogi->komunikaty[0].startsWith(poczatek), qPrintable(dialogi->komunikaty[0]));
+            const QString poczatek =
+                angielski ? QStringLiteral("An error occurred while the program was running: \r\n")
+                          : QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
+            QVERIFY2(dialogi->komunikaty[0].startsWith(poczatek),
+                     qPrintable(dialogi->komunikaty[0]));
         }
     }
 
@@ -120,7 +121,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     TAplikacja aplikacja(argc, argv);
     TestBledyOkna test;

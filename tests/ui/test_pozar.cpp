@@ -32,8 +32,7 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control of the main window, by its name.
-    template <typename T>
-    T* K(const char* nazwa) const
+    template <typename T> T* K(const char* nazwa) const
     {
         T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
         if (k == nullptr)
@@ -46,14 +45,14 @@ private:
         return K<QLineEdit>(qPrintable(nazwa));
     }
 
-    static void Wpisz(QLineEdit *e, const QString &tekst)
+    static void Wpisz(QLineEdit* e, const QString& tekst)
     {
         e->setFocus();
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, tekst);
         QCOMPARE(e->text(), tekst);
     }
-    void Zaznacz(QCheckBox *c, bool zaznaczony)
+    void Zaznacz(QCheckBox* c, bool zaznaczony)
     {
         if (c->isChecked() != zaznaczony)
             QTest::mouseClick(c, Qt::LeftButton);
@@ -64,12 +63,13 @@ private:
     {
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,3"));
         Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("0,3"));
-        for (QCheckBox *c : {K<QCheckBox>("chk_Gorna_"), K<QCheckBox>("chk_Dolna_"), K<QCheckBox>("chk_Lewa_"), K<QCheckBox>("chk_Prawa_")})
+        for (QCheckBox* c : {K<QCheckBox>("chk_Gorna_"), K<QCheckBox>("chk_Dolna_"),
+                             K<QCheckBox>("chk_Lewa_"), K<QCheckBox>("chk_Prawa_")})
             Zaznacz(c, true);
         K<TEdytaPodpisana>("lbe_Liczba_Pret_")->setFocus();
         while (K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text() != QStringLiteral("4"))
             QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
-        const char *const prety[4][2] = {
+        const char* const prety[4][2] = {
             {"-0,11", "-0,11"}, {"0,11", "-0,11"}, {"-0,11", "0,11"}, {"0,11", "0,11"}};
         for (int i = 1; i <= 4; ++i) {
             Wpisz(Pret(i, 1), QString::fromLatin1(prety[i - 1][0]));
@@ -77,21 +77,21 @@ private:
             Wpisz(Pret(i, 3), QStringLiteral("3,14159"));
         }
     }
-    Tfrm_Pozar *Otworz()
+    Tfrm_Pozar* Otworz()
     {
         QTest::mouseClick(K<TObraz>("img_Pozar_"), Qt::LeftButton);
-        auto *d = okno->findChild<Tfrm_Pozar *>(QStringLiteral("frm_Pozar"));
+        auto* d = okno->findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"));
         if (d != nullptr)
             [&] { QVERIFY(d->isVisible()); }();
         return d;
     }
-    template <class T> static T *Element(Tfrm_Pozar *d, const char *nazwa)
+    template <class T> static T* Element(Tfrm_Pozar* d, const char* nazwa)
     {
-        return d->findChild<T *>(QString::fromLatin1(nazwa));
+        return d->findChild<T*>(QString::fromLatin1(nazwa));
     }
-    static void Czas(Tfrm_Pozar *d, const QString &tekst)
+    static void Czas(Tfrm_Pozar* d, const QString& tekst)
     {
-        QLineEdit *e = Element<QComboBox>(d, "cbx_Czas_")->lineEdit();
+        QLineEdit* e = Element<QComboBox>(d, "cbx_Czas_")->lineEdit();
         Wpisz(e, tekst);
     }
     QStringList Pola_Okna() const
@@ -107,13 +107,13 @@ private Q_SLOTS:
     {
         dialogi = std::make_unique<TDialogi_Testowe>();
         raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(raport.get());
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
         okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
     }
     void cleanup()
     {
         okno.reset();
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(nullptr);
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
     }
 
     void podpowiedzPlomieniaWDwochJezykach()
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         QCOMPARE(K<TObraz>("img_Pozar_")->toolTip(),
                  QString::fromStdString(napisy_pozaru[np_podpowiedz_plomienia + 1]));
-        Tfrm_Pozar *d = Otworz();
+        Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Standard fire"));
         QCOMPARE(Element<QPushButton>(d, "btn_Oblicz_")->text(),
@@ -137,15 +137,15 @@ private Q_SLOTS:
         Slup();
         K<QPushButton>("btn_Oblicz_")->click();
         QVERIFY(K<QPushButton>("btn_Kropka_")->isEnabled());
-        Tfrm_Pozar *d = Otworz();
+        Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
-        for (const char *nazwa : {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"}) {
+        for (const char* nazwa : {"chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"}) {
             QVERIFY(Element<QCheckBox>(d, nazwa)->isChecked());
             QVERIFY(!Element<QCheckBox>(d, nazwa)->isEnabled());
         }
         Czas(d, QStringLiteral("90"));
-        auto *oblicz = Element<QPushButton>(d, "btn_Oblicz_");
-        auto *wpisz = Element<QPushButton>(d, "btn_Wpisz_");
+        auto* oblicz = Element<QPushButton>(d, "btn_Oblicz_");
+        auto* wpisz = Element<QPushButton>(d, "btn_Wpisz_");
         QVERIFY(!wpisz->isEnabled());
         QTest::mouseClick(oblicz, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 20000);
@@ -166,7 +166,7 @@ private Q_SLOTS:
                     ->text()
                     .startsWith(QStringLiteral("Głębokość opalenia: %1 mm")
                                     .arg(std::lround(w.glebokosc * 1000))));
-        auto *mapa = Element<TObraz>(d, "img_Mapa_");
+        auto* mapa = Element<TObraz>(d, "img_Mapa_");
         QCOMPARE(mapa->Obraz(), Rysuj_Mape_Temperatur(*pole, w.prety, mapa->size()));
 
         QTest::mouseClick(wpisz, Qt::LeftButton);
@@ -195,12 +195,12 @@ private Q_SLOTS:
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("2"));
         Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("2"));
         const QStringList przed = Pola_Okna();
-        Tfrm_Pozar *d = Otworz();
+        Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
         Czas(d, QStringLiteral("R240"));
         QTest::mouseClick(Element<QRadioButton>(d, "rbn_Gorna_"), Qt::LeftButton);
-        auto *postep = Element<QProgressBar>(d, "pbr_Postep_");
-        auto *przerwij = Element<QPushButton>(d, "btn_Przerwij_");
+        auto* postep = Element<QProgressBar>(d, "pbr_Postep_");
+        auto* przerwij = Element<QPushButton>(d, "btn_Przerwij_");
         QVERIFY(!przerwij->isEnabled());
         QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(d->Liczy());
@@ -258,7 +258,7 @@ private Q_SLOTS:
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), szer);
         Zaznacz(K<QCheckBox>("chk_Gorna_"), gorna);
         const QStringList przed = Pola_Okna();
-        Tfrm_Pozar *d = Otworz();
+        Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
         Czas(d, czas);
         QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
@@ -270,7 +270,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     TAplikacja aplikacja(argc, argv);
     TestPozar test;

@@ -24,9 +24,9 @@ class TestSkala : public QObject {
 private:
     double skala = 1;
 
-    template <typename T> static T *K(const QWidget &okno, const char *nazwa)
+    template <typename T> static T* K(const QWidget& okno, const char* nazwa)
     {
-        T *k = okno.findChild<T *>(QString::fromLatin1(nazwa));
+        T* k = okno.findChild<T*>(QString::fromLatin1(nazwa));
         if (k == nullptr)
             qFatal("no %s", nazwa);
         return k;
@@ -34,7 +34,7 @@ private:
 
     // The first device pixel of the logical pixel (x, y) of an image at any ratio (a line
     // one logical pixel wide covers at least that one).
-    static QRgb Piksel(const QImage &obraz, int x, int y)
+    static QRgb Piksel(const QImage& obraz, int x, int y)
     {
         const double r = obraz.devicePixelRatio();
         return obraz.pixel(int(std::floor(x * r)), int(std::floor(y * r)));
@@ -64,7 +64,7 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.devicePixelRatioF(), skala);
-        const QImage &obraz = okno.img_Wykres_->Obraz();
+        const QImage& obraz = okno.img_Wykres_->Obraz();
         QCOMPARE(obraz.devicePixelRatio(), skala);
         QCOMPARE(okno.img_Wykres_->size(), QSize(482, 460));
         QCOMPARE(obraz.size(), (QSizeF(482, 460) * skala).toSize());
@@ -89,9 +89,9 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QTest::mouseClick(K<QPushButton>(okno, "btn_Oblicz_"), Qt::LeftButton);
-        Tfrm_Wykres *wykres = K<Tfrm_Wykres>(okno, "frm_Wykres");
+        Tfrm_Wykres* wykres = K<Tfrm_Wykres>(okno, "frm_Wykres");
         QVERIFY(QTest::qWaitForWindowExposed(wykres));
-        const QImage &obraz = wykres->img_Wykres_->Obraz();
+        const QImage& obraz = wykres->img_Wykres_->Obraz();
         QCOMPARE(obraz.devicePixelRatio(), skala);
         int czarne = 0;
         int czerwone = 0;
@@ -102,7 +102,7 @@ private Q_SLOTS:
             }
         QVERIFY2(czarne > 1000 * skala && czerwone > 1000 * skala,
                  qPrintable(QStringLiteral("%1 black, %2 red").arg(czarne).arg(czerwone)));
-        const TStan &s = okno.Stan();
+        const TStan& s = okno.Stan();
         const TSilaMoment p = s.krzywa_plus[55];
         const int H = wykres->img_Wykres_->height();
         const int c = wykres->x0 + qRound(wykres->skala_M * p.M);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         Tfrm_Tarlun okno(dialogi);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        const QImage &obraz = K<TObraz>(okno, "img_Przekroj_")->Obraz();
+        const QImage& obraz = K<TObraz>(okno, "img_Przekroj_")->Obraz();
         QCOMPARE(obraz.devicePixelRatio(), skala);
         QCOMPARE(obraz.size(), (QSizeF(273, 378) * skala).toSize());
         QCOMPARE(Piksel(obraz, 7, 5), qRgb(0, 0, 0));
@@ -133,7 +133,7 @@ private Q_SLOTS:
     {
         TDialogi_Testowe dialogi;
         TExcept raport(dialogi);
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(&raport);
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(&raport);
         QTemporaryDir katalog;
         {
             Tfrm_Tarlun okno(dialogi);
@@ -142,7 +142,7 @@ private Q_SLOTS:
             QTest::mouseClick(K<QPushButton>(okno, "btn_Oblicz_"), Qt::LeftButton);
             dialogi.plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
             QTest::mouseClick(K<QPushButton>(okno, "btn_Wydruk_"), Qt::LeftButton);
-            Tfrm_Wydruk *wydruk = K<Tfrm_Wydruk>(okno, "frm_Wydruk");
+            Tfrm_Wydruk* wydruk = K<Tfrm_Wydruk>(okno, "frm_Wydruk");
             QVERIFY(dialogi.komunikaty.filter(QStringLiteral("Podczas")).isEmpty());
             QCOMPARE(okno.logicalDpiX(), 96);
 
@@ -167,17 +167,17 @@ private Q_SLOTS:
             const QImage wykres = wydruk->img_Wykres_->obraz;
             QCOMPARE(wykres.devicePixelRatio(), 1.0);
             QCOMPARE(wykres.size(), QSize(721, 578));
-            const Tfrm_Wykres *w = K<Tfrm_Wykres>(okno, "frm_Wykres");
+            const Tfrm_Wykres* w = K<Tfrm_Wykres>(okno, "frm_Wykres");
             const TSilaMoment p = okno.Stan().krzywa_pozar_plus[55];
             const int c = w->x0 + qRound(w->skala_M * p.M);
             const int r = qRound(578 - w->skala_N * p.N) - w->y0;
             QCOMPARE(strona.pixel(30 + c, 507 + r), qRgb(255, 0, 0));
         }
-        static_cast<TAplikacja *>(qApp)->Ustaw_Raport(nullptr);
+        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
     }
 };
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     TAplikacja aplikacja(argc, argv);
     TestSkala test;

@@ -20,8 +20,8 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,8 +34,7 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control or window of the main window, by its name.
-    template <typename T>
-    T* K(const char* nazwa) const
+    template <typename T> T* K(const char* nazwa) const
     {
         T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
         if (k == nullptr)
@@ -52,7 +51,8 @@ private:
 
     bool Wyniki_Dostepne() const
     {
-        return K<QPushButton>("btn_Kropka_")->isEnabled() && K<QPushButton>("btn_Wydruk_")->isEnabled() &&
+        return K<QPushButton>("btn_Kropka_")->isEnabled() &&
+               K<QPushButton>("btn_Wydruk_")->isEnabled() &&
                K<QPushButton>("btn_ZapiszMN_")->isEnabled();
     }
     void Oblicz()
@@ -60,7 +60,10 @@ private:
         K<QPushButton>("btn_Oblicz_")->click();
         QVERIFY(okno->Stan().obliczone);
     }
-    QRgb Piksel_Przekroju(int x, int y) const { return K<TObraz>("img_Przekroj_")->Obraz().pixel(x, y); }
+    QRgb Piksel_Przekroju(int x, int y) const
+    {
+        return K<TObraz>("img_Przekroj_")->Obraz().pixel(x, y);
+    }
     // The view follows the texts at the next tick of the window's timer.
     void Czekaj_Na_Przekroj()
     {
@@ -104,11 +107,13 @@ private Q_SLOTS:
     void start()
     {
         QCOMPARE(okno->size(), QSize(619, 472));
-        QCOMPARE(okno->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
+        QCOMPARE(okno->windowTitle(),
+                 QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
         QCOMPARE(K<QLabel>("lbl_Wersja_")->text(), QStringLiteral("wersja 4.0"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,35"));
-        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(), QStringLiteral("Głębokość opalenia [m]"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(),
+                 QStringLiteral("Głębokość opalenia [m]"));
         QCOMPARE(K<QPushButton>("btn_ZapiszMN_")->text(), QStringLiteral("Zapisz N-M"));
         QVERIFY(K<QPushButton>("btn_Oblicz_")->isEnabled());
         QVERIFY(!K<QPushButton>("btn_Kropka_")->isEnabled());
@@ -130,7 +135,8 @@ private Q_SLOTS:
         // The information message once, at the first activation only.
         okno->activateWindow();
         QTRY_COMPARE(dialogi->komunikaty.size(), 1);
-        QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\n")));
+        QVERIFY(
+            dialogi->komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\n")));
         QEvent aktywacja(QEvent::ActivationChange);
         QApplication::sendEvent(okno.get(), &aktywacja);
         QTest::qWait(10);
@@ -165,19 +171,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<double>("oczekiwana");
-        QTest::newRow("przecinek") << "lbe_Wys_" << "0,6" << 0.6 + 1e-8;
-        QTest::newRow("kropka") << "lbe_Wys_" << "0.6" << 0.6 + 1e-8;
-        QTest::newRow("kropka_szerokosc") << "lbe_Szer_" << "0.4" << 0.4 + 1e-8;
-        QTest::newRow("kropka_fck") << "lbe_Fck_" << "45.5" << 45.5;
-        QTest::newRow("dwie_kropki") << "lbe_Wys_" << "0.6.1" << 0.5 + 1e-8;
-        QTest::newRow("pusty") << "lbe_Wys_" << "" << 0.5 + 1e-8;
-        QTest::newRow("minus_na_koncu") << "lbe_Fck_" << "5-" << 50.0;
-        QTest::newRow("gamma_pusta") << "lbe_gammaC_" << "" << 1.4 + 1e-8;
-        QTest::newRow("fyk") << "lbe_Fyk_" << "500" << 500.0;
-        QTest::newRow("es_zly") << "lbe_Es_" << "x" << 200.0 + 1e-8;
-        QTest::newRow("kropka_med") << "lbe_MEd_" << "150.5" << 150.5;
-        QTest::newRow("kropka_pret_y") << "edt_pret_2_2" << "-0.15" << -0.15;
-        QTest::newRow("kropka_pret_pole") << "edt_pret_2_3" << "3.5" << 0.00035;
+        QTest::newRow("przecinek") << "lbe_Wys_"
+                                   << "0,6" << 0.6 + 1e-8;
+        QTest::newRow("kropka") << "lbe_Wys_"
+                                << "0.6" << 0.6 + 1e-8;
+        QTest::newRow("kropka_szerokosc") << "lbe_Szer_"
+                                          << "0.4" << 0.4 + 1e-8;
+        QTest::newRow("kropka_fck") << "lbe_Fck_"
+                                    << "45.5" << 45.5;
+        QTest::newRow("dwie_kropki") << "lbe_Wys_"
+                                     << "0.6.1" << 0.5 + 1e-8;
+        QTest::newRow("pusty") << "lbe_Wys_"
+                               << "" << 0.5 + 1e-8;
+        QTest::newRow("minus_na_koncu") << "lbe_Fck_"
+                                        << "5-" << 50.0;
+        QTest::newRow("gamma_pusta") << "lbe_gammaC_"
+                                     << "" << 1.4 + 1e-8;
+        QTest::newRow("fyk") << "lbe_Fyk_"
+                             << "500" << 500.0;
+        QTest::newRow("es_zly") << "lbe_Es_"
+                                << "x" << 200.0 + 1e-8;
+        QTest::newRow("kropka_med") << "lbe_MEd_"
+                                    << "150.5" << 150.5;
+        QTest::newRow("kropka_pret_y") << "edt_pret_2_2"
+                                       << "-0.15" << -0.15;
+        QTest::newRow("kropka_pret_pole") << "edt_pret_2_3"
+                                          << "3.5" << 0.00035;
     }
     void przeliczenie_tekstow()
     {
@@ -191,15 +210,15 @@ private Q_SLOTS:
         QCOMPARE(edycja->text(), tekst);
         Oblicz();
         const TStan& s = okno->Stan();
-        const double wartosc = pole == "lbe_Wys_"      ? s.wys
-                               : pole == "lbe_Szer_"   ? s.szer
-                               : pole == "lbe_Fck_"    ? s.fck
-                               : pole == "lbe_gammaC_" ? s.gamma_C
-                               : pole == "lbe_Fyk_"    ? s.fyk
-                               : pole == "lbe_MEd_"    ? s.MEd
+        const double wartosc = pole == "lbe_Wys_"       ? s.wys
+                               : pole == "lbe_Szer_"    ? s.szer
+                               : pole == "lbe_Fck_"     ? s.fck
+                               : pole == "lbe_gammaC_"  ? s.gamma_C
+                               : pole == "lbe_Fyk_"     ? s.fyk
+                               : pole == "lbe_MEd_"     ? s.MEd
                                : pole == "edt_pret_2_2" ? s.prety[1].y
                                : pole == "edt_pret_2_3" ? s.prety[1].pole
-                                                       : s.Es;
+                                                        : s.Es;
         QCOMPARE(wartosc, oczekiwana);
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
@@ -284,7 +303,8 @@ private Q_SLOTS:
         QVERIFY(dialogi->komunikaty.isEmpty());
         K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,18"));
         K<QPushButton>("btn_Oblicz_")->click();
-        QCOMPARE(dialogi->komunikaty, QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
+        QCOMPARE(dialogi->komunikaty,
+                 QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
         QVERIFY(!okno->Stan().obliczone);
         QCOMPARE(okno->Stan().glebokosc, 0.18);
         QVERIFY(!Wyniki_Dostepne());
@@ -411,9 +431,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("zero_kolumn") << "lbe_podziaX_" << "0" << "co najmniej 1";
-        QTest::newRow("siatka_za_duza") << "lbe_podziaY_" << "900000000" << "za duża";
-        QTest::newRow("stal_w_pozarze") << "lbe_Es_" << "10" << "Pręt nr 5";
+        QTest::newRow("zero_kolumn") << "lbe_podziaX_"
+                                     << "0"
+                                     << "co najmniej 1";
+        QTest::newRow("siatka_za_duza") << "lbe_podziaY_"
+                                        << "900000000"
+                                        << "za duża";
+        QTest::newRow("stal_w_pozarze") << "lbe_Es_"
+                                        << "10"
+                                        << "Pręt nr 5";
     }
     void blad_w_obliczeniach()
     {
@@ -427,13 +453,14 @@ private Q_SLOTS:
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         const QStringList bledy = dialogi->komunikaty.filter(QStringLiteral("Podczas"));
         QCOMPARE(bledy.size(), 1);
-        QVERIFY(bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
+        QVERIFY(
+            bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
         QVERIFY2(bledy[0].contains(fragment), qPrintable(bledy[0]));
         QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
         // The window goes on working.
-        okno->findChild<QLineEdit*>(pole)->setText(
-            pole == "lbe_Es_" ? QStringLiteral("200") : QStringLiteral("50"));
+        okno->findChild<QLineEdit*>(pole)->setText(pole == "lbe_Es_" ? QStringLiteral("200")
+                                                                     : QStringLiteral("50"));
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
@@ -507,11 +534,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("g");
         QTest::addColumn<QString>("x");
-        QTest::newRow("zero_szerokosci") << "0" << "0,5" << "0,03" << "0,1";
-        QTest::newRow("zero_wysokosci") << "0,35" << "0" << "0,03" << "0,1";
-        QTest::newRow("oba_zero") << "0" << "0" << "0" << "0,1";
-        QTest::newRow("pret_daleko") << "0,35" << "0,5" << "0,03" << "1000000";
-        QTest::newRow("glebokosc_za_duza") << "0,35" << "0,5" << "0,3" << "0,1";
+        QTest::newRow("zero_szerokosci") << "0"
+                                         << "0,5"
+                                         << "0,03"
+                                         << "0,1";
+        QTest::newRow("zero_wysokosci") << "0,35"
+                                        << "0"
+                                        << "0,03"
+                                        << "0,1";
+        QTest::newRow("oba_zero") << "0"
+                                  << "0"
+                                  << "0"
+                                  << "0,1";
+        QTest::newRow("pret_daleko") << "0,35"
+                                     << "0,5"
+                                     << "0,03"
+                                     << "1000000";
+        QTest::newRow("glebokosc_za_duza") << "0,35"
+                                           << "0,5"
+                                           << "0,3"
+                                           << "0,1";
     }
     void przekroj_skrajne_wymiary()
     {
@@ -607,8 +649,8 @@ private Q_SLOTS:
                                                      "</dane_tarlun>"
                                        << 2 << "glebokosc";
         QTest::newRow("niepoprawny") << poczatek << 2 << "XML";
-        QTest::newRow("tekst_bez_liczby") << QByteArray("9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n0\r\nx\r\n")
-                                          << 1 << "Wiersz 8";
+        QTest::newRow("tekst_bez_liczby")
+            << QByteArray("9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n0\r\nx\r\n") << 1 << "Wiersz 8";
     }
     void zly_plik_nie_zmienia_kontrolek()
     {
@@ -688,8 +730,8 @@ private Q_SLOTS:
             return;
         }
         const std::pair<const char*, const char*> pola[] = {
-            {"lbe_Szer_", "0,4"}, {"lbe_Wys_", "0,6"}, {"lbe_Fck_", "30"},
-            {"lbe_gammaC_", "1,5"}, {"lbe_Fyk_", "500"}, {"lbe_Es_", "210"},
+            {"lbe_Szer_", "0,4"},       {"lbe_Wys_", "0,6"},      {"lbe_Fck_", "30"},
+            {"lbe_gammaC_", "1,5"},     {"lbe_Fyk_", "500"},      {"lbe_Es_", "210"},
             {"lbe_Glebokosc_", "0,02"}, {"lbe_Liczba_Pret_", "2"}};
         for (const auto& [pole, tekst] : pola)
             QCOMPARE(K<TEdytaPodpisana>(pole)->text(), QString::fromUtf8(tekst));
@@ -698,7 +740,8 @@ private Q_SLOTS:
         QVERIFY(!Pret(3, 1)->isVisible());
         // The load dialog offers the file next time, in its form.
         QCOMPARE(okno->ofd_Wczytaj_.nazwa, sciezka);
-        QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, nazwa.endsWith(QStringLiteral("xml"), Qt::CaseInsensitive) ? 2 : 1);
+        QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra,
+                 nazwa.endsWith(QStringLiteral("xml"), Qt::CaseInsensitive) ? 2 : 1);
     }
 
     // Ctrl+O, Ctrl+S, Ctrl+E and Ctrl+P press their buttons, also from a focused field, and
@@ -840,7 +883,8 @@ private Q_SLOTS:
         const QColor przed = okno->palette().color(QPalette::Window);
         K<QPushButton>("btn_Wydruk_")->click();
         QCOMPARE(okno->palette().color(QPalette::Window), przed);
-        QCOMPARE(K<TPanel>("pnl_Przekroj_")->palette().color(QPalette::Window), QColor(192, 220, 192));
+        QCOMPARE(K<TPanel>("pnl_Przekroj_")->palette().color(QPalette::Window),
+                 QColor(192, 220, 192));
         QCOMPARE(Wykres()->size(), QSize(484, 462));
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
@@ -889,15 +933,14 @@ private Q_SLOTS:
         QCOMPARE(Wydruk()->size(), QSize(W, H));
         QCOMPARE(Wydruk()->img_MainForm_->size(), QSize(szer, wys));
         QCOMPARE(Wydruk()->img_Wykres_->y(), wys + m);
-        QCOMPARE(Wykres()->size(),
-                 QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
+        QCOMPARE(Wykres()->size(), QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
         QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->img_Wykres_->size());
 
         // The snapshot is white behind the inputs; the window keeps the button face.
         const QImage zdjecie = Wydruk()->img_MainForm_->obraz;
         QCOMPARE(zdjecie.size(), QSize(619, 472));
-        QCOMPARE(zdjecie.pixelColor(200, 380), QColor(Qt::white));     // inputs panel
-        QCOMPARE(zdjecie.pixelColor(350, 395), QColor(Qt::white));     // command panel
+        QCOMPARE(zdjecie.pixelColor(200, 380), QColor(Qt::white)); // inputs panel
+        QCOMPARE(zdjecie.pixelColor(350, 395), QColor(Qt::white)); // command panel
         const QColor twarz = QApplication::palette().color(QPalette::Button);
         QCOMPARE(okno->palette().color(QPalette::Window), twarz);
         QCOMPARE(K<TPanel>("pnl_Przekroj_")->palette().color(QPalette::Window), twarz);
@@ -992,11 +1035,13 @@ private Q_SLOTS:
         QCOMPARE(K<QCheckBox>("chk_Dolna_")->text(), QStringLiteral("bottom edge"));
         QCOMPARE(K<QCheckBox>("chk_Lewa_")->text(), QStringLiteral("left edge"));
         QCOMPARE(K<QCheckBox>("chk_Prawa_")->text(), QStringLiteral("right edge"));
-        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(), QStringLiteral("Burning depth [m]"));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(),
+                 QStringLiteral("Burning depth [m]"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos(), miejsce);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->Podpis()->text(), QStringLiteral("fck [MPa]"));
         QCOMPARE(K<QLabel>("lbl_pole_")->text(), QStringLiteral("Area [cm²]"));
-        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, click for info (F1)"));
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(),
+                 QStringLiteral("Dravo Velna, click for info (F1)"));
         // Captions change, states and results do not.
         QVERIFY(K<QCheckBox>("chk_Gorna_")->isChecked());
         QVERIFY(K<QRadioButton>("rbn_StalB_")->isChecked());
@@ -1008,7 +1053,8 @@ private Q_SLOTS:
         QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Programm designed by\r\n")));
         QCOMPARE(dialogi->komunikaty[0].count(QStringLiteral("\r\n")), 4);
         QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
-        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(), QStringLiteral("Dravo Velna, kliknij po info (F1)"));
+        QCOMPARE(K<TObraz>("img_LogoDravo_")->toolTip(),
+                 QStringLiteral("Dravo Velna, kliknij po info (F1)"));
         QCOMPARE(K<QPushButton>("btn_Oblicz_")->text(), QStringLiteral("Obliczenia"));
     }
 

@@ -142,7 +142,9 @@ private Q_SLOTS:
     QPointF Odczyt() const
     {
         QString t = okno->windowTitle().trimmed();
-        t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).replace(QLatin1Char(','), QLatin1Char('.'));
+        t.remove(QLatin1Char('('))
+            .remove(QLatin1Char(')'))
+            .replace(QLatin1Char(','), QLatin1Char('.'));
         const QStringList czesci = t.split(QLatin1Char(';'));
         return czesci.size() == 2 ? QPointF(czesci[0].toDouble(), czesci[1].toDouble())
                                   : QPointF(qQNaN(), qQNaN());
