@@ -8,6 +8,7 @@ katalog=${1:-build}
 ostrzezenia=OFF
 if [ "${CI:-}" = true ]; then ostrzezenia=ON; fi
 cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARLUN_TESTS=ON -DTARLUN_BENCH=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR="$ostrzezenia"
 cmake --build "$katalog" -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$katalog" --output-on-failure -j2
