@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -34,21 +33,10 @@ constexpr double mm_na_punkt = 25.4 / 72.0;
 constexpr double wysokosc_przekroju = 100; // mm, the section's drawing
 constexpr double wysokosc_wykresu = 150;   // mm, the chart
 
-QString Liczba(double v, int miejsca, const char* co)
-{
-    Wymagaj_Skonczonej(v, co);
-    QString t = QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
-    // A value that rounds to zero is written without a sign ("-0,0" reads as an error).
-    static const QRegularExpression zero(QStringLiteral("^-[0,]+$"));
-    if (zero.match(t).hasMatch())
-        t.remove(0, 1);
-    return t;
-}
-
 // As entered: at most maks_miejsc decimals, without trailing zeros ("0,35", "50", "1,4").
 QString Krotka(double v, int maks_miejsc, const char* co)
 {
-    QString t = Liczba(v, maks_miejsc, co);
+    QString t = Liczba_Skonczona(v, maks_miejsc, co);
     if (t.contains(QLatin1Char(','))) {
         while (t.endsWith(QLatin1Char('0')))
             t.chop(1);
@@ -249,7 +237,7 @@ QString Krawedzie(const TWejscie& w, int j)
 
 QString Opcja(const std::optional<double>& v, int miejsca, const char* co, int j)
 {
-    return v ? Liczba(*v, miejsca, co) : Tekst_Raportu(T::brak, j);
+    return v ? Liczba_Skonczona(*v, miejsca, co) : Tekst_Raportu(T::brak, j);
 }
 
 void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
@@ -285,14 +273,15 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
     };
     const TBeton beton = TGlobal::Beton(s.fck);
     podtytul(Tekst_Raportu(T::pochodne, j));
-    wiersze.push_back({Tekst_Raportu(T::fcd, j), z_jednostka(Liczba(s.fcd, 3, "fcd"), "MPa")});
     wiersze.push_back(
-        {Tekst_Raportu(T::eps_c2, j), z_jednostka(Liczba(beton.eps_c2, 3, "eps_c2"), "‰")});
+        {Tekst_Raportu(T::fcd, j), z_jednostka(Liczba_Skonczona(s.fcd, 3, "fcd"), "MPa")});
+    wiersze.push_back({Tekst_Raportu(T::eps_c2, j),
+                       z_jednostka(Liczba_Skonczona(beton.eps_c2, 3, "eps_c2"), "‰")});
+    wiersze.push_back({Tekst_Raportu(T::eps_cu2, j),
+                       z_jednostka(Liczba_Skonczona(beton.eps_cu2, 3, "eps_cu2"), "‰")});
+    wiersze.push_back({Tekst_Raportu(T::n_paraboli, j), Liczba_Skonczona(beton.n, 3, "n")});
     wiersze.push_back(
-        {Tekst_Raportu(T::eps_cu2, j), z_jednostka(Liczba(beton.eps_cu2, 3, "eps_cu2"), "‰")});
-    wiersze.push_back({Tekst_Raportu(T::n_paraboli, j), Liczba(beton.n, 3, "n")});
-    wiersze.push_back(
-        {Tekst_Raportu(T::eps_yk, j), z_jednostka(Liczba(s.eps_yk, 3, "eps_yk"), "‰")});
+        {Tekst_Raportu(T::eps_yk, j), z_jednostka(Liczba_Skonczona(s.eps_yk, 3, "eps_yk"), "‰")});
     if (d.pozar_standardowy) {
         const TPozar_Raportu& p = *d.pozar_standardowy;
         podtytul(Tekst_Raportu(T::pozar_standardowy, j));
@@ -312,8 +301,8 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
             if (p.izoterma[static_cast<std::size_t>(i)])
                 wiersze.push_back(
                     {Tekst_Raportu(T::izoterma, j).arg(Tekst_Raportu(krawedz[i], j)),
-                     z_jednostka(Liczba(*p.izoterma[static_cast<std::size_t>(i)] * 1000, 1,
-                                        "isotherm depth"),
+                     z_jednostka(Liczba_Skonczona(*p.izoterma[static_cast<std::size_t>(i)] * 1000,
+                                                  1, "isotherm depth"),
                                  "mm")});
     }
     u.Tabela(kolumny, naglowek, wiersze, 8.5, pogrubione);
@@ -332,13 +321,14 @@ void Prety(TUklad& u, const TStan& s, int j)
     const int liczba = std::clamp(s.liczba_pretow, 0, static_cast<int>(s.prety.size()));
     for (int i = 0; i < liczba; ++i) {
         const TPret& p = s.prety[static_cast<std::size_t>(i)];
-        QStringList w = {QString::number(i + 1), Liczba(p.x, 3, "a bar's X"),
-                         Liczba(p.y, 3, "a bar's Y"), Liczba(p.pole * 10000, 2, "a bar's area"),
+        QStringList w = {QString::number(i + 1), Liczba_Skonczona(p.x, 3, "a bar's X"),
+                         Liczba_Skonczona(p.y, 3, "a bar's Y"),
+                         Liczba_Skonczona(p.pole * 10000, 2, "a bar's area"),
                          Krotka(p.temp, 1, "a bar's temperature")};
         if (s.pozar_obliczony && p.temp > 20)
-            w << Liczba(TGlobal::Wsp_Es(s, p.temp), 3, "kE")
-              << Liczba(TGlobal::Wsp_fsp(s, p.temp), 3, "kp")
-              << Liczba(TGlobal::Wsp_fsy(s, p.temp), 3, "ky");
+            w << Liczba_Skonczona(TGlobal::Wsp_Es(s, p.temp), 3, "kE")
+              << Liczba_Skonczona(TGlobal::Wsp_fsp(s, p.temp), 3, "kp")
+              << Liczba_Skonczona(TGlobal::Wsp_fsy(s, p.temp), 3, "ky");
         else
             w << QStringLiteral("–") << QStringLiteral("–") << QStringLiteral("–");
         wiersze.push_back(w);
@@ -360,10 +350,10 @@ void Wartosci(TUklad& u, const TStan& s, int j)
     auto galaz = [&](const TTab_SilaMoment& k, T rodzaj, T krzywa) {
         const TWartosci_Galezi w = Wartosci_Galezi(k);
         wiersze.push_back({Tekst_Raportu(rodzaj, j).arg(Tekst_Raportu(krzywa, j)),
-                           Liczba(w.N_sciskanie, 1, "the squash load"),
-                           Liczba(w.N_rozciaganie, 1, "the tensile capacity"),
-                           Liczba(w.M_najwiekszy, 1, "the greatest moment"),
-                           Liczba(w.N_przy_M_najwiekszym, 1, "N at the greatest moment"),
+                           Liczba_Skonczona(w.N_sciskanie, 1, "the squash load"),
+                           Liczba_Skonczona(w.N_rozciaganie, 1, "the tensile capacity"),
+                           Liczba_Skonczona(w.M_najwiekszy, 1, "the greatest moment"),
+                           Liczba_Skonczona(w.N_przy_M_najwiekszym, 1, "N at the greatest moment"),
                            Opcja(w.M_przy_N0, 1, "M at N = 0", j)});
     };
     galaz(s.krzywa_plus, T::galaz_plus, T::temperatura_normalna);
@@ -408,9 +398,11 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
             if (!o.wykorzystanie_N && !o.powod.empty())
                 wyk_N += QStringLiteral(" (%1)").arg(QString::fromStdString(o.powod));
             wiersze.push_back(
-                {pierwszy ? nazwa : QString(), pierwszy ? Liczba(pk.MEd, 1, "MEd") : QString(),
-                 pierwszy ? Liczba(pk.NEd, 1, "NEd") : QString(), Tekst_Raportu(krzywa, j),
-                 Opcja(o.MRd_plus, 1, "MRd+", j), Opcja(o.MRd_minus, 1, "MRd-", j), wyk_N,
+                {pierwszy ? nazwa : QString(),
+                 pierwszy ? Liczba_Skonczona(pk.MEd, 1, "MEd") : QString(),
+                 pierwszy ? Liczba_Skonczona(pk.NEd, 1, "NEd") : QString(),
+                 Tekst_Raportu(krzywa, j), Opcja(o.MRd_plus, 1, "MRd+", j),
+                 Opcja(o.MRd_minus, 1, "MRd-", j), wyk_N,
                  Opcja(o.wykorzystanie_linii, 3, "the utilisation along the load line", j),
                  Tekst_Raportu(o.wewnatrz ? T::tak : T::nie, j)});
         };

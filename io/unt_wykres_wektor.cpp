@@ -49,12 +49,6 @@ QPen Pioro(const QColor& kolor, double szerokosc_mm, double mm, Qt::PenStyle sty
     return pioro;
 }
 
-QString Liczba(double v, int miejsca, const char* co)
-{
-    Wymagaj_Skonczonej(v, co);
-    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
-}
-
 // 1, 2 or 5 times a power of ten, near zakres / podzialow.
 double Ladny_Krok(double zakres, int podzialow)
 {
@@ -130,6 +124,12 @@ void Wymagaj_Skonczonej(double v, const char* co)
                             std::string(co) + " is not a finite number");
 }
 
+QString Liczba_Skonczona(double v, int miejsca, const char* co)
+{
+    Wymagaj_Skonczonej(v, co);
+    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+}
+
 void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
                          const TDane_Wykresu& d)
 {
@@ -182,10 +182,12 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
 
     std::vector<std::pair<double, QString>> linie_M, linie_N;
     for (double k = std::ceil(M_od / krok_M); k * krok_M <= M_do; k += 1)
-        linie_M.emplace_back(k * krok_M, Liczba(k * krok_M + 0.0, miejsca_M, "a grid label"));
+        linie_M.emplace_back(k * krok_M,
+                             Liczba_Skonczona(k * krok_M + 0.0, miejsca_M, "a grid label"));
     double szerokosc_N = 0;
     for (double k = std::ceil(N_od / krok_N); k * krok_N <= N_do; k += 1) {
-        linie_N.emplace_back(k * krok_N, Liczba(k * krok_N + 0.0, miejsca_N, "a grid label"));
+        linie_N.emplace_back(k * krok_N,
+                             Liczba_Skonczona(k * krok_N + 0.0, miejsca_N, "a grid label"));
         szerokosc_N = std::max(szerokosc_N, fm.horizontalAdvance(linie_N.back().second));
     }
 
@@ -369,8 +371,10 @@ void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const 
                Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("y"));
 
     // The sizes: b below the outline, h left of it.
-    const QString tekst_b = QStringLiteral("b = %1 m").arg(Liczba(b, 3, "the section width"));
-    const QString tekst_h = QStringLiteral("h = %1 m").arg(Liczba(h, 3, "the section height"));
+    const QString tekst_b =
+        QStringLiteral("b = %1 m").arg(Liczba_Skonczona(b, 3, "the section width"));
+    const QString tekst_h =
+        QStringLiteral("h = %1 m").arg(Liczba_Skonczona(h, 3, "the section height"));
     p.drawText(QRectF(obrys.left(), obrys.bottom() + 2 * mm, obrys.width(), wiersz),
                Qt::AlignHCenter | Qt::AlignTop, tekst_b);
     p.save();

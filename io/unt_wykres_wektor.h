@@ -79,5 +79,8 @@ void Zapisz_Atomowo(const QString& plik, const QByteArray& dane);
 
 // Throws TBlad_Raportu (liczba_nieskonczona, naming co) unless v is finite.
 void Wymagaj_Skonczonej(double v, const char* co);
+// A finite number with the given decimals and the comma, as the program writes it; throws as
+// Wymagaj_Skonczonej otherwise.
+QString Liczba_Skonczona(double v, int miejsca, const char* co);
 // Throws TBlad_Raportu (brak_aplikacji) unless a QGuiApplication runs.
 void Wymagaj_Aplikacji();
