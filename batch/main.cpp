@@ -5,10 +5,13 @@
 #include "unt_dane.h"
 #include "unt_narzedzie.h"
 
+#include <QGuiApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,14 +32,30 @@ bool Wypisz(const std::string &t)
     return zapisane && oproznione && zamkniete;
 }
 
+// Qt's own notices (a missing XDG_RUNTIME_DIR, fonts) are not the tool's messages: standard
+// error carries only the tool's one line.
+void Bez_Komunikatow_Qt(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
+{
+    if (typ == QtFatalMsg)
+        std::fprintf(stderr, "tarlun-batch: %s\n", tekst.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     TWynik_Narzedzia wynik;
     std::string wyjscie;
+    std::unique_ptr<QGuiApplication> aplikacja;
     try {
         const TZadanie z = Czytaj_Opcje(std::vector<std::string>(argv + 1, argv + argc));
+        // Drawing text needs the fonts of a QGuiApplication; it runs without a display.
+        if (Rysuje(z) && !z.pomoc && !z.wersja) {
+            qInstallMessageHandler(Bez_Komunikatow_Qt);
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+        }
         if (z.pomoc) {
             wynik.tekst = Pomoc();
         } else {

@@ -3,18 +3,27 @@
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_liczby.h"
+#include "unt_mapa_temperatur.h"
+#include "unt_raport.h"
+#include "unt_wersja.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 namespace {
 
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = 64 * 1024 * 1024;
+// The picture of --temperature-map, in pixels.
+constexpr QSize rozmiar_mapy{1000, 800};
 
 double Liczba(const std::string &opcja, const std::string &tekst)
 {
@@ -127,6 +136,42 @@ void Punkt(TZadanie &z, const std::string &n, const std::string &t)
     z.punkt = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
 }
 
+void Minuty(TZadanie &z, const std::string &n, const std::string &t)
+{
+    z.pozar_minuty = Liczba(n, t);
+}
+
+void Wilgotnosc(TZadanie &z, const std::string &n, const std::string &t)
+{
+    const double w = Liczba(n, t);
+    if (w != 0 && w != 1.5 && w != 3)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not 0, 1.5 or 3");
+    z.pozar.wilgotnosc = w;
+    z.parametry_pozaru = true;
+}
+
+void Przewodnosc_Opcja(TZadanie &z, const std::string &n, const std::string &t)
+{
+    if (t != "lower" && t != "upper")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not lower or upper");
+    z.pozar.przewodnosc = t == "upper" ? TPrzewodnosc::gorna : TPrzewodnosc::dolna;
+    z.parametry_pozaru = true;
+}
+
+template <double TParametry_Pozaru::*pole>
+void Parametr_Pozaru(TZadanie &z, const std::string &n, const std::string &t)
+{
+    z.pozar.*pole = Liczba(n, t);
+    z.parametry_pozaru = true;
+}
+
+void Jezyk(TZadanie &z, const std::string &n, const std::string &t)
+{
+    if (t != "pl" && t != "en")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not pl or en");
+    z.jezyk = t == "pl" ? 0 : 1;
+}
+
 void Forma(TZadanie &z, const std::string &n, const std::string &t)
 {
     if (t == "text")
@@ -157,9 +202,17 @@ const std::vector<TOpcja> opcje = {
     {"--fyk", nullptr, "MPA", "steel yield strength fyk [MPa]", 1, Wartosc<&TWejscie::fyk>, 4},
     {"--es", nullptr, "GPA", "steel modulus Es [GPa]", 1, Wartosc<&TWejscie::Es>, 5},
     {"--burnt-depth", nullptr, "M", "depth of concrete lost in fire on each exposed edge [m]", 1,
-     Wartosc<&TWejscie::glebokosc>, 6},
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         Wartosc<&TWejscie::glebokosc>(z, n, t);
+         z.glebokosc_podana = true;
+     },
+     6},
     {"--exposed", nullptr, "LIST",
-     "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1, Krawedzie},
+     "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         Krawedzie(z, n, t);
+         z.bez_krawedzi = t == "none";
+     }},
     {"--steel-class", nullptr, "A|B|C", "ductility class (default B)", 1, Klasa},
     {"--steel-kind", nullptr, "KIND", "hot-rolled or cold-worked (default hot-rolled)", 1, Rodzaj},
     {"--grid", nullptr, "NXxNY", "grid divisions across and along (default 50x100)", 1, Siatka},
@@ -168,11 +221,48 @@ const std::vector<TOpcja> opcje = {
      "replace those of the file",
      1, Pret},
     {"--no-bars", nullptr, nullptr, "a section without bars", 1, Bez_Pretow},
+    {"--fire-minutes", nullptr, "T",
+     "standard fire of T minutes on the exposed edges: its temperature field gives the burnt "
+     "depth (500 C isotherm) and every bar's temperature, replacing those of the file and of "
+     "--bar; not with --burnt-depth",
+     1, Minuty},
+    {"--moisture", nullptr, "0|1.5|3", "moisture content of the concrete [%] (default 1.5)", 1,
+     Wilgotnosc},
+    {"--conductivity", nullptr, "lower|upper",
+     "limit of the concrete's thermal conductivity (default lower)", 1, Przewodnosc_Opcja},
+    {"--fire-mesh", nullptr, "M", "largest mesh size of the temperature field [m] (default 0.005)",
+     1, Parametr_Pozaru<&TParametry_Pozaru::oczko>},
+    {"--fire-step", nullptr, "S", "largest time step of the temperature field [s] (default 10)",
+     1, Parametr_Pozaru<&TParametry_Pozaru::krok>},
+    {"--temperatures", nullptr, nullptr,
+     "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
+     "exposed edge instead of the table",
+     1, [](TZadanie &z, const std::string &, const std::string &) { z.temperatury = true; }},
+    {"--temperature-map", nullptr, "FILE.png",
+     "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
+     "the bars with their temperatures)",
+     1,
+     [](TZadanie &z, const std::string &n, const std::string &t) { z.mapa = Nazwa_Pliku(n, t); }},
     {"--design-point", nullptr, "MED:NED",
      "check the point MEd [kNm], NEd [kN] instead of writing the table", 1, Punkt},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie &z, const std::string &n, const std::string &t) { z.punkty = Nazwa_Pliku(n, t); }},
+    {"--report", nullptr, "FILE.pdf",
+     "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
+     "of the curves, the design points with their checks, the method",
+     1,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         z.raport = Nazwa_Pliku(n, t);
+     }},
+    {"--plot", nullptr, "FILE",
+     "also write the interaction chart with the design points, as PNG or SVG by the name's "
+     "ending (.png or .svg)",
+     1,
+     [](TZadanie &z, const std::string &n, const std::string &t) {
+         z.wykres = Nazwa_Pliku(n, t);
+     }},
+    {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
     {"--format", nullptr, "text|csv|json",
      "form of the output: text (default), csv or json (see below)", 1, Forma},
     {"--output", "-o", "FILE",
@@ -184,6 +274,8 @@ const std::vector<TOpcja> opcje = {
      }},
     {"--help", nullptr, nullptr, "this text", 1,
      [](TZadanie &z, const std::string &, const std::string &) { z.pomoc = true; }},
+    {"--version", nullptr, nullptr, "the program's version", 1,
+     [](TZadanie &z, const std::string &, const std::string &) { z.wersja = true; }},
 };
 
 const char *const pomoc_poczatek =
@@ -227,6 +319,17 @@ the fire curves:
                 when O lies outside the region.
   inside        whether (MEd, NEd) lies in the closed region bounded by the two branches:
                 enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
+
+Standard fire (--fire-minutes T): the transient temperature field of the rectangle under
+the standard fire curve on the exposed edges (moisture and conductivity as chosen, mesh
+and step refined until halving them changes no result that counts). The burnt depth is
+the largest depth of the 500 C isotherm along the normal at the middle of an exposed edge,
+rounded up to the next mm (corners are hotter than mid-edges: the reduced-section method's
+usual simplification); each bar takes the field's temperature at its centre, to the
+nearest degree. --temperatures writes, in the chosen form, the fire's parameters, the
+isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
+up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
+temperature [C].
 
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN];
 separated by commas or semicolons (use semicolons with decimal commas); a first line that
@@ -341,11 +444,133 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
             o->obsluga(z, o->nazwa, w);
     if (z.punkt && !z.punkty.empty())
         throw TBlad_Opcji("--design-point: cannot be given together with --design-points");
+    if (z.pozar_minuty) {
+        if (z.glebokosc_podana)
+            throw TBlad_Opcji("--burnt-depth: cannot be given together with --fire-minutes, "
+                              "whose field gives the burnt depth");
+        if (z.bez_krawedzi)
+            throw TBlad_Opcji("--fire-minutes: nothing is heated with --exposed none");
+    } else {
+        if (z.parametry_pozaru)
+            throw TBlad_Opcji("--moisture, --conductivity, --fire-mesh and --fire-step need "
+                              "--fire-minutes");
+        if (z.temperatury)
+            throw TBlad_Opcji("--temperatures: needs --fire-minutes");
+        if (!z.mapa.empty())
+            throw TBlad_Opcji("--temperature-map: needs --fire-minutes");
+    }
+    if (z.temperatury && (z.punkt || !z.punkty.empty()))
+        throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
     return z;
 }
 
+bool Rysuje(const TZadanie &z)
+{
+    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty();
+}
+
+std::string Wersja()
+{
+    return std::string("tarlun-batch ") + TARLUN_WERSJA + "\n";
+}
+
+namespace {
+
+// A number in its shortest form that reads back to the same value; the decimal comma in the
+// readable form.
+std::string Dokladnie(double v, TForma forma)
+{
+    std::array<char, 64> b{};
+    const auto [koniec, blad] = std::to_chars(b.data(), b.data() + b.size(), v);
+    std::string t(b.data(), koniec);
+    if (forma == TForma::tekst)
+        std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+const std::array<const char *, liczba_krawedzi> nazwy_krawedzi = {"top", "bottom", "left",
+                                                                   "right"};
+
+// The bar temperatures and the isotherm depths of the fire's field, in the chosen form.
+std::string Raport_Temperatur(const TWejscie &w, const TParametry_Pozaru &p,
+                              const TPole_Temperatur &pole, TForma forma)
+{
+    const std::string n = forma == TForma::tekst ? koniec_wiersza : "\n";
+    auto liczba = [&](double v) { return Dokladnie(v, forma); };
+    auto izoterma = [&](int k) {
+        return pole.do_srodka[k] ? std::string("middle")
+                                 : liczba(std::round(*pole.glebokosc_izotermy[k] * 1e4) / 10);
+    };
+    const std::string przewodnosc = p.przewodnosc == TPrzewodnosc::gorna ? "upper" : "lower";
+    std::string t;
+    if (forma == TForma::tekst) {
+        t += "Standard fire: " + liczba(p.czas_min) + " min, moisture " + liczba(p.wilgotnosc) +
+             " %, conductivity " + przewodnosc + " limit, mesh " + liczba(std::max(pole.dx, pole.dy)) +
+             " m, step " + liczba(std::round(pole.krok * 1000) / 1000) + " s" + n;
+        t += "500 C isotherm depth at the middle of each exposed edge [mm]:" + n;
+        for (int k = 0; k < liczba_krawedzi; ++k)
+            if (pole.nagrzewane[k])
+                t += std::string("  ") + nazwy_krawedzi[k] + ": " + izoterma(k) + n;
+        t += "burnt depth = " + liczba(pole.glebokosc) + " m" + n;
+        t += "bar; X [m]; Y [m]; temperature [C]" + n;
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += std::to_string(i + 1) + "; " + liczba(w.prety[i].x) + "; " +
+                 liczba(w.prety[i].y) + "; " + liczba(w.prety[i].temp) + n;
+    } else if (forma == TForma::csv) {
+        t += "item,name,X_m,Y_m,temperature_C,depth_mm,burnt_depth_m" + n;
+        for (int k = 0; k < liczba_krawedzi; ++k)
+            if (pole.nagrzewane[k])
+                t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
+        t += "burnt_depth,,,,,," + liczba(pole.glebokosc) + n;
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
+                 liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
+    } else {
+        t += "{\"fire_minutes\": " + liczba(p.czas_min) + ", \"moisture_percent\": " +
+             liczba(p.wilgotnosc) + ", \"conductivity\": \"" + przewodnosc +
+             "\", \"mesh_m\": " + liczba(std::max(pole.dx, pole.dy)) +
+             ", \"step_s\": " + liczba(std::round(pole.krok * 1000) / 1000) + ", \"edges\": [";
+        bool pierwsza = true;
+        for (int k = 0; k < liczba_krawedzi; ++k) {
+            if (!pole.nagrzewane[k])
+                continue;
+            t += std::string(pierwsza ? "" : ", ") + "{\"edge\": \"" + nazwy_krawedzi[k] +
+                 "\", \"isotherm_depth_mm\": " +
+                 (pole.do_srodka[k] ? std::string("null") : izoterma(k)) +
+                 ", \"to_middle\": " + (pole.do_srodka[k] ? "true" : "false") + "}";
+            pierwsza = false;
+        }
+        t += "], \"burnt_depth_m\": " + liczba(pole.glebokosc) + ", \"bars\": [";
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += std::string(i ? ", " : "") + "{\"bar\": " + std::to_string(i + 1) +
+                 ", \"X_m\": " + liczba(w.prety[i].x) + ", \"Y_m\": " + liczba(w.prety[i].y) +
+                 ", \"temperature_C\": " + liczba(w.prety[i].temp) + "}";
+        t += "]}" + n;
+    }
+    return t;
+}
+
+// A check of the tool as the report shows it; the reason in the report's language.
+TSprawdzenie_Obszaru Sprawdzenie_Raportu(const TOcena &o, int jezyk)
+{
+    TSprawdzenie_Obszaru r;
+    r.MRd_plus = o.MRd_plus;
+    r.MRd_minus = o.MRd_minus;
+    r.wykorzystanie_N = o.wykorzystanie_N;
+    r.wykorzystanie_linii = o.wykorzystanie_linii;
+    r.wewnatrz = o.wewnatrz;
+    r.powod = o.powod_N;
+    if (jezyk == 0)
+        r.powod = o.powod_N == "offset" ? "przesunięcie" : o.powod_N == "missing" ? "brak" : "";
+    return r;
+}
+
+} // namespace
+
 TWynik_Narzedzia Wykonaj(const TZadanie &z)
 {
+    if (z.wersja)
+        return {Wersja(), 0};
     if (!z.wyjscie.empty() && z.wyjscie != "-") {
         const QString wyjscie = QString::fromStdString(z.wyjscie);
         for (const std::string &wejscie : {z.plik, z.punkty})
@@ -353,7 +578,23 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
                 throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
                                   "; refusing to overwrite it");
     }
-    Sprawdz_Wejscie(z.wejscie);
+    for (const std::string &rysunek : {z.raport, z.wykres, z.mapa})
+        for (const std::string &wejscie : {z.plik, z.punkty})
+            if (!rysunek.empty() && !wejscie.empty() &&
+                Ten_Sam_Plik(QString::fromStdString(rysunek), QString::fromStdString(wejscie)))
+                throw TBlad_Opcji(rysunek + ": is the input file " + wejscie +
+                                  "; refusing to overwrite it");
+    TWejscie wejscie = z.wejscie;
+    TParametry_Pozaru parametry = z.pozar;
+    std::optional<TPole_Temperatur> pole;
+    if (z.pozar_minuty) {
+        // The section is checked without the file's burnt depth, which the field replaces.
+        wejscie.glebokosc = 0;
+        Sprawdz_Wejscie(wejscie);
+        parametry.czas_min = *z.pozar_minuty;
+        pole = Oblicz_Pozar(wejscie, parametry);
+    }
+    Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
     if (!z.punkty.empty()) {
         const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
@@ -366,28 +607,73 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
     TStan s;
-    if (!Wpisz_Wejscie(s, z.wejscie))
+    if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {z.wejscie.glebokosc, std::min(z.wejscie.wys, z.wejscie.szer) / 2});
+                            {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
     TGlobal::Oblicz(s);
     TWynik_Narzedzia w;
-    if (z.punkt) {
+    std::vector<TWynik_Przypadku> wyniki;
+    if (!przypadki.empty()) {
         const TObszary obszary(s);
-        const TWynik_Przypadku r = obszary.Sprawdz({"", z.punkt->M, z.punkt->N});
-        w.tekst = Raport_Punktu(r, z.forma);
-        w.status = r.wewnatrz ? 0 : 1;
-    } else if (!z.punkty.empty()) {
-        const TObszary obszary(s);
-        std::vector<TWynik_Przypadku> wyniki;
         wyniki.reserve(przypadki.size());
         for (const auto &p : przypadki) {
             wyniki.push_back(obszary.Sprawdz(p));
             if (!wyniki.back().wewnatrz)
                 w.status = 1;
         }
+    }
+    if (z.temperatury)
+        w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
+    else if (z.punkt)
+        w.tekst = Raport_Punktu(wyniki.front(), z.forma);
+    else if (!z.punkty.empty())
         w.tekst = Raport_Przypadkow(wyniki, z.forma);
-    } else {
+    else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+
+    // The files drawn, each replaced whole, after everything else has succeeded.
+    if (!z.mapa.empty()) {
+        const QImage mapa = Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy);
+        if (!Zapisz_Mape_PNG(mapa, QString::fromStdString(z.mapa)))
+            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa,
+                                "cannot write " + z.mapa);
+    }
+    if (!z.wykres.empty()) {
+        TDane_Wykresu d;
+        d.jezyk = z.jezyk;
+        for (const auto &p : przypadki)
+            d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
+        Zapisz_Wykres(QString::fromStdString(z.wykres), s, d);
+    }
+    if (!z.raport.empty()) {
+        TDane_Raportu d;
+        d.wejscie = wejscie;
+        d.plik_przekroju = QString::fromStdString(z.plik);
+        d.data = QDate::currentDate();
+        d.jezyk = z.jezyk;
+        for (const TWynik_Przypadku &r : wyniki) {
+            TPunkt_Raportu p;
+            p.nazwa = r.przypadek.nazwa;
+            p.MEd = r.przypadek.MEd;
+            p.NEd = r.przypadek.NEd;
+            p.normalna = Sprawdzenie_Raportu(r.normalna, z.jezyk);
+            if (r.pozar)
+                p.pozar = Sprawdzenie_Raportu(*r.pozar, z.jezyk);
+            d.punkty.push_back(std::move(p));
+        }
+        if (pole) {
+            TPozar_Raportu f;
+            f.minuty = parametry.czas_min;
+            f.wilgotnosc = parametry.wilgotnosc;
+            f.przewodnosc_gorna = parametry.przewodnosc == TPrzewodnosc::gorna;
+            f.oczko = std::max(pole->dx, pole->dy);
+            f.krok = pole->krok;
+            for (int k = 0; k < liczba_krawedzi; ++k)
+                if (pole->nagrzewane[k])
+                    f.izoterma[k] = pole->glebokosc_izotermy[k];
+            d.pozar_standardowy = f;
+        }
+        Zapisz_Raport(QString::fromStdString(z.raport), s, d);
     }
     return w;
 }

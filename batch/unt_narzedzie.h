@@ -4,6 +4,7 @@
 // handlers and help texts, the reading of the options, and the run that turns them into
 // the output text and the exit status.
 
+#include "unt_pozar.h"
 #include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
@@ -30,7 +31,23 @@ struct TZadanie {
     bool pomoc = false;
     bool bez_pretow = false;    // --no-bars given
     bool prety_z_opcji = false; // --bar given: its bars replace the file's
+    bool glebokosc_podana = false; // --burnt-depth given
+    bool bez_krawedzi = false;     // --exposed none given
+    // The standard fire: --fire-minutes and its parameters; the burnt depth and the bar
+    // temperatures come from its field.
+    std::optional<double> pozar_minuty;
+    TParametry_Pozaru pozar;
+    bool parametry_pozaru = false; // --moisture, --conductivity, --fire-mesh or --fire-step
+    bool temperatury = false;      // --temperatures
+    std::string mapa;              // --temperature-map
+    std::string raport;            // --report
+    std::string wykres;            // --plot
+    int jezyk = 1;                 // --lang: 0 Polish, 1 English
+    bool wersja = false;           // --version
 };
+
+// Whether the task draws (report, chart or map) and so needs a QGuiApplication.
+bool Rysuje(const TZadanie &z);
 
 // One option: its names, the name of its value (none for a flag), its help text and the
 // handler that applies the value. Options of etap 0 are applied before the section file is
@@ -52,6 +69,9 @@ std::string Pomoc();
 // Reads the options (without the program's name) and the section file they name; errors
 // as TBlad_Opcji, TBlad_Pliku or TBlad_Wejscia. Reads no file when czytaj_plik is false.
 TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik = true);
+
+// The --version text.
+std::string Wersja();
 
 struct TWynik_Narzedzia {
     std::string tekst;
