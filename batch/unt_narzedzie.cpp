@@ -131,9 +131,16 @@ void Bez_Pretow(TZadanie &z, const std::string &, const std::string &)
 void Punkt(TZadanie &z, const std::string &n, const std::string &t)
 {
     const auto c = Podziel(t, ':');
+    if (c.size() == 3) {
+        z.punkt_dwukierunkowy = TPrzypadek_Dwukierunkowy{"", Liczba(n, c[0]), Liczba(n, c[1]),
+                                                         Liczba(n, c[2])};
+        z.punkt.reset();
+        return;
+    }
     if (c.size() != 2)
-        throw TBlad_Opcji(n + ": \"" + t + "\" is not MED:NED");
+        throw TBlad_Opcji(n + ": \"" + t + "\" is neither MED:NED nor MEDX:MEDY:NED");
     z.punkt = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
+    z.punkt_dwukierunkowy.reset();
 }
 
 void Minuty(TZadanie &z, const std::string &n, const std::string &t)
@@ -244,10 +251,17 @@ const std::vector<TOpcja> opcje = {
      1,
      [](TZadanie &z, const std::string &n, const std::string &t) { z.mapa = Nazwa_Pliku(n, t); }},
     {"--design-point", nullptr, "MED:NED",
-     "check the point MEd [kNm], NEd [kN] instead of writing the table", 1, Punkt},
+     "check the point MEd [kNm], NEd [kN] instead of writing the table; with three numbers, "
+     "MEDX:MEDY:NED, the biaxial check of MEdx, MEdy [kNm] (Mx positive with the top "
+     "compressed, My positive with the right side compressed) and NEd [kN]",
+     1, Punkt},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie &z, const std::string &n, const std::string &t) { z.punkty = Nazwa_Pliku(n, t); }},
+    {"--contour", nullptr, "NED",
+     "write the Mx-My contour at NEd [kN] (theta, MRdx, MRdy, 72 directions) at normal "
+     "temperature and in fire instead of the table",
+     1, [](TZadanie &z, const std::string &n, const std::string &t) { z.kontur = Liczba(n, t); }},
     {"--report", nullptr, "FILE.pdf",
      "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
      "of the curves, the design points with their checks, the method",
@@ -331,12 +345,33 @@ isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
 temperature [C].
 
-Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN];
-separated by commas or semicolons (use semicolons with decimal commas); a first line that
-is not numbers is a header; empty lines are skipped. One line of output per case.
+Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
+is positive with the top compressed, My positive with the right side compressed. At
+normal temperature and, with a positive burnt depth, in fire:
+  utilisation along the ray
+                |OP| / |OQ| in the Mx-My plane at NEd, O = (0, 0), P = (MEdx, MEdy), Q
+                where the ray from O through P meets the contour at NEd; none (range)
+                when NEd lies outside the section's range of N, none (origin) when O
+                lies outside the contour.
+  inside        whether (MEdx, MEdy) lies in the contour at NEd (or on it).
+  simplified criterion
+                (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1, MRdx and MRdy from the uniaxial
+                curves at NEd on the side of each moment's sign (MRdy from the section
+                turned by 90 degrees), a = 1.0, 1.5, 2.0 at NEd/NRd = 0.1, 0.7, 1.0,
+                linear between, NRd = Ac fcd + As fyd; reported, but the exit status
+                follows the contour.
+One point solves the contour at its NEd; a file computes the N-Mx-My surface once and
+interpolates it in N (within about 1 % of the solved contour).
 
-Exit status: 0 when every point lies inside every checked region (or the table was
-written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
+Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
+[NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
+semicolons (use semicolons with decimal commas); a first line that is not numbers is a
+header; empty lines are skipped. The first line with numbers decides the form: three
+numbers (three fields that all read as numbers, or four fields) make the file biaxial,
+two uniaxial; a line of the other form is refused. One line of output per case.
+
+Exit status: 0 when every point lies inside every checked region or contour (or a table
+was written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
 standard error; nothing is written to -o FILE then).
 )";
 
@@ -442,8 +477,12 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
     for (const auto &[o, w] : podane)
         if (o->etap != 0)
             o->obsluga(z, o->nazwa, w);
-    if (z.punkt && !z.punkty.empty())
+    if ((z.punkt || z.punkt_dwukierunkowy) && !z.punkty.empty())
         throw TBlad_Opcji("--design-point: cannot be given together with --design-points");
+    if (z.kontur && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
+        throw TBlad_Opcji("--contour: cannot be given together with a design point");
+    if (z.kontur && z.temperatury)
+        throw TBlad_Opcji("--contour: cannot be given together with --temperatures");
     if (z.pozar_minuty) {
         if (z.glebokosc_podana)
             throw TBlad_Opcji("--burnt-depth: cannot be given together with --fire-minutes, "
@@ -459,7 +498,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
         if (!z.mapa.empty())
             throw TBlad_Opcji("--temperature-map: needs --fire-minutes");
     }
-    if (z.temperatury && (z.punkt || !z.punkty.empty()))
+    if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
     return z;
 }
@@ -596,16 +635,35 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
     }
     Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
+    std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
     if (!z.punkty.empty()) {
-        const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
-        przypadki = Czytaj_Przypadki(t.toStdString());
+        const std::string t =
+            Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow).toStdString();
+        if (Przypadki_Dwukierunkowe(t)) {
+            dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
+        } else {
+            Sprawdz_Przypadki_Jednokierunkowe(t);
+            przypadki = Czytaj_Przypadki(t);
+        }
     }
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
+    if (z.punkt_dwukierunkowy)
+        dwukierunkowe.push_back(*z.punkt_dwukierunkowy);
     for (const auto &p : przypadki) {
         Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
+    for (const auto &p : dwukierunkowe) {
+        Sprawdz_Zakres("MEd", p.MEdx, p.nazwa);
+        Sprawdz_Zakres("MEd", p.MEdy, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+    }
+    if (z.kontur)
+        Sprawdz_Zakres("NEd", *z.kontur, "");
+    if (!dwukierunkowe.empty() && (!z.raport.empty() || !z.wykres.empty()))
+        throw TBlad_Opcji("--report and --plot show the N-M curves and their points; they "
+                          "cannot be given with biaxial design points");
     TStan s;
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
@@ -622,7 +680,16 @@ TWynik_Narzedzia Wykonaj(const TZadanie &z)
                 w.status = 1;
         }
     }
-    if (z.temperatury)
+    if (!dwukierunkowe.empty()) {
+        const auto d = Sprawdz_Dwukierunkowo(s, dwukierunkowe);
+        for (const auto &r : d)
+            if (!r.wewnatrz)
+                w.status = 1;
+        w.tekst = z.punkt_dwukierunkowy ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma)
+                                        : Raport_Przypadkow_Dwukierunkowych(d, z.forma);
+    } else if (z.kontur)
+        w.tekst = Raport_Konturu(s, *z.kontur, z.forma);
+    else if (z.temperatury)
         w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
     else if (z.punkt)
         w.tekst = Raport_Punktu(wyniki.front(), z.forma);

@@ -4,6 +4,7 @@
 // handlers and help texts, the reading of the options, and the run that turns them into
 // the output text and the exit status.
 
+#include "unt_dwukierunkowe_narzedzia.h"
 #include "unt_pozar.h"
 #include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
@@ -25,6 +26,8 @@ struct TZadanie {
     std::string plik;        // --section
     std::string forma_pliku; // --section-format: "xml", "text" or empty (by the name)
     std::optional<TSilaMoment> punkt;
+    std::optional<TPrzypadek_Dwukierunkowy> punkt_dwukierunkowy; // --design-point MEDX:MEDY:NED
+    std::optional<double> kontur;                                 // --contour NED
     std::string punkty;  // --design-points
     std::string wyjscie; // -o; empty or "-" for standard output
     TForma forma = TForma::tekst;
