@@ -508,6 +508,68 @@ bool Rysuje(const TZadanie &z)
     return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty();
 }
 
+namespace {
+
+// Text for roff: backslashes and minus signs escaped, no line starting with a control
+// character.
+std::string Roff(const std::string &t)
+{
+    std::string w;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        const bool poczatek = i == 0 || t[i - 1] == '\n';
+        if (poczatek && (c == '.' || c == '\''))
+            w += "\\&";
+        if (c == '\\')
+            w += "\\e";
+        else if (c == '-')
+            w += "\\-";
+        else
+            w += c;
+    }
+    return w;
+}
+
+} // namespace
+
+std::string Strona_Podrecznika()
+{
+    std::string t = std::string(".TH TARLUN-BATCH 1 \"December 2026\" \"Tarlun N-M ") +
+                    TARLUN_WERSJA + "\" \"User Commands\"\n";
+    t += ".SH NAME\n"
+         "tarlun-batch \\- N-M interaction curves of a rectangular reinforced-concrete section, "
+         "for scripts\n"
+         ".SH SYNOPSIS\n"
+         ".B tarlun-batch\n"
+         "[\\fIOPTION\\fR]...\n"
+         ".SH DESCRIPTION\n";
+    // The opening of --help without its usage line.
+    std::string opis = pomoc_poczatek;
+    opis = opis.substr(opis.find('\n') + 1);
+    while (!opis.empty() && opis.back() == '\n')
+        opis.pop_back();
+    t += Roff(opis) + "\n.SH OPTIONS\n";
+    for (const TOpcja &o : opcje) {
+        t += ".TP\n";
+        if (o.krotka)
+            t += "\\fB" + Roff(o.krotka) + "\\fR, ";
+        t += "\\fB" + Roff(o.nazwa) + "\\fR";
+        if (o.wartosc)
+            t += " \\fI" + Roff(o.wartosc) + "\\fR";
+        std::string opis_opcji = o.opis;
+        if (o.domyslna >= 0)
+            opis_opcji += std::string(" (default ") + teksty_domyslne[o.domyslna] + ")";
+        t += "\n" + Roff(opis_opcji) + "\n";
+    }
+    // The rest of --help as it is: ranges, forms, the checks, the files, the exit status.
+    std::string reszta = pomoc_koniec;
+    while (!reszta.empty() && reszta.front() == '\n')
+        reszta.erase(reszta.begin());
+    t += ".SH DETAILS\n.nf\n" + Roff(reszta) + ".fi\n";
+    t += ".SH SEE ALSO\n.BR tarlun (1)\n";
+    return t;
+}
+
 std::string Wersja()
 {
     return std::string("tarlun-batch ") + TARLUN_WERSJA + "\n";

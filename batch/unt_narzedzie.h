@@ -73,6 +73,10 @@ std::string Pomoc();
 // as TBlad_Opcji, TBlad_Pliku or TBlad_Wejscia. Reads no file when czytaj_plik is false.
 TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik = true);
 
+// The manual page (roff, section 1), built from the same table of options and texts as
+// --help; packaging/man/tarlun-batch.1 holds it, and a test keeps the two equal.
+std::string Strona_Podrecznika();
+
 // The --version text.
 std::string Wersja();
 
