@@ -8,7 +8,6 @@
 int main()
 {
     const std::string t = Strona_Podrecznika();
-    return std::fwrite(t.data(), 1, t.size(), stdout) == t.size() && std::fflush(stdout) == 0
-               ? 0
-               : 1;
+    return std::fwrite(t.data(), 1, t.size(), stdout) == t.size() && std::fflush(stdout) == 0 ? 0
+                                                                                              : 1;
 }

@@ -41,11 +41,11 @@ std::vector<std::string> Pola(const std::string& l)
 // A 300 × 300 section with one bar left of the centre, no fire: compressing the right side
 // puts the bar in tension far from the compressed edge, compressing the left puts it next
 // to that edge. So My > 0 (right compressed) carries about 33 kNm at N = 0, My < 0 about 4.
-const QStringList jeden_pret = {"--width", "0.3", "--height", "0.3", "--bar", "-0.11:0:3:20",
-                                "--burnt-depth", "0"};
+const QStringList jeden_pret = {"--width", "0.3",          "--height",      "0.3",
+                                "--bar",   "-0.11:0:3:20", "--burnt-depth", "0"};
 // The same turned: the bar below the centre, so Mx > 0 (top compressed) is the strong side.
-const QStringList pret_na_dole = {"--width", "0.3", "--height", "0.3", "--bar", "0:-0.11:3:20",
-                                  "--burnt-depth", "0"};
+const QStringList pret_na_dole = {"--width", "0.3",          "--height",      "0.3",
+                                  "--bar",   "0:-0.11:3:20", "--burnt-depth", "0"};
 
 struct TPunktDwu {
     const char* nazwa;
@@ -54,7 +54,10 @@ struct TPunktDwu {
     std::vector<const char*> fragmenty;
 };
 
-void PrintTo(const TPunktDwu& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPunktDwu& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class PunktDwukierunkowy : public ::testing::TestWithParam<TPunktDwu> {};
 
@@ -77,25 +80,40 @@ TEST_P(PunktDwukierunkowy, Werdykt)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, PunktDwukierunkowy,
-    ::testing::Values(
-        TPunktDwu{"my_dodatni_rozciaga_pret", jeden_pret + QStringList{"--design-point", "0:20:0"},
-                  0, {"Normal temperature:", "inside: yes", "satisfied: yes"}},
-        TPunktDwu{"my_ujemny_sciska_pret", jeden_pret + QStringList{"--design-point", "0:-20:0"},
-                  1, {"inside: no"}},
-        TPunktDwu{"mx_dodatni_gora_sciskana",
-                  pret_na_dole + QStringList{"--design-point", "20:0:0"}, 0, {"inside: yes"}},
-        TPunktDwu{"mx_ujemny", pret_na_dole + QStringList{"--design-point", "-20:0:0"}, 1,
-                  {"inside: no"}},
-        TPunktDwu{"domyslny_wewnatrz", {"--design-point", "100:50:1000"}, 0,
-                  {"Normal temperature:", "inside: yes", "Fire:", "inside: yes"}},
-        // Inside at normal temperature, outside in fire: exit 1.
-        TPunktDwu{"poza_w_pozarze", {"--design-point", "400:0:1500"}, 1,
-                  {"Normal temperature:", "inside: yes", "Fire:", "inside: no"}},
-        TPunktDwu{"NEd_poza_zakresem", {"--design-point", "0:0:9000"}, 1,
-                  {"outside the section's range of N", "none (range)", "inside: no",
-                   "simplified criterion: none"}},
-        TPunktDwu{"bez_pozaru", jeden_pret + QStringList{"--design-point", "0:1:0"}, 0,
-                  {"Normal temperature:", "inside: yes"}}),
+    ::testing::Values(TPunktDwu{"my_dodatni_rozciaga_pret",
+                                jeden_pret + QStringList{"--design-point", "0:20:0"},
+                                0,
+                                {"Normal temperature:", "inside: yes", "satisfied: yes"}},
+                      TPunktDwu{"my_ujemny_sciska_pret",
+                                jeden_pret + QStringList{"--design-point", "0:-20:0"},
+                                1,
+                                {"inside: no"}},
+                      TPunktDwu{"mx_dodatni_gora_sciskana",
+                                pret_na_dole + QStringList{"--design-point", "20:0:0"},
+                                0,
+                                {"inside: yes"}},
+                      TPunktDwu{"mx_ujemny",
+                                pret_na_dole + QStringList{"--design-point", "-20:0:0"},
+                                1,
+                                {"inside: no"}},
+                      TPunktDwu{"domyslny_wewnatrz",
+                                {"--design-point", "100:50:1000"},
+                                0,
+                                {"Normal temperature:", "inside: yes", "Fire:", "inside: yes"}},
+                      // Inside at normal temperature, outside in fire: exit 1.
+                      TPunktDwu{"poza_w_pozarze",
+                                {"--design-point", "400:0:1500"},
+                                1,
+                                {"Normal temperature:", "inside: yes", "Fire:", "inside: no"}},
+                      TPunktDwu{"NEd_poza_zakresem",
+                                {"--design-point", "0:0:9000"},
+                                1,
+                                {"outside the section's range of N", "none (range)", "inside: no",
+                                 "simplified criterion: none"}},
+                      TPunktDwu{"bez_pozaru",
+                                jeden_pret + QStringList{"--design-point", "0:1:0"},
+                                0,
+                                {"Normal temperature:", "inside: yes"}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 double Po(const std::string& tekst, const std::string& etykieta)
@@ -114,12 +132,16 @@ double Po(const std::string& tekst, const std::string& etykieta)
 // curve's points: within 0,5 %), in both directions of the square section's symmetry.
 TEST(Dwukierunkowe, JednaOsJakSprawdzenieJednokierunkowe)
 {
-    const QStringList kwadrat = {"--width", "0.4", "--height", "0.4", "--exposed",
-                                 "top,bottom,left,right", "--bar", "-0.15:-0.15:4:500",
-                                 "--bar", "0.15:-0.15:4:500", "--bar", "-0.15:0.15:4:500",
-                                 "--bar", "0.15:0.15:4:500"};
+    const QStringList kwadrat = {"--width",   "0.4",
+                                 "--height",  "0.4",
+                                 "--exposed", "top,bottom,left,right",
+                                 "--bar",     "-0.15:-0.15:4:500",
+                                 "--bar",     "0.15:-0.15:4:500",
+                                 "--bar",     "-0.15:0.15:4:500",
+                                 "--bar",     "0.15:0.15:4:500"};
     for (const char* p : {"150:1200", "-150:1200", "80:3000"}) {
-        const std::string jedn = Uruchom_Narzedzie(kwadrat + QStringList{"--design-point", p}).wyjscie;
+        const std::string jedn =
+            Uruchom_Narzedzie(kwadrat + QStringList{"--design-point", p}).wyjscie;
         const QStringList c = QString::fromLatin1(p).split(QLatin1Char(':'));
         const std::string x =
             Uruchom_Narzedzie(kwadrat + QStringList{"--design-point", c[0] + ":0:" + c[1]}).wyjscie;
@@ -148,10 +170,11 @@ TEST(Dwukierunkowe, PlikPrzypadkowZTrzemaLiczbami)
         f.write(tekst);
         return f.fileName();
     };
-    const TWynik z_nazwami = Uruchom_Narzedzie(
-        {"--design-points", plik("a.csv", "name;MEdx;MEdy;NEd\nC1;100;50;1000\nC2;-120,5;80;2500\n"
-                                          "C3;300;200;1000\n"),
-         "--format", "csv"});
+    const TWynik z_nazwami =
+        Uruchom_Narzedzie({"--design-points",
+                           plik("a.csv", "name;MEdx;MEdy;NEd\nC1;100;50;1000\nC2;-120,5;80;2500\n"
+                                         "C3;300;200;1000\n"),
+                           "--format", "csv"});
     EXPECT_EQ(z_nazwami.status, 1) << z_nazwami.bledy; // C3 is outside
     const auto w = Wiersze(z_nazwami.wyjscie);
     ASSERT_EQ(w.size(), 4u) << z_nazwami.wyjscie;
@@ -161,9 +184,8 @@ TEST(Dwukierunkowe, PlikPrzypadkowZTrzemaLiczbami)
         const auto c = Pola(w[i + 1]);
         ASSERT_EQ(c.size(), 20u) << w[i + 1];
         EXPECT_EQ(c[0], "C" + std::to_string(i + 1));
-        const auto jeden =
-            Pola(Wiersze(Uruchom_Narzedzie({"--design-point", punkty[i], "--format", "csv"})
-                             .wyjscie)[1]);
+        const auto jeden = Pola(Wiersze(
+            Uruchom_Narzedzie({"--design-point", punkty[i], "--format", "csv"}).wyjscie)[1]);
         for (int k : {4, 12}) // the ray utilisations, normal and fire
             EXPECT_NEAR(std::stod(c[k]), std::stod(jeden[k]), 0.01 * std::stod(jeden[k]))
                 << w[i + 1];
@@ -182,12 +204,12 @@ TEST(Dwukierunkowe, PlikPrzypadkowZTrzemaLiczbami)
     EXPECT_EQ(wb[2].substr(0, 2), "2,");
 
     // A file keeps one form: a two-number line in a three-number file, and the other way.
-    const TWynik mieszany = Uruchom_Narzedzie(
-        {"--design-points", plik("c.csv", "C1;100;50;1000\nC2;100;1000\n")});
+    const TWynik mieszany =
+        Uruchom_Narzedzie({"--design-points", plik("c.csv", "C1;100;50;1000\nC2;100;1000\n")});
     EXPECT_EQ(mieszany.status, 2);
     EXPECT_NE(mieszany.bledy.find("line 2: \"C2;100;1000\""), std::string::npos) << mieszany.bledy;
-    const TWynik odwrotnie = Uruchom_Narzedzie(
-        {"--design-points", plik("d.csv", "C1;100;1000\nC2;100;50;1000\n")});
+    const TWynik odwrotnie =
+        Uruchom_Narzedzie({"--design-points", plik("d.csv", "C1;100;1000\nC2;100;50;1000\n")});
     EXPECT_EQ(odwrotnie.status, 2);
     EXPECT_NE(odwrotnie.bledy.find("line 2: \"C2;100;50;1000\""), std::string::npos)
         << odwrotnie.bledy;
@@ -196,8 +218,8 @@ TEST(Dwukierunkowe, PlikPrzypadkowZTrzemaLiczbami)
     EXPECT_EQ(dwie.status, 0) << dwie.bledy;
     EXPECT_NE(dwie.wyjscie.find("C1: MEd = 100,000"), std::string::npos) << dwie.wyjscie;
 
-    const TWynik json = Uruchom_Narzedzie(
-        {"--design-points", katalog.filePath("a.csv"), "--format", "json"});
+    const TWynik json =
+        Uruchom_Narzedzie({"--design-points", katalog.filePath("a.csv"), "--format", "json"});
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json.wyjscie)).object();
     const QJsonArray przypadki = o[QStringLiteral("cases")].toArray();
     ASSERT_EQ(przypadki.size(), 3);
@@ -259,7 +281,10 @@ struct TBladDwu {
     const char* fragment;
 };
 
-void PrintTo(const TBladDwu& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TBladDwu& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class BledyDwukierunkowe : public ::testing::TestWithParam<TBladDwu> {};
 
@@ -276,13 +301,16 @@ TEST_P(BledyDwukierunkowe, SaOdrzucane)
 INSTANTIATE_TEST_SUITE_P(
     Tabela, BledyDwukierunkowe,
     ::testing::Values(
-        TBladDwu{"cztery_liczby", {"--design-point", "1:2:3:4"}, "neither MED:NED nor MEDX:MEDY:NED"},
+        TBladDwu{
+            "cztery_liczby", {"--design-point", "1:2:3:4"}, "neither MED:NED nor MEDX:MEDY:NED"},
         TBladDwu{"nie_liczba", {"--design-point", "1:x:3"}, "--design-point: \"x\""},
         TBladDwu{"moment_za_duzy", {"--design-point", "1e12:0:0"}, "1e+12"},
         TBladDwu{"kontur_nie_liczba", {"--contour", "abc"}, "--contour: \"abc\""},
-        TBladDwu{"kontur_z_punktem", {"--contour", "0", "--design-point", "1:2"},
+        TBladDwu{"kontur_z_punktem",
+                 {"--contour", "0", "--design-point", "1:2"},
                  "--contour: cannot be given together with a design point"},
-        TBladDwu{"raport_z_dwukierunkowym", {"--design-point", "1:2:3", "--report", "r.pdf"},
+        TBladDwu{"raport_z_dwukierunkowym",
+                 {"--design-point", "1:2:3", "--report", "r.pdf"},
                  "cannot be given with biaxial design points"},
         TBladDwu{"siatka_za_duza", {"--grid", "1000x10000", "--contour", "0"}, "biaxial"}),
     [](const auto& info) { return std::string(info.param.nazwa); });

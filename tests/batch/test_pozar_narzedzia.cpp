@@ -19,10 +19,13 @@ namespace {
 
 // The column of the end-to-end case: 300 × 300, four 20 mm bars (3,14 cm²) at 40 mm axis
 // distance, exposed on four sides.
-const QStringList slup = {"--width",  "0.3", "--height", "0.3",
-                          "--exposed", "top,bottom,left,right", "--bar", "-0.11:-0.11:3.14:20",
-                          "--bar",    "0.11:-0.11:3.14:20", "--bar", "-0.11:0.11:3.14:20",
-                          "--bar",    "0.11:0.11:3.14:20"};
+const QStringList slup = {"--width",   "0.3",
+                          "--height",  "0.3",
+                          "--exposed", "top,bottom,left,right",
+                          "--bar",     "-0.11:-0.11:3.14:20",
+                          "--bar",     "0.11:-0.11:3.14:20",
+                          "--bar",     "-0.11:0.11:3.14:20",
+                          "--bar",     "0.11:0.11:3.14:20"};
 
 struct TTemperatury {
     std::map<std::string, std::string> krawedzie; // edge: depth [mm] as written
@@ -70,8 +73,8 @@ TTemperatury Czytaj_Csv(const std::string& csv)
 // burnt depth and bar temperatures typed in.
 TEST(PozarNarzedzia, KrzywaZPolaRownaKrzywejZWpisanymiWartosciami)
 {
-    const TWynik temp = Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "90",
-                                                             "--temperatures", "--format", "csv"});
+    const TWynik temp = Uruchom_Narzedzie(
+        slup + QStringList{"--fire-minutes", "90", "--temperatures", "--format", "csv"});
     ASSERT_EQ(temp.status, 0) << temp.bledy;
     const TTemperatury t = Czytaj_Csv(temp.wyjscie);
     ASSERT_EQ(t.prety.size(), 4u);
@@ -86,9 +89,10 @@ TEST(PozarNarzedzia, KrzywaZPolaRownaKrzywejZWpisanymiWartosciami)
     EXPECT_GT(d, 0.015);
     EXPECT_LT(d, 0.05);
 
-    QStringList wpisane = {"--width", "0.3", "--height", "0.3", "--exposed",
-                           "top,bottom,left,right", "--burnt-depth",
-                           QString::fromStdString(t.glebokosc)};
+    QStringList wpisane = {"--width",       "0.3",
+                           "--height",      "0.3",
+                           "--exposed",     "top,bottom,left,right",
+                           "--burnt-depth", QString::fromStdString(t.glebokosc)};
     for (const auto& p : t.prety)
         wpisane << "--bar" << QString::fromStdString(p[1] + ":" + p[2] + ":3.14:" + p[3]);
     const TWynik z_pola = Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "90"});
@@ -106,9 +110,10 @@ TEST(PozarNarzedzia, KrzywaZPolaRownaKrzywejZWpisanymiWartosciami)
 // heated edge are the hot ones.
 TEST(PozarNarzedzia, TemperaturyWTrzechFormach)
 {
-    const QStringList jedna = {"--width", "0.3", "--height", "0.4", "--exposed", "top", "--bar",
-                               "0:0.16:2:20", "--bar", "0:-0.16:2:20", "--fire-minutes", "60",
-                               "--moisture", "3", "--conductivity", "upper", "--temperatures"};
+    const QStringList jedna = {
+        "--width",    "0.3",         "--height",       "0.4",          "--exposed",      "top",
+        "--bar",      "0:0.16:2:20", "--bar",          "0:-0.16:2:20", "--fire-minutes", "60",
+        "--moisture", "3",           "--conductivity", "upper",        "--temperatures"};
     const TWynik csv = Uruchom_Narzedzie(jedna + QStringList{"--format", "csv"});
     const TWynik json = Uruchom_Narzedzie(jedna + QStringList{"--format", "json"});
     const TWynik tekst = Uruchom_Narzedzie(jedna);
@@ -119,15 +124,15 @@ TEST(PozarNarzedzia, TemperaturyWTrzechFormach)
     ASSERT_EQ(t.krawedzie.size(), 1u);
     ASSERT_EQ(t.krawedzie.count("top"), 1u);
     ASSERT_EQ(t.prety.size(), 2u);
-    EXPECT_GT(std::stod(t.prety[0][3]), 300);   // 40 mm below the heated top
-    EXPECT_LT(std::stod(t.prety[1][3]), 30);    // 40 mm above the cold bottom
+    EXPECT_GT(std::stod(t.prety[0][3]), 300); // 40 mm below the heated top
+    EXPECT_LT(std::stod(t.prety[1][3]), 30);  // 40 mm above the cold bottom
     // The burnt depth is the isotherm depth rounded up to the next millimetre.
     const double izo = std::stod(t.krawedzie.at("top"));
     EXPECT_EQ(std::stod(t.glebokosc), std::ceil(izo) / 1000);
 
     QJsonParseError blad{};
-    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json.wyjscie), &blad)
-                              .object();
+    const QJsonObject o =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.wyjscie), &blad).object();
     ASSERT_EQ(blad.error, QJsonParseError::NoError) << json.wyjscie;
     EXPECT_EQ(o[QStringLiteral("fire_minutes")].toDouble(), 60);
     EXPECT_EQ(o[QStringLiteral("moisture_percent")].toDouble(), 3);
@@ -156,8 +161,8 @@ TEST(PozarNarzedzia, MapaTemperatur)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("mapa.png"));
-    const TWynik w = Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "30",
-                                                          "--temperature-map", plik});
+    const TWynik w =
+        Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "30", "--temperature-map", plik});
     ASSERT_EQ(w.status, 0) << w.bledy;
     EXPECT_EQ(w.bledy, "");
     EXPECT_EQ(QByteArray::fromStdString(w.wyjscie).count("\r\n"), 1007);
@@ -169,14 +174,15 @@ TEST(PozarNarzedzia, MapaTemperatur)
     auto slowo = [&](int od) {
         return (static_cast<unsigned char>(png[od]) << 24) |
                (static_cast<unsigned char>(png[od + 1]) << 16) |
-               (static_cast<unsigned char>(png[od + 2]) << 8) | static_cast<unsigned char>(png[od + 3]);
+               (static_cast<unsigned char>(png[od + 2]) << 8) |
+               static_cast<unsigned char>(png[od + 3]);
     };
     EXPECT_EQ(slowo(16), 1000u);
     EXPECT_EQ(slowo(20), 800u);
 
-    const TWynik zly = Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "30",
-                                                            "--temperature-map",
-                                                            katalog.filePath("nie/ma/m.png")});
+    const TWynik zly =
+        Uruchom_Narzedzie(slup + QStringList{"--fire-minutes", "30", "--temperature-map",
+                                             katalog.filePath("nie/ma/m.png")});
     EXPECT_EQ(zly.status, 2);
     EXPECT_NE(zly.bledy.find("nie/ma/m.png"), std::string::npos) << zly.bledy;
     EXPECT_EQ(zly.wyjscie, "");
@@ -188,7 +194,10 @@ struct TBladPozaru {
     const char* fragment;
 };
 
-void PrintTo(const TBladPozaru& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TBladPozaru& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class BledyPozaru : public ::testing::TestWithParam<TBladPozaru> {};
 
@@ -206,35 +215,47 @@ TEST_P(BledyPozaru, SaOdrzucane)
 INSTANTIATE_TEST_SUITE_P(
     Tabela, BledyPozaru,
     ::testing::Values(
-        TBladPozaru{"z_glebokoscia", {"--fire-minutes", "90", "--burnt-depth", "0.02"},
+        TBladPozaru{"z_glebokoscia",
+                    {"--fire-minutes", "90", "--burnt-depth", "0.02"},
                     "--burnt-depth: cannot be given together with --fire-minutes"},
-        TBladPozaru{"bez_krawedzi", {"--fire-minutes", "90", "--exposed", "none"},
+        TBladPozaru{"bez_krawedzi",
+                    {"--fire-minutes", "90", "--exposed", "none"},
                     "--fire-minutes: nothing is heated"},
-        TBladPozaru{"czas_zero", {"--fire-minutes", "0"}, "fire duration must be above zero: 0 min"},
+        TBladPozaru{
+            "czas_zero", {"--fire-minutes", "0"}, "fire duration must be above zero: 0 min"},
         TBladPozaru{"czas_ujemny", {"--fire-minutes", "-30"}, "above zero: -30 min"},
         TBladPozaru{"ponad_dobe", {"--fire-minutes", "1441"}, "1441 min exceeds 24 hours"},
         TBladPozaru{"czas_nie_liczba", {"--fire-minutes", "R90"}, "--fire-minutes: \"R90\""},
-        TBladPozaru{"wilgotnosc", {"--fire-minutes", "60", "--moisture", "2"},
+        TBladPozaru{"wilgotnosc",
+                    {"--fire-minutes", "60", "--moisture", "2"},
                     "--moisture: \"2\" is not 0, 1.5 or 3"},
-        TBladPozaru{"przewodnosc", {"--fire-minutes", "60", "--conductivity", "mid"},
+        TBladPozaru{"przewodnosc",
+                    {"--fire-minutes", "60", "--conductivity", "mid"},
                     "--conductivity: \"mid\""},
-        TBladPozaru{"oczko_zero", {"--fire-minutes", "60", "--fire-mesh", "0"},
+        TBladPozaru{"oczko_zero",
+                    {"--fire-minutes", "60", "--fire-mesh", "0"},
                     "mesh size must be above zero: 0 m"},
-        TBladPozaru{"krok_ujemny", {"--fire-minutes", "60", "--fire-step", "-1"},
+        TBladPozaru{"krok_ujemny",
+                    {"--fire-minutes", "60", "--fire-step", "-1"},
                     "time step must be above zero: -1 s"},
-        TBladPozaru{"siatka_za_duza", {"--fire-minutes", "60", "--fire-mesh", "0.0001"},
+        TBladPozaru{"siatka_za_duza",
+                    {"--fire-minutes", "60", "--fire-mesh", "0.0001"},
                     "more than 2000000; choose a coarser mesh"},
-        TBladPozaru{"za_dlugo", {"--fire-minutes", "1440", "--fire-step", "0.01"},
+        TBladPozaru{"za_dlugo",
+                    {"--fire-minutes", "1440", "--fire-step", "0.01"},
                     "node updates, more than 200000000"},
-        TBladPozaru{"oczko_za_male", {"--fire-minutes", "60", "--fire-mesh", "1e-300"},
+        TBladPozaru{"oczko_za_male",
+                    {"--fire-minutes", "60", "--fire-mesh", "1e-300"},
                     "too fine to count"},
-        TBladPozaru{"przepalony", {"--fire-minutes", "240", "--width", "0.2", "--height", "0.2",
-                                   "--no-bars", "--exposed", "top,bottom,left,right"},
+        TBladPozaru{"przepalony",
+                    {"--fire-minutes", "240", "--width", "0.2", "--height", "0.2", "--no-bars",
+                     "--exposed", "top,bottom,left,right"},
                     "burnt depth 0.2 m is too large"},
         TBladPozaru{"parametr_bez_pozaru", {"--moisture", "3"}, "need --fire-minutes"},
-        TBladPozaru{"temperatury_bez_pozaru", {"--temperatures"},
-                    "--temperatures: needs --fire-minutes"},
-        TBladPozaru{"mapa_bez_pozaru", {"--temperature-map", "m.png"},
+        TBladPozaru{
+            "temperatury_bez_pozaru", {"--temperatures"}, "--temperatures: needs --fire-minutes"},
+        TBladPozaru{"mapa_bez_pozaru",
+                    {"--temperature-map", "m.png"},
                     "--temperature-map: needs --fire-minutes"},
         TBladPozaru{"temperatury_z_punktem",
                     {"--fire-minutes", "60", "--temperatures", "--design-point", "0:0"},

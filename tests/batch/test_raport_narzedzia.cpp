@@ -116,7 +116,8 @@ void Sprawdz_Kluczowe(const std::vector<std::string>& wiersze, const std::string
             if (std::fabs(M) > std::fabs(M_max))
                 M_max = M;
         }
-        const auto r = Kluczowe(wiersze, jest_pozar ? "fire, branch +" : "normal temperature, branch +");
+        const auto r =
+            Kluczowe(wiersze, jest_pozar ? "fire, branch +" : "normal temperature, branch +");
         ASSERT_GE(r.size(), 3u);
         EXPECT_NEAR(r[0], N_max, 0.0501) << krzywa;
         EXPECT_NEAR(r[1], N_min, 0.0501) << krzywa;
@@ -173,8 +174,8 @@ void Bez_Obrazow(const QString& pdf)
 TEST(RaportNarzedzia, PiecdziesiatPretowIWerdyktZCsv)
 {
     QTemporaryDir katalog;
-    QStringList opcje = {"--width", "0.4", "--height", "0.6", "--exposed", "top,left",
-                         "--burnt-depth", "0.02"};
+    QStringList opcje = {"--width",   "0.4",      "--height",      "0.6",
+                         "--exposed", "top,left", "--burnt-depth", "0.02"};
     for (int i = 0; i < 50; ++i)
         opcje << "--bar"
               << QStringLiteral("%1:%2:%3:%4")
@@ -222,11 +223,15 @@ TEST(RaportNarzedzia, PiecdziesiatPretowIWerdyktZCsv)
 TEST(RaportNarzedzia, PrzekrojWPozarzeStandardowym)
 {
     QTemporaryDir katalog;
-    const QStringList slup = {"--width", "0.3", "--height", "0.3", "--exposed",
-                              "top,bottom,left,right", "--bar", "-0.11:-0.11:3.14:20",
-                              "--bar", "0.11:-0.11:3.14:20", "--bar", "-0.11:0.11:3.14:20",
-                              "--bar", "0.11:0.11:3.14:20", "--fire-minutes", "90",
-                              "--format", "csv"};
+    const QStringList slup = {"--width",        "0.3",
+                              "--height",       "0.3",
+                              "--exposed",      "top,bottom,left,right",
+                              "--bar",          "-0.11:-0.11:3.14:20",
+                              "--bar",          "0.11:-0.11:3.14:20",
+                              "--bar",          "-0.11:0.11:3.14:20",
+                              "--bar",          "0.11:0.11:3.14:20",
+                              "--fire-minutes", "90",
+                              "--format",       "csv"};
     const QString pdf = katalog.filePath(QStringLiteral("f.pdf"));
     const TWynik tabela = Uruchom_Narzedzie(slup + QStringList{"--report", pdf});
     ASSERT_EQ(tabela.status, 0) << tabela.bledy;
@@ -282,7 +287,8 @@ TEST(RaportNarzedzia, WykresPngISvg)
     const QString png = katalog.filePath(QStringLiteral("w.PNG"));
     const QString svg = katalog.filePath(QStringLiteral("w.svg"));
     const TWynik a = Uruchom_Narzedzie({"--plot", png, "--design-point", "100:1000"});
-    const TWynik b = Uruchom_Narzedzie({"--plot", svg, "--lang", "pl", "--design-point", "100:1000"});
+    const TWynik b =
+        Uruchom_Narzedzie({"--plot", svg, "--lang", "pl", "--design-point", "100:1000"});
     ASSERT_EQ(a.status, 0) << a.bledy;
     ASSERT_EQ(b.status, 0) << b.bledy;
     EXPECT_EQ(a.bledy + b.bledy, "");
