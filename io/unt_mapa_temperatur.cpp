@@ -35,8 +35,11 @@ QColor Kolor_Temperatury(double temp)
     std::size_t k = 1;
     while (k + 1 < paleta.size() && u > paleta[k].first)
         ++k;
-    const auto &[u0, c0] = paleta[k - 1];
-    const auto &[u1, c1] = paleta[k];
+    // Named references rather than a structured binding, which the lambda below could not
+    // capture with clang before version 16.
+    const double u0 = paleta[k - 1].first, u1 = paleta[k].first;
+    const auto &c0 = paleta[k - 1].second;
+    const auto &c1 = paleta[k].second;
     const double a = (u - u0) / (u1 - u0);
     const auto skladowa = [&](int i) {
         return static_cast<int>(std::nearbyint(c0[i] + a * (c1[i] - c0[i])));
