@@ -5,10 +5,13 @@
 #include "unt_dane.h"
 #include "unt_narzedzie.h"
 
+#include <QGuiApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,7 @@ namespace {
 constexpr int jezyk_angielski = 1;
 
 // Writes the whole text to standard output and closes it; false, with errno, on failure.
-bool Wypisz(const std::string &t)
+bool Wypisz(const std::string& t)
 {
     errno = 0;
     const bool zapisane = std::fwrite(t.data(), 1, t.size(), stdout) == t.size();
@@ -29,14 +32,30 @@ bool Wypisz(const std::string &t)
     return zapisane && oproznione && zamkniete;
 }
 
+// Qt's own notices (a missing XDG_RUNTIME_DIR, fonts) are not the tool's messages: standard
+// error carries only the tool's one line.
+void Bez_Komunikatow_Qt(QtMsgType typ, const QMessageLogContext&, const QString& tekst)
+{
+    if (typ == QtFatalMsg)
+        std::fprintf(stderr, "tarlun-batch: %s\n", tekst.toLocal8Bit().constData());
+}
+
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     TWynik_Narzedzia wynik;
     std::string wyjscie;
+    std::unique_ptr<QGuiApplication> aplikacja;
     try {
         const TZadanie z = Czytaj_Opcje(std::vector<std::string>(argv + 1, argv + argc));
+        // Drawing text needs the fonts of a QGuiApplication; it runs without a display.
+        if (Rysuje(z) && !z.pomoc && !z.wersja) {
+            qInstallMessageHandler(Bez_Komunikatow_Qt);
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+        }
         if (z.pomoc) {
             wynik.tekst = Pomoc();
         } else {
@@ -46,7 +65,7 @@ int main(int argc, char **argv)
         if (!wyjscie.empty())
             Zapisz_Plik(QString::fromStdString(wyjscie),
                         QByteArray(wynik.tekst.data(), static_cast<qsizetype>(wynik.tekst.size())));
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "tarlun-batch: %s\n", Opis_Bledu(e, jezyk_angielski).c_str());
         return 2;
     }

@@ -3,20 +3,29 @@
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_liczby.h"
+#include "unt_mapa_temperatur.h"
+#include "unt_raport.h"
+#include "unt_wersja.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 namespace {
 
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = 64 * 1024 * 1024;
+// The picture of --temperature-map, in pixels.
+constexpr QSize rozmiar_mapy{1000, 800};
 
-double Liczba(const std::string &opcja, const std::string &tekst)
+double Liczba(const std::string& opcja, const std::string& tekst)
 {
     const auto w = Tekst_Na_Liczbe(tekst, TSeparator::przecinek_kropka);
     if (!w)
@@ -24,7 +33,7 @@ double Liczba(const std::string &opcja, const std::string &tekst)
     return *w;
 }
 
-std::vector<std::string> Podziel(const std::string &t, char znak)
+std::vector<std::string> Podziel(const std::string& t, char znak)
 {
     std::vector<std::string> czesci;
     std::size_t poczatek = 0;
@@ -37,7 +46,7 @@ std::vector<std::string> Podziel(const std::string &t, char znak)
     }
 }
 
-std::string Nazwa_Pliku(const std::string &opcja, const std::string &t)
+std::string Nazwa_Pliku(const std::string& opcja, const std::string& t)
 {
     if (t.empty())
         throw TBlad_Opcji(opcja + ": the file name is empty");
@@ -45,18 +54,18 @@ std::string Nazwa_Pliku(const std::string &opcja, const std::string &t)
 }
 
 template <double TWejscie::*pole>
-void Wartosc(TZadanie &z, const std::string &n, const std::string &t)
+void Wartosc(TZadanie& z, const std::string& n, const std::string& t)
 {
     z.wejscie.*pole = Liczba(n, t);
 }
 
-void Krawedzie(TZadanie &z, const std::string &n, const std::string &t)
+void Krawedzie(TZadanie& z, const std::string& n, const std::string& t)
 {
-    TWejscie &w = z.wejscie;
+    TWejscie& w = z.wejscie;
     w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = false;
     if (t == "none")
         return;
-    for (const std::string &k : Podziel(t, ',')) {
+    for (const std::string& k : Podziel(t, ',')) {
         if (k == "top")
             w.kraw_gorna = true;
         else if (k == "bottom")
@@ -70,21 +79,21 @@ void Krawedzie(TZadanie &z, const std::string &n, const std::string &t)
     }
 }
 
-void Klasa(TZadanie &z, const std::string &n, const std::string &t)
+void Klasa(TZadanie& z, const std::string& n, const std::string& t)
 {
     if (t != "A" && t != "B" && t != "C")
         throw TBlad_Opcji(n + ": \"" + t + "\" is not A, B or C");
     z.wejscie.klasa_stali = static_cast<std::uint8_t>(t[0] - 'A' + 1);
 }
 
-void Rodzaj(TZadanie &z, const std::string &n, const std::string &t)
+void Rodzaj(TZadanie& z, const std::string& n, const std::string& t)
 {
     if (t != "hot-rolled" && t != "cold-worked")
         throw TBlad_Opcji(n + ": \"" + t + "\" is not hot-rolled or cold-worked");
     z.wejscie.rodzaj_stali = t == "hot-rolled" ? 1 : 2;
 }
 
-void Siatka(TZadanie &z, const std::string &n, const std::string &t)
+void Siatka(TZadanie& z, const std::string& n, const std::string& t)
 {
     const auto x = t.find('x');
     const auto nx = Tekst_Na_Calkowita(t.substr(0, x));
@@ -95,7 +104,7 @@ void Siatka(TZadanie &z, const std::string &n, const std::string &t)
     z.wejscie.podzial_Y = *ny;
 }
 
-void Pret(TZadanie &z, const std::string &n, const std::string &t)
+void Pret(TZadanie& z, const std::string& n, const std::string& t)
 {
     const auto c = Podziel(t, ':');
     if (c.size() != 4)
@@ -111,7 +120,7 @@ void Pret(TZadanie &z, const std::string &n, const std::string &t)
         throw TBlad_Opcji(n + ": more than " + std::to_string(maks_pretow) + " bars");
 }
 
-void Bez_Pretow(TZadanie &z, const std::string &, const std::string &)
+void Bez_Pretow(TZadanie& z, const std::string&, const std::string&)
 {
     if (z.prety_z_opcji)
         throw TBlad_Opcji("--no-bars: cannot be given together with --bar");
@@ -119,15 +128,58 @@ void Bez_Pretow(TZadanie &z, const std::string &, const std::string &)
     z.wejscie.prety.clear();
 }
 
-void Punkt(TZadanie &z, const std::string &n, const std::string &t)
+void Punkt(TZadanie& z, const std::string& n, const std::string& t)
 {
     const auto c = Podziel(t, ':');
+    if (c.size() == 3) {
+        z.punkt_dwukierunkowy =
+            TPrzypadek_Dwukierunkowy{"", Liczba(n, c[0]), Liczba(n, c[1]), Liczba(n, c[2])};
+        z.punkt.reset();
+        return;
+    }
     if (c.size() != 2)
-        throw TBlad_Opcji(n + ": \"" + t + "\" is not MED:NED");
+        throw TBlad_Opcji(n + ": \"" + t + "\" is neither MED:NED nor MEDX:MEDY:NED");
     z.punkt = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
+    z.punkt_dwukierunkowy.reset();
 }
 
-void Forma(TZadanie &z, const std::string &n, const std::string &t)
+void Minuty(TZadanie& z, const std::string& n, const std::string& t)
+{
+    z.pozar_minuty = Liczba(n, t);
+}
+
+void Wilgotnosc(TZadanie& z, const std::string& n, const std::string& t)
+{
+    const double w = Liczba(n, t);
+    if (w != 0 && w != 1.5 && w != 3)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not 0, 1.5 or 3");
+    z.pozar.wilgotnosc = w;
+    z.parametry_pozaru = true;
+}
+
+void Przewodnosc_Opcja(TZadanie& z, const std::string& n, const std::string& t)
+{
+    if (t != "lower" && t != "upper")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not lower or upper");
+    z.pozar.przewodnosc = t == "upper" ? TPrzewodnosc::gorna : TPrzewodnosc::dolna;
+    z.parametry_pozaru = true;
+}
+
+template <double TParametry_Pozaru::*pole>
+void Parametr_Pozaru(TZadanie& z, const std::string& n, const std::string& t)
+{
+    z.pozar.*pole = Liczba(n, t);
+    z.parametry_pozaru = true;
+}
+
+void Jezyk(TZadanie& z, const std::string& n, const std::string& t)
+{
+    if (t != "pl" && t != "en")
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not pl or en");
+    z.jezyk = t == "pl" ? 0 : 1;
+}
+
+void Forma(TZadanie& z, const std::string& n, const std::string& t)
 {
     if (t == "text")
         z.forma = TForma::tekst;
@@ -142,10 +194,10 @@ void Forma(TZadanie &z, const std::string &n, const std::string &t)
 const std::vector<TOpcja> opcje = {
     {"--section", nullptr, "FILE",
      "section data file: the text form when FILE ends in .txt (any case), else XML", 0,
-     [](TZadanie &z, const std::string &n, const std::string &t) { z.plik = Nazwa_Pliku(n, t); }},
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.plik = Nazwa_Pliku(n, t); }},
     {"--section-format", nullptr, "xml|text",
      "form of the section file, overriding the guess by its name", 0,
-     [](TZadanie &z, const std::string &n, const std::string &t) {
+     [](TZadanie& z, const std::string& n, const std::string& t) {
          if (t != "xml" && t != "text")
              throw TBlad_Opcji(n + ": \"" + t + "\" is neither xml nor text");
          z.forma_pliku = t;
@@ -157,9 +209,17 @@ const std::vector<TOpcja> opcje = {
     {"--fyk", nullptr, "MPA", "steel yield strength fyk [MPa]", 1, Wartosc<&TWejscie::fyk>, 4},
     {"--es", nullptr, "GPA", "steel modulus Es [GPa]", 1, Wartosc<&TWejscie::Es>, 5},
     {"--burnt-depth", nullptr, "M", "depth of concrete lost in fire on each exposed edge [m]", 1,
-     Wartosc<&TWejscie::glebokosc>, 6},
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         Wartosc<&TWejscie::glebokosc>(z, n, t);
+         z.glebokosc_podana = true;
+     },
+     6},
     {"--exposed", nullptr, "LIST",
-     "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1, Krawedzie},
+     "exposed edges: comma list of top,bottom,left,right, or none (default top)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         Krawedzie(z, n, t);
+         z.bez_krawedzi = t == "none";
+     }},
     {"--steel-class", nullptr, "A|B|C", "ductility class (default B)", 1, Klasa},
     {"--steel-kind", nullptr, "KIND", "hot-rolled or cold-worked (default hot-rolled)", 1, Rodzaj},
     {"--grid", nullptr, "NXxNY", "grid divisions across and along (default 50x100)", 1, Siatka},
@@ -168,32 +228,74 @@ const std::vector<TOpcja> opcje = {
      "replace those of the file",
      1, Pret},
     {"--no-bars", nullptr, nullptr, "a section without bars", 1, Bez_Pretow},
+    {"--fire-minutes", nullptr, "T",
+     "standard fire of T minutes on the exposed edges: its temperature field gives the burnt "
+     "depth (500 C isotherm) and every bar's temperature, replacing those of the file and of "
+     "--bar; not with --burnt-depth",
+     1, Minuty},
+    {"--moisture", nullptr, "0|1.5|3", "moisture content of the concrete [%] (default 1.5)", 1,
+     Wilgotnosc},
+    {"--conductivity", nullptr, "lower|upper",
+     "limit of the concrete's thermal conductivity (default lower)", 1, Przewodnosc_Opcja},
+    {"--fire-mesh", nullptr, "M", "largest mesh size of the temperature field [m] (default 0.005)",
+     1, Parametr_Pozaru<&TParametry_Pozaru::oczko>},
+    {"--fire-step", nullptr, "S", "largest time step of the temperature field [s] (default 10)", 1,
+     Parametr_Pozaru<&TParametry_Pozaru::krok>},
+    {"--temperatures", nullptr, nullptr,
+     "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
+     "exposed edge instead of the table",
+     1, [](TZadanie& z, const std::string&, const std::string&) { z.temperatury = true; }},
+    {"--temperature-map", nullptr, "FILE.png",
+     "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
+     "the bars with their temperatures)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
     {"--design-point", nullptr, "MED:NED",
-     "check the point MEd [kNm], NEd [kN] instead of writing the table", 1, Punkt},
+     "check the point MEd [kNm], NEd [kN] instead of writing the table; with three numbers, "
+     "MEDX:MEDY:NED, the biaxial check of MEdx, MEdy [kNm] (Mx positive with the top "
+     "compressed, My positive with the right side compressed) and NEd [kN]",
+     1, Punkt},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
-     [](TZadanie &z, const std::string &n, const std::string &t) { z.punkty = Nazwa_Pliku(n, t); }},
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
+    {"--contour", nullptr, "NED",
+     "write the Mx-My contour at NEd [kN] (theta, MRdx, MRdy, 72 directions) at normal "
+     "temperature and in fire instead of the table",
+     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.kontur = Liczba(n, t); }},
+    {"--report", nullptr, "FILE.pdf",
+     "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
+     "of the curves, the design points with their checks, the method",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.raport = Nazwa_Pliku(n, t); }},
+    {"--plot", nullptr, "FILE",
+     "also write the interaction chart with the design points, as PNG or SVG by the name's "
+     "ending (.png or .svg)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.wykres = Nazwa_Pliku(n, t); }},
+    {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
     {"--format", nullptr, "text|csv|json",
      "form of the output: text (default), csv or json (see below)", 1, Forma},
     {"--output", "-o", "FILE",
      "write to FILE (a regular file is replaced in one step) instead of standard output; "
      "- is standard output",
      1,
-     [](TZadanie &z, const std::string &n, const std::string &t) {
+     [](TZadanie& z, const std::string& n, const std::string& t) {
          z.wyjscie = Nazwa_Pliku(n, t);
      }},
     {"--help", nullptr, nullptr, "this text", 1,
-     [](TZadanie &z, const std::string &, const std::string &) { z.pomoc = true; }},
+     [](TZadanie& z, const std::string&, const std::string&) { z.pomoc = true; }},
+    {"--version", nullptr, nullptr, "the program's version", 1,
+     [](TZadanie& z, const std::string&, const std::string&) { z.wersja = true; }},
 };
 
-const char *const pomoc_poczatek =
+const char* const pomoc_poczatek =
     "Usage: tarlun-batch [OPTION]...\n"
     "Computes the N-M interaction curves of a rectangular reinforced-concrete section and\n"
     "writes the curve table, or checks design points against them.\n"
     "Numbers may use a point or a comma as the decimal separator.\n"
     "\n";
 
-const char *const pomoc_koniec = R"(
+const char* const pomoc_koniec = R"(
 Precedence: the window's default section, then the file, then the options. Values from
 the file are read as options are (point or comma); one that does not convert is refused.
 
@@ -228,16 +330,48 @@ the fire curves:
   inside        whether (MEd, NEd) lies in the closed region bounded by the two branches:
                 enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
 
-Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN];
-separated by commas or semicolons (use semicolons with decimal commas); a first line that
-is not numbers is a header; empty lines are skipped. One line of output per case.
+Standard fire (--fire-minutes T): the transient temperature field of the rectangle under
+the standard fire curve on the exposed edges (moisture and conductivity as chosen, mesh
+and step refined until halving them changes no result that counts). The burnt depth is
+the largest depth of the 500 C isotherm along the normal at the middle of an exposed edge,
+rounded up to the next mm (corners are hotter than mid-edges: the reduced-section method's
+usual simplification); each bar takes the field's temperature at its centre, to the
+nearest degree. --temperatures writes, in the chosen form, the fire's parameters, the
+isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
+up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
+temperature [C].
 
-Exit status: 0 when every point lies inside every checked region (or the table was
-written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
+Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
+is positive with the top compressed, My positive with the right side compressed. At
+normal temperature and, with a positive burnt depth, in fire:
+  utilisation along the ray
+                |OP| / |OQ| in the Mx-My plane at NEd, O = (0, 0), P = (MEdx, MEdy), Q
+                where the ray from O through P meets the contour at NEd; none (range)
+                when NEd lies outside the section's range of N, none (origin) when O
+                lies outside the contour.
+  inside        whether (MEdx, MEdy) lies in the contour at NEd (or on it).
+  simplified criterion
+                (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1, MRdx and MRdy from the uniaxial
+                curves at NEd on the side of each moment's sign (MRdy from the section
+                turned by 90 degrees), a = 1.0, 1.5, 2.0 at NEd/NRd = 0.1, 0.7, 1.0,
+                linear between, NRd = Ac fcd + As fyd; reported, but the exit status
+                follows the contour.
+One point solves the contour at its NEd; a file computes the N-Mx-My surface once and
+interpolates it in N (within about 1 % of the solved contour).
+
+Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
+[NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
+semicolons (use semicolons with decimal commas); a first line that is not numbers is a
+header; empty lines are skipped. The first line with numbers decides the form: three
+numbers (three fields that all read as numbers, or four fields) make the file biaxial,
+two uniaxial; a line of the other form is refused. One line of output per case.
+
+Exit status: 0 when every point lies inside every checked region or contour (or a table
+was written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
 standard error; nothing is written to -o FILE then).
 )";
 
-bool Konczy_Sie_Txt(const std::string &nazwa)
+bool Konczy_Sie_Txt(const std::string& nazwa)
 {
     if (nazwa.size() < 4)
         return false;
@@ -249,7 +383,7 @@ bool Konczy_Sie_Txt(const std::string &nazwa)
 
 } // namespace
 
-const std::vector<TOpcja> &Opcje()
+const std::vector<TOpcja>& Opcje()
 {
     return opcje;
 }
@@ -259,7 +393,7 @@ std::string Pomoc()
     std::string t = pomoc_poczatek;
     constexpr std::size_t szerokosc = 28;
     constexpr std::size_t linia = 92;
-    for (const TOpcja &o : opcje) {
+    for (const TOpcja& o : opcje) {
         std::string lewa = "  ";
         lewa += o.krotka ? std::string(o.krotka) + ", " : std::string();
         lewa += o.nazwa;
@@ -292,15 +426,15 @@ std::string Pomoc()
     return t + pomoc_koniec;
 }
 
-TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik)
+TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_plik)
 {
-    std::map<std::string, const TOpcja *> znane;
-    for (const TOpcja &o : opcje) {
+    std::map<std::string, const TOpcja*> znane;
+    for (const TOpcja& o : opcje) {
         znane[o.nazwa] = &o;
         if (o.krotka)
             znane[o.krotka] = &o;
     }
-    std::vector<std::pair<const TOpcja *, std::string>> podane;
+    std::vector<std::pair<const TOpcja*, std::string>> podane;
     for (std::size_t i = 0; i < argumenty.size(); ++i) {
         std::string nazwa = argumenty[i];
         std::string wartosc;
@@ -314,7 +448,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
         const auto it = znane.find(nazwa);
         if (it == znane.end())
             throw TBlad_Opcji(nazwa + ": unknown option (see --help)");
-        const TOpcja *o = it->second;
+        const TOpcja* o = it->second;
         if (o->wartosc && !ma_wartosc) {
             if (i + 1 >= argumenty.size())
                 throw TBlad_Opcji(std::string(o->nazwa) + ": a value is missing");
@@ -326,7 +460,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
     }
 
     TZadanie z;
-    for (const auto &[o, w] : podane)
+    for (const auto& [o, w] : podane)
         if (o->etap == 0)
             o->obsluga(z, o->nazwa, w);
     if (!z.plik.empty() && czytaj_plik) {
@@ -336,58 +470,334 @@ TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_pli
         z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
                                     !tekstowy, z.wejscie);
     }
-    for (const auto &[o, w] : podane)
+    for (const auto& [o, w] : podane)
         if (o->etap != 0)
             o->obsluga(z, o->nazwa, w);
-    if (z.punkt && !z.punkty.empty())
+    if ((z.punkt || z.punkt_dwukierunkowy) && !z.punkty.empty())
         throw TBlad_Opcji("--design-point: cannot be given together with --design-points");
+    if (z.kontur && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
+        throw TBlad_Opcji("--contour: cannot be given together with a design point");
+    if (z.kontur && z.temperatury)
+        throw TBlad_Opcji("--contour: cannot be given together with --temperatures");
+    if (z.pozar_minuty) {
+        if (z.glebokosc_podana)
+            throw TBlad_Opcji("--burnt-depth: cannot be given together with --fire-minutes, "
+                              "whose field gives the burnt depth");
+        if (z.bez_krawedzi)
+            throw TBlad_Opcji("--fire-minutes: nothing is heated with --exposed none");
+    } else {
+        if (z.parametry_pozaru)
+            throw TBlad_Opcji("--moisture, --conductivity, --fire-mesh and --fire-step need "
+                              "--fire-minutes");
+        if (z.temperatury)
+            throw TBlad_Opcji("--temperatures: needs --fire-minutes");
+        if (!z.mapa.empty())
+            throw TBlad_Opcji("--temperature-map: needs --fire-minutes");
+    }
+    if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
+        throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
     return z;
 }
 
-TWynik_Narzedzia Wykonaj(const TZadanie &z)
+bool Rysuje(const TZadanie& z)
 {
+    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty();
+}
+
+namespace {
+
+// Text for roff: backslashes and minus signs escaped, no line starting with a control
+// character.
+std::string Roff(const std::string& t)
+{
+    std::string w;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        const bool poczatek = i == 0 || t[i - 1] == '\n';
+        if (poczatek && (c == '.' || c == '\''))
+            w += "\\&";
+        if (c == '\\')
+            w += "\\e";
+        else if (c == '-')
+            w += "\\-";
+        else
+            w += c;
+    }
+    return w;
+}
+
+} // namespace
+
+std::string Strona_Podrecznika()
+{
+    std::string t = std::string(".TH TARLUN-BATCH 1 \"December 2026\" \"Tarlun N-M ") +
+                    TARLUN_WERSJA + "\" \"User Commands\"\n";
+    t += ".SH NAME\n"
+         "tarlun-batch \\- N-M interaction curves of a rectangular reinforced-concrete section, "
+         "for scripts\n"
+         ".SH SYNOPSIS\n"
+         ".B tarlun-batch\n"
+         "[\\fIOPTION\\fR]...\n"
+         ".SH DESCRIPTION\n";
+    // The opening of --help without its usage line.
+    std::string opis = pomoc_poczatek;
+    opis = opis.substr(opis.find('\n') + 1);
+    while (!opis.empty() && opis.back() == '\n')
+        opis.pop_back();
+    t += Roff(opis) + "\n.SH OPTIONS\n";
+    for (const TOpcja& o : opcje) {
+        t += ".TP\n";
+        if (o.krotka)
+            t += "\\fB" + Roff(o.krotka) + "\\fR, ";
+        t += "\\fB" + Roff(o.nazwa) + "\\fR";
+        if (o.wartosc)
+            t += " \\fI" + Roff(o.wartosc) + "\\fR";
+        std::string opis_opcji = o.opis;
+        if (o.domyslna >= 0)
+            opis_opcji += std::string(" (default ") + teksty_domyslne[o.domyslna] + ")";
+        t += "\n" + Roff(opis_opcji) + "\n";
+    }
+    // The rest of --help as it is: ranges, forms, the checks, the files, the exit status.
+    std::string reszta = pomoc_koniec;
+    while (!reszta.empty() && reszta.front() == '\n')
+        reszta.erase(reszta.begin());
+    t += ".SH DETAILS\n.nf\n" + Roff(reszta) + ".fi\n";
+    t += ".SH SEE ALSO\n.BR tarlun (1)\n";
+    return t;
+}
+
+std::string Wersja()
+{
+    return std::string("tarlun-batch ") + TARLUN_WERSJA + "\n";
+}
+
+namespace {
+
+// A number in its shortest form that reads back to the same value; the decimal comma in the
+// readable form.
+std::string Dokladnie(double v, TForma forma)
+{
+    std::array<char, 64> b{};
+    const auto [koniec, blad] = std::to_chars(b.data(), b.data() + b.size(), v);
+    std::string t(b.data(), koniec);
+    if (forma == TForma::tekst)
+        std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+const std::array<const char*, liczba_krawedzi> nazwy_krawedzi = {"top", "bottom", "left", "right"};
+
+// The bar temperatures and the isotherm depths of the fire's field, in the chosen form.
+std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
+                              const TPole_Temperatur& pole, TForma forma)
+{
+    const std::string n = forma == TForma::tekst ? koniec_wiersza : "\n";
+    auto liczba = [&](double v) { return Dokladnie(v, forma); };
+    auto izoterma = [&](int k) {
+        return pole.do_srodka[k] ? std::string("middle")
+                                 : liczba(std::round(*pole.glebokosc_izotermy[k] * 1e4) / 10);
+    };
+    const std::string przewodnosc = p.przewodnosc == TPrzewodnosc::gorna ? "upper" : "lower";
+    std::string t;
+    if (forma == TForma::tekst) {
+        t += "Standard fire: " + liczba(p.czas_min) + " min, moisture " + liczba(p.wilgotnosc) +
+             " %, conductivity " + przewodnosc + " limit, mesh " +
+             liczba(std::max(pole.dx, pole.dy)) + " m, step " +
+             liczba(std::round(pole.krok * 1000) / 1000) + " s" + n;
+        t += "500 C isotherm depth at the middle of each exposed edge [mm]:" + n;
+        for (int k = 0; k < liczba_krawedzi; ++k)
+            if (pole.nagrzewane[k])
+                t += std::string("  ") + nazwy_krawedzi[k] + ": " + izoterma(k) + n;
+        t += "burnt depth = " + liczba(pole.glebokosc) + " m" + n;
+        t += "bar; X [m]; Y [m]; temperature [C]" + n;
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += std::to_string(i + 1) + "; " + liczba(w.prety[i].x) + "; " + liczba(w.prety[i].y) +
+                 "; " + liczba(w.prety[i].temp) + n;
+    } else if (forma == TForma::csv) {
+        t += "item,name,X_m,Y_m,temperature_C,depth_mm,burnt_depth_m" + n;
+        for (int k = 0; k < liczba_krawedzi; ++k)
+            if (pole.nagrzewane[k])
+                t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
+        t += "burnt_depth,,,,,," + liczba(pole.glebokosc) + n;
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
+                 liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
+    } else {
+        t += "{\"fire_minutes\": " + liczba(p.czas_min) +
+             ", \"moisture_percent\": " + liczba(p.wilgotnosc) + ", \"conductivity\": \"" +
+             przewodnosc + "\", \"mesh_m\": " + liczba(std::max(pole.dx, pole.dy)) +
+             ", \"step_s\": " + liczba(std::round(pole.krok * 1000) / 1000) + ", \"edges\": [";
+        bool pierwsza = true;
+        for (int k = 0; k < liczba_krawedzi; ++k) {
+            if (!pole.nagrzewane[k])
+                continue;
+            t += std::string(pierwsza ? "" : ", ") + "{\"edge\": \"" + nazwy_krawedzi[k] +
+                 "\", \"isotherm_depth_mm\": " +
+                 (pole.do_srodka[k] ? std::string("null") : izoterma(k)) +
+                 ", \"to_middle\": " + (pole.do_srodka[k] ? "true" : "false") + "}";
+            pierwsza = false;
+        }
+        t += "], \"burnt_depth_m\": " + liczba(pole.glebokosc) + ", \"bars\": [";
+        for (std::size_t i = 0; i < w.prety.size(); ++i)
+            t += std::string(i ? ", " : "") + "{\"bar\": " + std::to_string(i + 1) +
+                 ", \"X_m\": " + liczba(w.prety[i].x) + ", \"Y_m\": " + liczba(w.prety[i].y) +
+                 ", \"temperature_C\": " + liczba(w.prety[i].temp) + "}";
+        t += "]}" + n;
+    }
+    return t;
+}
+
+// A check of the tool as the report shows it; the reason in the report's language.
+TSprawdzenie_Obszaru Sprawdzenie_Raportu(const TOcena& o, int jezyk)
+{
+    TSprawdzenie_Obszaru r;
+    r.MRd_plus = o.MRd_plus;
+    r.MRd_minus = o.MRd_minus;
+    r.wykorzystanie_N = o.wykorzystanie_N;
+    r.wykorzystanie_linii = o.wykorzystanie_linii;
+    r.wewnatrz = o.wewnatrz;
+    r.powod = o.powod_N;
+    if (jezyk == 0)
+        r.powod = o.powod_N == "offset" ? "przesunięcie" : o.powod_N == "missing" ? "brak" : "";
+    return r;
+}
+
+} // namespace
+
+TWynik_Narzedzia Wykonaj(const TZadanie& z)
+{
+    if (z.wersja)
+        return {Wersja(), 0};
     if (!z.wyjscie.empty() && z.wyjscie != "-") {
         const QString wyjscie = QString::fromStdString(z.wyjscie);
-        for (const std::string &wejscie : {z.plik, z.punkty})
+        for (const std::string& wejscie : {z.plik, z.punkty})
             if (!wejscie.empty() && Ten_Sam_Plik(wyjscie, QString::fromStdString(wejscie)))
                 throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
                                   "; refusing to overwrite it");
     }
-    Sprawdz_Wejscie(z.wejscie);
+    for (const std::string& rysunek : {z.raport, z.wykres, z.mapa})
+        for (const std::string& wejscie : {z.plik, z.punkty})
+            if (!rysunek.empty() && !wejscie.empty() &&
+                Ten_Sam_Plik(QString::fromStdString(rysunek), QString::fromStdString(wejscie)))
+                throw TBlad_Opcji(rysunek + ": is the input file " + wejscie +
+                                  "; refusing to overwrite it");
+    TWejscie wejscie = z.wejscie;
+    TParametry_Pozaru parametry = z.pozar;
+    std::optional<TPole_Temperatur> pole;
+    if (z.pozar_minuty) {
+        // The section is checked without the file's burnt depth, which the field replaces.
+        wejscie.glebokosc = 0;
+        Sprawdz_Wejscie(wejscie);
+        parametry.czas_min = *z.pozar_minuty;
+        pole = Oblicz_Pozar(wejscie, parametry);
+    }
+    Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
+    std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
     if (!z.punkty.empty()) {
-        const QByteArray t = Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow);
-        przypadki = Czytaj_Przypadki(t.toStdString());
+        const std::string t =
+            Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow).toStdString();
+        if (Przypadki_Dwukierunkowe(t)) {
+            dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
+        } else {
+            Sprawdz_Przypadki_Jednokierunkowe(t);
+            przypadki = Czytaj_Przypadki(t);
+        }
     }
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
-    for (const auto &p : przypadki) {
+    if (z.punkt_dwukierunkowy)
+        dwukierunkowe.push_back(*z.punkt_dwukierunkowy);
+    for (const auto& p : przypadki) {
         Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
+    for (const auto& p : dwukierunkowe) {
+        Sprawdz_Zakres("MEd", p.MEdx, p.nazwa);
+        Sprawdz_Zakres("MEd", p.MEdy, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+    }
+    if (z.kontur)
+        Sprawdz_Zakres("NEd", *z.kontur, "");
+    if (!dwukierunkowe.empty() && (!z.raport.empty() || !z.wykres.empty()))
+        throw TBlad_Opcji("--report and --plot show the N-M curves and their points; they "
+                          "cannot be given with biaxial design points");
     TStan s;
-    if (!Wpisz_Wejscie(s, z.wejscie))
+    if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {z.wejscie.glebokosc, std::min(z.wejscie.wys, z.wejscie.szer) / 2});
+                            {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
     TGlobal::Oblicz(s);
     TWynik_Narzedzia w;
-    if (z.punkt) {
+    std::vector<TWynik_Przypadku> wyniki;
+    if (!przypadki.empty()) {
         const TObszary obszary(s);
-        const TWynik_Przypadku r = obszary.Sprawdz({"", z.punkt->M, z.punkt->N});
-        w.tekst = Raport_Punktu(r, z.forma);
-        w.status = r.wewnatrz ? 0 : 1;
-    } else if (!z.punkty.empty()) {
-        const TObszary obszary(s);
-        std::vector<TWynik_Przypadku> wyniki;
         wyniki.reserve(przypadki.size());
-        for (const auto &p : przypadki) {
+        for (const auto& p : przypadki) {
             wyniki.push_back(obszary.Sprawdz(p));
             if (!wyniki.back().wewnatrz)
                 w.status = 1;
         }
+    }
+    if (!dwukierunkowe.empty()) {
+        const auto d = Sprawdz_Dwukierunkowo(s, dwukierunkowe);
+        for (const auto& r : d)
+            if (!r.wewnatrz)
+                w.status = 1;
+        w.tekst = z.punkt_dwukierunkowy ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma)
+                                        : Raport_Przypadkow_Dwukierunkowych(d, z.forma);
+    } else if (z.kontur)
+        w.tekst = Raport_Konturu(s, *z.kontur, z.forma);
+    else if (z.temperatury)
+        w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
+    else if (z.punkt)
+        w.tekst = Raport_Punktu(wyniki.front(), z.forma);
+    else if (!z.punkty.empty())
         w.tekst = Raport_Przypadkow(wyniki, z.forma);
-    } else {
+    else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+
+    // The files drawn, each replaced whole, after everything else has succeeded.
+    if (!z.mapa.empty()) {
+        const QImage mapa = Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy);
+        if (!Zapisz_Mape_PNG(mapa, QString::fromStdString(z.mapa)))
+            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot write " + z.mapa);
+    }
+    if (!z.wykres.empty()) {
+        TDane_Wykresu d;
+        d.jezyk = z.jezyk;
+        for (const auto& p : przypadki)
+            d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
+        Zapisz_Wykres(QString::fromStdString(z.wykres), s, d);
+    }
+    if (!z.raport.empty()) {
+        TDane_Raportu d;
+        d.wejscie = wejscie;
+        d.plik_przekroju = QString::fromStdString(z.plik);
+        d.data = QDate::currentDate();
+        d.jezyk = z.jezyk;
+        for (const TWynik_Przypadku& r : wyniki) {
+            TPunkt_Raportu p;
+            p.nazwa = r.przypadek.nazwa;
+            p.MEd = r.przypadek.MEd;
+            p.NEd = r.przypadek.NEd;
+            p.normalna = Sprawdzenie_Raportu(r.normalna, z.jezyk);
+            if (r.pozar)
+                p.pozar = Sprawdzenie_Raportu(*r.pozar, z.jezyk);
+            d.punkty.push_back(std::move(p));
+        }
+        if (pole) {
+            TPozar_Raportu f;
+            f.minuty = parametry.czas_min;
+            f.wilgotnosc = parametry.wilgotnosc;
+            f.przewodnosc_gorna = parametry.przewodnosc == TPrzewodnosc::gorna;
+            f.oczko = std::max(pole->dx, pole->dy);
+            f.krok = pole->krok;
+            for (int k = 0; k < liczba_krawedzi; ++k)
+                if (pole->nagrzewane[k])
+                    f.izoterma[k] = pole->glebokosc_izotermy[k];
+            d.pozar_standardowy = f;
+        }
+        Zapisz_Raport(QString::fromStdString(z.raport), s, d);
     }
     return w;
 }

@@ -4,6 +4,8 @@
 // handlers and help texts, the reading of the options, and the run that turns them into
 // the output text and the exit status.
 
+#include "unt_dwukierunkowe_narzedzia.h"
+#include "unt_pozar.h"
 #include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
@@ -24,38 +26,63 @@ struct TZadanie {
     std::string plik;        // --section
     std::string forma_pliku; // --section-format: "xml", "text" or empty (by the name)
     std::optional<TSilaMoment> punkt;
-    std::string punkty;  // --design-points
+    std::optional<TPrzypadek_Dwukierunkowy> punkt_dwukierunkowy; // --design-point MEDX:MEDY:NED
+    std::optional<double> kontur;                                // --contour NED
+    std::string punkty;                                          // --design-points
     std::string wyjscie; // -o; empty or "-" for standard output
     TForma forma = TForma::tekst;
     bool pomoc = false;
-    bool bez_pretow = false;    // --no-bars given
-    bool prety_z_opcji = false; // --bar given: its bars replace the file's
+    bool bez_pretow = false;       // --no-bars given
+    bool prety_z_opcji = false;    // --bar given: its bars replace the file's
+    bool glebokosc_podana = false; // --burnt-depth given
+    bool bez_krawedzi = false;     // --exposed none given
+    // The standard fire: --fire-minutes and its parameters; the burnt depth and the bar
+    // temperatures come from its field.
+    std::optional<double> pozar_minuty;
+    TParametry_Pozaru pozar;
+    bool parametry_pozaru = false; // --moisture, --conductivity, --fire-mesh or --fire-step
+    bool temperatury = false;      // --temperatures
+    std::string mapa;              // --temperature-map
+    std::string raport;            // --report
+    std::string wykres;            // --plot
+    int jezyk = 1;                 // --lang: 0 Polish, 1 English
+    bool wersja = false;           // --version
 };
+
+// Whether the task draws (report, chart or map) and so needs a QGuiApplication.
+bool Rysuje(const TZadanie& z);
 
 // One option: its names, the name of its value (none for a flag), its help text and the
 // handler that applies the value. Options of etap 0 are applied before the section file is
 // read, the others after it, in the order given.
 struct TOpcja {
-    const char *nazwa;
-    const char *krotka; // "-o", or nullptr
-    const char *wartosc;
-    const char *opis;
+    const char* nazwa;
+    const char* krotka; // "-o", or nullptr
+    const char* wartosc;
+    const char* opis;
     int etap;
-    void (*obsluga)(TZadanie &z, const std::string &nazwa, const std::string &wartosc);
+    void (*obsluga)(TZadanie& z, const std::string& nazwa, const std::string& wartosc);
     int domyslna = -1; // the index in teksty_domyslne of the default shown by --help
 };
-const std::vector<TOpcja> &Opcje();
+const std::vector<TOpcja>& Opcje();
 
 // The --help text, built from the table of options.
 std::string Pomoc();
 
 // Reads the options (without the program's name) and the section file they name; errors
 // as TBlad_Opcji, TBlad_Pliku or TBlad_Wejscia. Reads no file when czytaj_plik is false.
-TZadanie Czytaj_Opcje(const std::vector<std::string> &argumenty, bool czytaj_plik = true);
+TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_plik = true);
+
+// The manual page (roff, section 1), built from the same table of options and texts as
+// --help; packaging/man/tarlun-batch.1 holds it, and a test keeps the two equal.
+std::string Strona_Podrecznika();
+
+// The --version text.
+std::string Wersja();
 
 struct TWynik_Narzedzia {
     std::string tekst;
     int status = 0; // 0 inside every checked region (or a table), 1 outside any
 };
 // Computes what the task asks for; errors as exceptions.
-TWynik_Narzedzia Wykonaj(const TZadanie &z);
+TWynik_Narzedzia Wykonaj(const TZadanie& z);

@@ -8,8 +8,8 @@ set -euo pipefail
 pakiety=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   fonts-dejavu-extra)
 testy=(googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
-  imagemagick poppler-utils)
-ci=(clang clang-format clang-tidy libclang-rt-14-dev dpkg-dev file lintian man-db)
+  imagemagick poppler-utils man-db)
+ci=(clang clang-format clang-tidy libclang-rt-14-dev dpkg-dev file lintian)
 
 case "${1:-}" in
 "") ;;

@@ -46,7 +46,10 @@ struct TPrzypadekOpcji {
     const char* fragment; // of the message on standard error, for status 2
 };
 
-void PrintTo(const TPrzypadekOpcji& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPrzypadekOpcji& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class Opcje : public ::testing::TestWithParam<TPrzypadekOpcji> {};
 
@@ -82,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekOpcji{"zla_klasa", {"--steel-class", "D"}, 2, "--steel-class"},
         TPrzypadekOpcji{"zly_rodzaj", {"--steel-kind", "warm"}, 2, "--steel-kind"},
         TPrzypadekOpcji{"glebokosc", {"--burnt-depth", "0,18"}, 2, "burnt depth 0.18 m"},
-        TPrzypadekOpcji{"brak_pliku", {"--section", "/nie/ma/pliku.xml"}, 2,
-                        "cannot open /nie/ma/pliku.xml"},
+        TPrzypadekOpcji{
+            "brak_pliku", {"--section", "/nie/ma/pliku.xml"}, 2, "cannot open /nie/ma/pliku.xml"},
         TPrzypadekOpcji{"stal_w_pozarze", {"--es", "10"}, 2, "Bar 5 (T = 620 °C)"},
         TPrzypadekOpcji{"zly_punkt", {"--design-point", "1"}, 2, "--design-point"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
@@ -113,9 +116,9 @@ TEST(Batch, PlikIOpcjeNadpisujace)
     EXPECT_EQ(QByteArray::fromStdString(z_xml.wyjscie).count("\r\n"), 505); // no burnt depth
     // Options over the file: the same as giving everything as options.
     const TWynik nadpisane = Uruchom({"--section", xml, "--fck", "40"});
-    const TWynik opcje = Uruchom({"--width", "0,3", "--height", "0,6", "--fck", "40",
-                                  "--gamma-c", "1,5", "--fyk", "500", "--burnt-depth", "0",
-                                  "--bar", "-0,1:-0,25:3,14:20", "--bar", "0,1:-0,25:3,14:20"});
+    const TWynik opcje = Uruchom({"--width", "0,3", "--height", "0,6", "--fck", "40", "--gamma-c",
+                                  "1,5", "--fyk", "500", "--burnt-depth", "0", "--bar",
+                                  "-0,1:-0,25:3,14:20", "--bar", "0,1:-0,25:3,14:20"});
     EXPECT_EQ(nadpisane.wyjscie, opcje.wyjscie);
     EXPECT_NE(nadpisane.wyjscie, z_xml.wyjscie);
     EXPECT_EQ(Uruchom({"--section", txt, "--section-format", "xml"}).status, 2);
@@ -140,7 +143,10 @@ struct TPrzypadekPunktu {
     const char* fragment_pozaru = ""; // of the fire part of the report; nullptr: no fire part
 };
 
-void PrintTo(const TPrzypadekPunktu& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TPrzypadekPunktu& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class Punkt : public ::testing::TestWithParam<TPrzypadekPunktu> {};
 
@@ -169,46 +175,79 @@ INSTANTIATE_TEST_SUITE_P(
         // With the top burnt and its bars at 620 °C, the fire region at N = 6000 kN lies
         // between about -236 and -29 kNm: M = 0 is outside it, though inside at normal
         // temperature, and a point at -100 kNm is inside both.
-        TPrzypadekPunktu{"goracy_przekroj_M_zero", {"--design-point", "0:6000"}, 1,
-                         "utilisation MEd/MRd = 0,000\n", "MRd+ = -29,3"},
-        TPrzypadekPunktu{"goracy_przekroj_poza_pozarem", {"--design-point", "0:6000"}, 1,
+        TPrzypadekPunktu{"goracy_przekroj_M_zero",
+                         {"--design-point", "0:6000"},
+                         1,
+                         "utilisation MEd/MRd = 0,000\n",
+                         "MRd+ = -29,3"},
+        TPrzypadekPunktu{"goracy_przekroj_poza_pozarem",
+                         {"--design-point", "0:6000"},
+                         1,
                          "Normal temperature",
                          "utilisation MEd/MRd = none (offset)\n"
                          "  utilisation along the load line = 1,028\n  inside: no"},
         // Inside the fire region, yet MEd/MRd of the other side's branch once read 0,423:
         // (0, NEd) is outside that region, so the ratio at NEd has no meaning there.
-        TPrzypadekPunktu{"goracy_przekroj_M_ujemny", {"--design-point", "-100:6000"}, 0,
+        TPrzypadekPunktu{"goracy_przekroj_M_ujemny",
+                         {"--design-point", "-100:6000"},
+                         0,
                          "inside: yes",
                          "utilisation MEd/MRd = none (offset)\n"
                          "  utilisation along the load line = 0,933\n  inside: yes"},
         // The ratio that contradicted the verdict: 0,04 for a point outside.
-        TPrzypadekPunktu{"stosunek_sprzeczny_z_werdyktem", {"--design-point", "-10:6000"}, 1,
-                         "inside: yes", "MEd/MRd = none (offset)"},
+        TPrzypadekPunktu{"stosunek_sprzeczny_z_werdyktem",
+                         {"--design-point", "-10:6000"},
+                         1,
+                         "inside: yes",
+                         "MEd/MRd = none (offset)"},
         // The tension end of hot bars loops back over the region: a point in the loop and a
         // point of pure tension that the bars carry are inside.
         TPrzypadekPunktu{"petla_goracych_pretow",
-                         {"--width", "0,3", "--height", "0,3", "--fck", "30", "--bar",
-                          "0,1:0,1:3,14:450", "--bar", "-0,1:0,1:3,14:450", "--bar",
-                          "0,1:-0,1:3,14:450", "--bar", "-0,1:-0,1:3,14:450", "--burnt-depth",
-                          "0,025", "--exposed", "top,bottom,left,right", "--design-point",
-                          "0:-100"},
-                         0, "inside: yes", "inside: yes"},
-        TPrzypadekPunktu{"petla_goracych_pretow_20", 
-                         {"--width", "0,3", "--height", "0,3", "--fck", "30", "--bar",
-                          "0,1:0,1:3,14:450", "--bar", "-0,1:0,1:3,14:450", "--bar",
-                          "0,1:-0,1:3,14:450", "--bar", "-0,1:-0,1:3,14:450", "--burnt-depth",
-                          "0,025", "--exposed", "top,bottom,left,right", "--design-point",
-                          "20:-100"},
-                         0, "inside: yes", "inside: yes"},
+                         {"--width",        "0,3",
+                          "--height",       "0,3",
+                          "--fck",          "30",
+                          "--bar",          "0,1:0,1:3,14:450",
+                          "--bar",          "-0,1:0,1:3,14:450",
+                          "--bar",          "0,1:-0,1:3,14:450",
+                          "--bar",          "-0,1:-0,1:3,14:450",
+                          "--burnt-depth",  "0,025",
+                          "--exposed",      "top,bottom,left,right",
+                          "--design-point", "0:-100"},
+                         0,
+                         "inside: yes",
+                         "inside: yes"},
+        TPrzypadekPunktu{"petla_goracych_pretow_20",
+                         {"--width",        "0,3",
+                          "--height",       "0,3",
+                          "--fck",          "30",
+                          "--bar",          "0,1:0,1:3,14:450",
+                          "--bar",          "-0,1:0,1:3,14:450",
+                          "--bar",          "0,1:-0,1:3,14:450",
+                          "--bar",          "-0,1:-0,1:3,14:450",
+                          "--burnt-depth",  "0,025",
+                          "--exposed",      "top,bottom,left,right",
+                          "--design-point", "20:-100"},
+                         0,
+                         "inside: yes",
+                         "inside: yes"},
         // Points on the outline are inside: the pure-tension corner, and the corner of a
         // section without bars.
-        TPrzypadekPunktu{"naroze_rozciagania", {"--burnt-depth", "0", "--design-point", "0:-1044"},
-                         0, "inside: yes", nullptr},
-        TPrzypadekPunktu{"bez_pretow_zero", {"--no-bars", "--design-point", "0:0"}, 0,
-                         "inside: yes", "inside: yes"},
+        TPrzypadekPunktu{"naroze_rozciagania",
+                         {"--burnt-depth", "0", "--design-point", "0:-1044"},
+                         0,
+                         "inside: yes",
+                         nullptr},
+        TPrzypadekPunktu{"bez_pretow_zero",
+                         {"--no-bars", "--design-point", "0:0"},
+                         0,
+                         "inside: yes",
+                         "inside: yes"},
         // A value that rounds to zero has no sign.
-        TPrzypadekPunktu{"bez_pretow_bez_minus_zera", {"--no-bars", "--design-point", "0:0"}, 0,
-                         "MRd- = 0,000 kNm", "MRd- = 0,000 kNm"}),
+        TPrzypadekPunktu{"bez_pretow_bez_minus_zera",
+                         {"--no-bars", "--design-point", "0:0"},
+                         0,
+                         "MRd- = 0,000 kNm",
+                         "MRd- = 0,000 kNm"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)
@@ -278,7 +317,10 @@ struct TZlySekcji {
     const char* fragment;
 };
 
-void PrintTo(const TZlySekcji& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZlySekcji& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class ZlySekcji : public ::testing::TestWithParam<TZlySekcji> {};
 
@@ -319,10 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
         TZlySekcji{"tekst_za_krotki", "s.txt",
                    Dane_Na_Tekst(Dane_Domyslne()).left(Dane_Na_Tekst(Dane_Domyslne()).size() - 40),
                    "ends before its last bar"},
-        TZlySekcji{"tekst_ujemna_liczba", "s.txt", Tekst_Z(8, "-2"), "the bar count -2 is negative"},
+        TZlySekcji{"tekst_ujemna_liczba", "s.txt", Tekst_Z(8, "-2"),
+                   "the bar count -2 is negative"},
         TZlySekcji{"xml_ujemna_szerokosc", "s.xml", Xml_Z(0, "-0,35"), "width b = -0.35 m"},
         TZlySekcji{"tekst_wielkie_litery", "S.TXT", Tekst_Z(1, "x"), "line 1:"},
-        TZlySekcji{"xml_za_duzy", "s.xml", QByteArray(65537, ' '), "holds 65537 bytes; a section file holds at most 65536"}),
+        TZlySekcji{"xml_za_duzy", "s.xml", QByteArray(65537, ' '),
+                   "holds 65537 bytes; a section file holds at most 65536"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Inputs outside their range, from options and files: each refused, naming the quantity
@@ -333,7 +377,10 @@ struct TZakresOpcji {
     const char* fragment;
 };
 
-void PrintTo(const TZakresOpcji& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const TZakresOpcji& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class ZakresOpcji : public ::testing::TestWithParam<TZakresOpcji> {};
 
@@ -375,8 +422,7 @@ TEST(Wyjscie, RaportyZKoncamiWierszyPlatformyTabelaJakOkno)
     EXPECT_EQ(raport.wyjscie.find('\r'), std::string::npos);
     EXPECT_NE(raport.wyjscie.find("  inside: yes\n"), std::string::npos);
     // The table stays the window's export, CR LF and all.
-    EXPECT_EQ(QByteArray::fromStdString(Uruchom({"--format", "text"}).wyjscie).count("\r\n"),
-              1007);
+    EXPECT_EQ(QByteArray::fromStdString(Uruchom({"--format", "text"}).wyjscie).count("\r\n"), 1007);
     EXPECT_EQ(Uruchom({"-o", "-"}).wyjscie, Uruchom({}).wyjscie);
 }
 
@@ -513,8 +559,8 @@ TEST(Pomoc, ReadmePokazujePomoc)
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const std::string tekst = readme.readAll().toStdString();
     EXPECT_NE(tekst.find("```\n$ tarlun-batch --help\n" + w.wyjscie + "```"), std::string::npos);
-    for (const char* o : {"--format", "--design-points", "--section-format", "utilisation along",
-                          "Exit status"})
+    for (const char* o :
+         {"--format", "--design-points", "--section-format", "utilisation along", "Exit status"})
         EXPECT_NE(w.wyjscie.find(o), std::string::npos) << o;
 }
 

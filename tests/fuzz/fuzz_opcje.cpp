@@ -5,6 +5,7 @@
 #include "unt_dane.h"
 #include "unt_narzedzie.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,9 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     try {
         TZadanie z = Czytaj_Opcje(argumenty, false);
-        // Bounded work: no output file, no load-case file, and a small grid.
+        // Bounded work: no output file, no load-case file, no drawing, a small grid and a
+        // coarse temperature field.
         z.wyjscie.clear();
         z.punkty.clear();
+        z.raport.clear();
+        z.wykres.clear();
+        z.mapa.clear();
+        if (z.pozar.oczko > 0)
+            z.pozar.oczko = std::max(z.pozar.oczko, 0.02);
+        if (z.pozar.krok > 0)
+            z.pozar.krok = std::max(z.pozar.krok, 30.0);
         z.wejscie.podzial_X = std::min(z.wejscie.podzial_X, 20);
         z.wejscie.podzial_Y = std::min(z.wejscie.podzial_Y, 20);
         const TWynik_Narzedzia w = Wykonaj(z);
@@ -31,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             std::abort();
     } catch (const TBlad_Opcji&) {
     } catch (const TBlad&) {
+    } catch (const TBlad_Ciepla&) {
     }
     return 0;
 }

@@ -1,0 +1,388 @@
+#include "unt_dwukierunkowe_narzedzia.h"
+
+#include "unt_liczby.h"
+#include "unt_wejscie.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+std::vector<std::string> Pola(const std::string& linia)
+{
+    const char znak = linia.find(';') != std::string::npos ? ';' : ',';
+    std::vector<std::string> pola;
+    std::size_t p = 0;
+    while (true) {
+        const auto k = linia.find(znak, p);
+        pola.push_back(linia.substr(p, k == std::string::npos ? std::string::npos : k - p));
+        if (k == std::string::npos)
+            return pola;
+        p = k + 1;
+    }
+}
+
+std::optional<double> Liczba(const std::string& t)
+{
+    return Tekst_Na_Liczbe(t, TSeparator::przecinek_kropka);
+}
+
+std::string Bez_Odstepow(const std::string& t)
+{
+    const auto a = t.find_first_not_of(" \t");
+    const auto b = t.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+}
+
+// Each non-empty line with its number, the line end removed.
+template <class F> void Dla_Wierszy(const std::string& tekst, F f)
+{
+    std::size_t poczatek = 0;
+    int nr = 0;
+    while (poczatek < tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string::npos)
+            koniec = tekst.size();
+        std::string linia = tekst.substr(poczatek, koniec - poczatek);
+        poczatek = koniec + 1;
+        ++nr;
+        if (!linia.empty() && linia.back() == '\r')
+            linia.pop_back();
+        if (linia.find_first_not_of(" \t") != std::string::npos)
+            f(linia, nr);
+    }
+}
+
+std::string Przecinek(double v)
+{
+    return Liczba_Na_Tekst(v, 0, 3);
+}
+
+std::string Kropka(double v)
+{
+    std::string t = Liczba_Na_Tekst(v, 0, 3);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+std::string Json_Tekst(const std::string& t)
+{
+    std::string w = "\"";
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            w += '\\';
+            w += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            std::array<char, 8> b{};
+            std::snprintf(b.data(), b.size(), "\\u%04x", static_cast<unsigned>(c));
+            w += b.data();
+        } else {
+            w += c;
+        }
+    }
+    return w + "\"";
+}
+
+std::string Csv_Tekst(const std::string& t)
+{
+    if (t.find_first_of(",\"\r\n;") == std::string::npos)
+        return t;
+    std::string w = "\"";
+    for (const char c : t)
+        w += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return w + "\"";
+}
+
+const char* Tak(bool b)
+{
+    return b ? "yes" : "no";
+}
+
+// The readable lines of one check.
+void Tekst_Sprawdzenia(std::string& t, const char* nazwa, const TSprawdzenie_Dwukierunkowe& s)
+{
+    const std::string n = koniec_wiersza;
+    t += std::string(nazwa) + ":" + n;
+    if (!s.w_zakresie)
+        t += "  NEd lies outside the section's range of N: no contour" + n;
+    t += "  utilisation along the ray = " +
+         (s.promien_okreslony ? Przecinek(s.wykorzystanie)
+                              : std::string(s.w_zakresie ? "none (origin)" : "none (range)")) +
+         n;
+    t += std::string("  inside: ") + Tak(s.wewnatrz) + n;
+    const auto& u = s.uproszczone;
+    if (u.okreslone)
+        t += "  simplified criterion: NRd = " + Przecinek(u.NRd) + " kN, a = " + Przecinek(u.a) +
+             ", MRdx = " + Przecinek(u.MRdx) + " kNm, MRdy = " + Przecinek(u.MRdy) +
+             " kNm, (MEdx/MRdx)^a + (MEdy/MRdy)^a = " + Przecinek(u.wartosc) +
+             ", satisfied: " + Tak(u.spelnione) + n;
+    else
+        t += "  simplified criterion: none (NEd outside a uniaxial curve, or a resistance not "
+             "positive)" +
+             n;
+}
+
+std::string Json_Sprawdzenia(const std::optional<TSprawdzenie_Dwukierunkowe>& s)
+{
+    if (!s)
+        return "null";
+    const auto& u = s->uproszczone;
+    auto l = [](bool jest, double v) { return jest ? Kropka(v) : std::string("null"); };
+    return std::string("{\"NEd_in_range\": ") + (s->w_zakresie ? "true" : "false") +
+           ", \"utilisation_ray\": " + l(s->promien_okreslony, s->wykorzystanie) +
+           ", \"utilisation_ray_none\": " +
+           (s->promien_okreslony ? std::string("null")
+                                 : Json_Tekst(s->w_zakresie ? "origin" : "range")) +
+           ", \"inside\": " + (s->wewnatrz ? "true" : "false") +
+           ", \"simplified\": {\"defined\": " + (u.okreslone ? "true" : "false") +
+           ", \"NRd_kN\": " + l(u.okreslone, u.NRd) + ", \"a\": " + l(u.okreslone, u.a) +
+           ", \"MRdx_kNm\": " + l(u.okreslone, u.MRdx) +
+           ", \"MRdy_kNm\": " + l(u.okreslone, u.MRdy) +
+           ", \"value\": " + l(u.okreslone, u.wartosc) +
+           ", \"satisfied\": " + (u.spelnione ? "true" : "false") + "}}";
+}
+
+std::string Csv_Sprawdzenia(const std::optional<TSprawdzenie_Dwukierunkowe>& s)
+{
+    if (!s)
+        return ",,,,,,,";
+    const auto& u = s->uproszczone;
+    auto l = [](bool jest, double v) { return jest ? Kropka(v) : std::string(); };
+    return (s->promien_okreslony ? Kropka(s->wykorzystanie)
+                                 : std::string(s->w_zakresie ? "none:origin" : "none:range")) +
+           "," + Tak(s->wewnatrz) + "," + l(u.okreslone, u.NRd) + "," + l(u.okreslone, u.a) + "," +
+           l(u.okreslone, u.MRdx) + "," + l(u.okreslone, u.MRdy) + "," + l(u.okreslone, u.wartosc) +
+           "," + (u.okreslone ? Tak(u.spelnione) : "none");
+}
+
+const char* const naglowek_csv =
+    "name,MEdx_kNm_pos_top,MEdy_kNm_pos_right,NEd_kN,utilisation_ray,inside,simplified_NRd_kN,"
+    "simplified_a,"
+    "simplified_MRdx_kNm_pos_top,simplified_MRdy_kNm_pos_right,simplified_value,simplified_ok,"
+    "fire_utilisation_ray,fire_inside,fire_simplified_NRd_kN,fire_simplified_a,"
+    "fire_simplified_MRdx_kNm_pos_top,fire_simplified_MRdy_kNm_pos_right,fire_simplified_value,"
+    "fire_simplified_ok";
+
+std::string Csv_Przypadku(const TWynik_Dwukierunkowy& w)
+{
+    const auto& p = w.przypadek;
+    return Csv_Tekst(p.nazwa) + "," + Kropka(p.MEdx) + "," + Kropka(p.MEdy) + "," + Kropka(p.NEd) +
+           "," + Csv_Sprawdzenia(w.normalne) + "," + Csv_Sprawdzenia(w.pozar);
+}
+
+std::string Json_Przypadku(const TWynik_Dwukierunkowy& w)
+{
+    const auto& p = w.przypadek;
+    return "{\"name\": " + Json_Tekst(p.nazwa) + ", \"MEdx\": " + Kropka(p.MEdx) +
+           ", \"MEdy\": " + Kropka(p.MEdy) + ", \"NEd\": " + Kropka(p.NEd) +
+           ", \"normal\": " + Json_Sprawdzenia(w.normalne) +
+           ", \"fire\": " + Json_Sprawdzenia(w.pozar) +
+           ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
+}
+
+bool Ma_Pozar(const TStan& s)
+{
+    return s.pozar_obliczony && s.glebokosc > 0;
+}
+
+} // namespace
+
+int Liczb_W_Wierszu(const std::string& linia)
+{
+    const auto p = Pola(linia);
+    auto liczby = [&](std::size_t od) {
+        for (std::size_t i = od; i < p.size(); ++i)
+            if (!Liczba(p[i]))
+                return false;
+        return true;
+    };
+    if (p.size() == 2)
+        return liczby(0) ? 2 : 0;
+    if (p.size() == 3)
+        return liczby(0) ? 3 : liczby(1) ? 2 : 0;
+    if (p.size() == 4)
+        return liczby(1) ? 3 : 0;
+    return 0;
+}
+
+bool Przypadki_Dwukierunkowe(const std::string& tekst)
+{
+    int liczb = 0;
+    Dla_Wierszy(tekst, [&](const std::string& linia, int) {
+        if (liczb == 0)
+            liczb = Liczb_W_Wierszu(linia);
+    });
+    return liczb == 3;
+}
+
+std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::string& tekst)
+{
+    std::vector<TPrzypadek_Dwukierunkowy> w;
+    bool pierwszy = true;
+    Dla_Wierszy(tekst, [&](const std::string& linia, int nr) {
+        const bool pierwsza_linia = pierwszy;
+        pierwszy = false;
+        if (Liczb_W_Wierszu(linia) != 3) {
+            if (pierwsza_linia)
+                return; // a header
+            throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+        }
+        const auto p = Pola(linia);
+        const std::size_t od = p.size() == 4 ? 1 : 0;
+        const std::string nazwa = od ? Bez_Odstepow(p[0]) : std::to_string(w.size() + 1);
+        w.push_back({nazwa, *Liczba(p[od]), *Liczba(p[od + 1]), *Liczba(p[od + 2])});
+    });
+    return w;
+}
+
+void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst)
+{
+    Dla_Wierszy(tekst, [&](const std::string& linia, int nr) {
+        if (Liczb_W_Wierszu(linia) == 3)
+            throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+    });
+}
+
+std::vector<TWynik_Dwukierunkowy>
+Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki)
+{
+    std::vector<TWynik_Dwukierunkowy> wyniki(przypadki.size());
+    std::vector<TWarunki> warunki = {TWarunki::normalne};
+    if (Ma_Pozar(s))
+        warunki.push_back(TWarunki::pozar);
+    for (const TWarunki war : warunki) {
+        const TPrzekroj_Dwukierunkowy przekroj(s, war);
+        auto zapisz = [&](std::size_t i, const TSprawdzenie_Dwukierunkowe& c) {
+            if (war == TWarunki::normalne)
+                wyniki[i].normalne = c;
+            else
+                wyniki[i].pozar = c;
+        };
+        if (przypadki.size() == 1) {
+            const auto& p = przypadki.front();
+            TSprawdzenie_Dwukierunkowe c =
+                Sprawdz_Na_Konturze(przekroj.Kontur(p.NEd), p.MEdx, p.MEdy);
+            c.uproszczone = przekroj.Kryterium_Uproszczone(p.NEd, p.MEdx, p.MEdy);
+            zapisz(0, c);
+        } else if (!przypadki.empty()) {
+            const TPowierzchnia_NM powierzchnia(przekroj);
+            for (std::size_t i = 0; i < przypadki.size(); ++i) {
+                const auto& p = przypadki[i];
+                zapisz(i, powierzchnia.Sprawdz(p.NEd, p.MEdx, p.MEdy));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < przypadki.size(); ++i) {
+        wyniki[i].przypadek = przypadki[i];
+        wyniki[i].wewnatrz =
+            wyniki[i].normalne.wewnatrz && (!wyniki[i].pozar || wyniki[i].pozar->wewnatrz);
+    }
+    return wyniki;
+}
+
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma)
+{
+    if (forma != TForma::tekst)
+        return Raport_Przypadkow_Dwukierunkowych({w}, forma);
+    const std::string n = koniec_wiersza;
+    const auto& p = w.przypadek;
+    std::string t = "Design point (biaxial): MEdx = " + Przecinek(p.MEdx) +
+                    " kNm, MEdy = " + Przecinek(p.MEdy) + " kNm, NEd = " + Przecinek(p.NEd) +
+                    " kN" + n + znaki_momentow + "." + n;
+    Tekst_Sprawdzenia(t, "Normal temperature", w.normalne);
+    if (w.pozar)
+        Tekst_Sprawdzenia(t, "Fire", *w.pozar);
+    return t;
+}
+
+std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
+                                              TForma forma)
+{
+    std::string t;
+    if (forma == TForma::csv) {
+        t = std::string(naglowek_csv) + "\n";
+        for (const auto& r : w)
+            t += Csv_Przypadku(r) + "\n";
+    } else if (forma == TForma::json) {
+        t = std::string("{\"moments\": ") + Json_Tekst(znaki_momentow) + ", \"cases\": [";
+        for (std::size_t i = 0; i < w.size(); ++i)
+            t += (i ? ", " : "") + Json_Przypadku(w[i]);
+        t += "]}\n";
+    } else {
+        const std::string n = koniec_wiersza;
+        t = std::string(znaki_momentow) + "." + n;
+        auto czesc = [](const TSprawdzenie_Dwukierunkowe& s) {
+            const auto& u = s.uproszczone;
+            return "ray = " +
+                   (s.promien_okreslony
+                        ? Przecinek(s.wykorzystanie)
+                        : std::string(s.w_zakresie ? "none (origin)" : "none (range)")) +
+                   ", inside: " + Tak(s.wewnatrz) + ", simplified = " +
+                   (u.okreslone ? Przecinek(u.wartosc) + " (a = " + Przecinek(u.a) +
+                                      "), satisfied: " + Tak(u.spelnione)
+                                : std::string("none"));
+        };
+        for (const auto& r : w) {
+            const auto& p = r.przypadek;
+            t += (p.nazwa.empty() ? std::string("-") : p.nazwa) + ": MEdx = " + Przecinek(p.MEdx) +
+                 ", MEdy = " + Przecinek(p.MEdy) + ", NEd = " + Przecinek(p.NEd) +
+                 "; normal: " + czesc(r.normalne);
+            if (r.pozar)
+                t += "; fire: " + czesc(*r.pozar);
+            t += n;
+        }
+    }
+    return t;
+}
+
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
+{
+    std::vector<std::pair<const char*, TKontur>> kontury;
+    kontury.emplace_back("normal", TPrzekroj_Dwukierunkowy(s, TWarunki::normalne).Kontur(NEd));
+    if (Ma_Pozar(s))
+        kontury.emplace_back("fire", TPrzekroj_Dwukierunkowy(s, TWarunki::pozar).Kontur(NEd));
+    std::string t;
+    if (forma == TForma::csv) {
+        t = "conditions,theta_deg,MRdx_kNm_pos_top,MRdy_kNm_pos_right\n";
+        for (const auto& [nazwa, k] : kontury) {
+            if (!k.w_zakresie)
+                t += std::string(nazwa) + ",none:range,,\n";
+            for (const auto& p : k.punkty)
+                t += std::string(nazwa) + "," + Kropka(p.theta) + "," + Kropka(p.Mx) + "," +
+                     Kropka(p.My) + "\n";
+        }
+    } else if (forma == TForma::json) {
+        t = "{\"NEd\": " + Kropka(NEd) + ", \"moments\": " + Json_Tekst(znaki_momentow);
+        for (const auto& [nazwa, k] : kontury) {
+            t += std::string(", \"") + nazwa +
+                 "\": {\"in_range\": " + (k.w_zakresie ? "true" : "false") +
+                 ", \"N_min_kN\": " + Kropka(k.N_min) + ", \"N_max_kN\": " + Kropka(k.N_max) +
+                 ", \"points\": [";
+            for (std::size_t i = 0; i < k.punkty.size(); ++i)
+                t += std::string(i ? ", " : "") + "{\"theta\": " + Kropka(k.punkty[i].theta) +
+                     ", \"MRdx\": " + Kropka(k.punkty[i].Mx) +
+                     ", \"MRdy\": " + Kropka(k.punkty[i].My) + "}";
+            t += "]}";
+        }
+        if (kontury.size() == 1)
+            t += ", \"fire\": null";
+        t += "}\n";
+    } else {
+        const std::string n = koniec_wiersza;
+        t = "Mx-My contour at NEd = " + Przecinek(NEd) + " kN; " + znaki_momentow + "." + n;
+        for (const auto& [nazwa, k] : kontury) {
+            t += std::string(nazwa[0] == 'n' ? "Normal temperature" : "Fire") + ":" + n;
+            if (!k.w_zakresie) {
+                t += "  NEd lies outside the section's range of N, " + Przecinek(k.N_min) + " to " +
+                     Przecinek(k.N_max) + " kN: no contour" + n;
+                continue;
+            }
+            t += "  theta [deg]; MRdx [kNm]; MRdy [kNm]" + n;
+            for (const auto& p : k.punkty)
+                t +=
+                    "  " + Przecinek(p.theta) + "; " + Przecinek(p.Mx) + "; " + Przecinek(p.My) + n;
+        }
+    }
+    return t;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The tool's biaxial work: load cases (NEd, MEdx, MEdy) read from a file, their checks
+// against the Mx-My contour at NEd and the simplified criterion, at normal temperature and
+// in fire, and the contour table, each written in the tool's three forms.
+//
+// Mx is positive when the top side is compressed, My when the right side is compressed.
+
+#include "unt_dwukierunkowe.h"
+#include "unt_sprawdzenie.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* znaki_momentow =
+    "Mx positive with the top compressed, My positive with the right side compressed";
+
+struct TPrzypadek_Dwukierunkowy {
+    std::string nazwa;
+    double MEdx = 0; // kNm
+    double MEdy = 0; // kNm
+    double NEd = 0;  // kN
+};
+
+// How many numbers a line of a load-case file holds after its optional name: 2 for
+// (MEd, NEd), 3 for (MEdx, MEdy, NEd); 0 for a line that is neither (a header, or wrong).
+// A line of four fields is a name and three numbers; of three fields, three numbers when
+// all three read as numbers, else a name and two.
+int Liczb_W_Wierszu(const std::string& linia);
+
+// Whether the text's load cases have two moments: the first line with numbers decides.
+bool Przypadki_Dwukierunkowe(const std::string& tekst);
+
+// The load cases of a file of three numbers per line; a line of another form is refused
+// (TBlad_Wejscia, przypadek_zly, naming the line); a first line that is not numbers is a
+// header.
+std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::string& tekst);
+// Refuses (as above) any line of a two-number file that holds three numbers.
+void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst);
+
+// One case checked at normal temperature and, when there are fire curves, in fire.
+struct TWynik_Dwukierunkowy {
+    TPrzypadek_Dwukierunkowy przypadek;
+    TSprawdzenie_Dwukierunkowe normalne;
+    std::optional<TSprawdzenie_Dwukierunkowe> pozar;
+    bool wewnatrz = false; // inside every checked contour
+};
+
+// The checks of a computed state. For one case the contour is solved at its NEd; for many
+// the N-Mx-My surface is computed once and interpolated.
+std::vector<TWynik_Dwukierunkowy>
+Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
+
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma);
+std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
+                                              TForma forma);
+
+// The contour table at NEd (theta, MRdx, MRdy) at normal temperature and in fire.
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma);
