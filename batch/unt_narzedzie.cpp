@@ -21,7 +21,7 @@
 namespace {
 
 // The load-case file may hold many more lines than a section file.
-constexpr qint64 maks_rozmiar_przypadkow = 64 * 1024 * 1024;
+constexpr qint64 maks_rozmiar_przypadkow = qint64{64} * 1024 * 1024;
 // The picture of --temperature-map, in pixels.
 constexpr QSize rozmiar_mapy{1000, 800};
 
@@ -75,7 +75,7 @@ void Krawedzie(TZadanie& z, const std::string& n, const std::string& t)
         else if (k == "right")
             w.kraw_prawa = true;
         else
-            throw TBlad_Opcji(n + ": \"" + k + "\" is not an edge");
+            throw TBlad_Opcji(std::string(n).append(": \"").append(k).append("\" is not an edge"));
     }
 }
 
@@ -679,8 +679,10 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         for (const std::string& wejscie : {z.plik, z.punkty})
             if (!rysunek.empty() && !wejscie.empty() &&
                 Ten_Sam_Plik(QString::fromStdString(rysunek), QString::fromStdString(wejscie)))
-                throw TBlad_Opcji(rysunek + ": is the input file " + wejscie +
-                                  "; refusing to overwrite it");
+                throw TBlad_Opcji(std::string(rysunek)
+                                      .append(": is the input file ")
+                                      .append(wejscie)
+                                      .append("; refusing to overwrite it"));
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;

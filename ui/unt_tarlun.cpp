@@ -529,8 +529,9 @@ void Tfrm_Tarlun::Utworz_Skroty()
                                                             {skrot_zapisz, btn_Zapisz_},
                                                             {skrot_eksport, btn_ZapiszMN_},
                                                             {skrot_drukuj, btn_Wydruk_}};
-    for (const auto& [klawisze, przycisk] : skroty) {
-        auto* skrot = new QShortcut(klawisze, this);
+    for (const auto& para : skroty) {
+        QPushButton* const przycisk = para.second;
+        auto* skrot = new QShortcut(para.first, this);
         skrot->setObjectName(QStringLiteral("skr_") + przycisk->objectName());
         connect(skrot, &QShortcut::activated, przycisk, [przycisk] {
             if (przycisk->isEnabled())
