@@ -6,6 +6,7 @@
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
 #include "unt_napisy_pozaru.h"
+#include "unt_raport.h"
 #include "unt_tarlun.h"
 
 #include <QCheckBox>
@@ -250,7 +251,8 @@ void Tfrm_Pozar::btn_Oblicz_Click()
         return;
     Pokaz_Krawedzie();
     const TWejscie w = glowne_.Wejscie();
-    const TZadanie_Ciepla z = Zadanie_Pozaru(w, Parametry());
+    const TParametry_Pozaru parametry = Parametry();
+    const TZadanie_Ciepla z = Zadanie_Pozaru(w, parametry);
     try {
         Sprawdz_Zadanie(z);
     } catch (const TBlad_Ciepla& b) {
@@ -259,6 +261,7 @@ void Tfrm_Pozar::btn_Oblicz_Click()
 
     pole_.reset();
     wejscie_pola_ = w;
+    parametry_pola_ = parametry;
     wynik_watku_.reset();
     blad_watku_ = nullptr;
     postep_.ulamek_ = 0;
@@ -348,7 +351,17 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     QStringList temperatury;
     for (const TPret_Wejscie& pret : w.prety)
         temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
-    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury);
+    // What the report says of the fire that gave them.
+    TPozar_Raportu blok;
+    blok.minuty = parametry_pola_.czas_min;
+    blok.wilgotnosc = parametry_pola_.wilgotnosc;
+    blok.przewodnosc_gorna = parametry_pola_.przewodnosc == TPrzewodnosc::gorna;
+    blok.oczko = std::max(pole_->dx, pole_->dy);
+    blok.krok = pole_->krok;
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        if (pole_->nagrzewane[k])
+            blok.izoterma[k] = pole_->glebokosc_izotermy[k];
+    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury, blok);
 }
 
 void Tfrm_Pozar::Rysuj_Mape()

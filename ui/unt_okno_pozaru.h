@@ -94,5 +94,6 @@ private:
     std::optional<TPole_Temperatur> wynik_watku_;
     std::exception_ptr blad_watku_;
     std::optional<TPole_Temperatur> pole_;
-    TWejscie wejscie_pola_; // the section the field was computed for
+    TWejscie wejscie_pola_;            // the section the field was computed for
+    TParametry_Pozaru parametry_pola_; // and the fire chosen for it
 };

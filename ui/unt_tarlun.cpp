@@ -668,13 +668,33 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
     return w;
 }
 
-void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury)
+void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury,
+                              const TPozar_Raportu& blok)
 {
     lbe_Glebokosc_->setText(glebokosc);
     const int n = std::min<int>(temperatury.size(), maks_pretow);
     for (int i = 0; i < n; ++i)
         edt_prety[i + 1][4]->setText(temperatury[i]);
-    Rysuj_Przekroj(Wejscie_Z_Okna());
+    pozar_ = TPozar_Okna{blok, Wejscie_Z_Okna()};
+    Rysuj_Przekroj(pozar_->wejscie);
+}
+
+std::optional<TPozar_Raportu> Tfrm_Tarlun::Pozar_Raportu() const
+{
+    if (!pozar_)
+        return std::nullopt;
+    const TWejscie& p = pozar_->wejscie;
+    const TWejscie& w = wejscie_obliczone_;
+    if (w.glebokosc != p.glebokosc || w.szer != p.szer || w.wys != p.wys ||
+        w.kraw_gorna != p.kraw_gorna || w.kraw_dolna != p.kraw_dolna ||
+        w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa ||
+        w.prety.size() != p.prety.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < w.prety.size(); ++i)
+        if (w.prety[i].x != p.prety[i].x || w.prety[i].y != p.prety[i].y ||
+            w.prety[i].temp != p.prety[i].temp)
+            return std::nullopt;
+    return pozar_->blok;
 }
 
 void Tfrm_Tarlun::btn_Oblicz_Click()
@@ -694,6 +714,7 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
         Wycofaj_Wyniki();
         throw;
     }
+    wejscie_obliczone_ = wejscie;
     btn_Kropka_->setEnabled(true);
     btn_Wydruk_->setEnabled(true);
     btn_ZapiszMN_->setEnabled(true);
@@ -959,6 +980,7 @@ void Tfrm_Tarlun::act_Raport_Click()
     d.plik_przekroju = plik_przekroju_;
     d.data = QDate::currentDate();
     d.jezyk = jezyk;
+    d.pozar_standardowy = Pozar_Raportu();
     if (stan_.pokaz_punkt) {
         // The design point shown on the chart, with its check against each region.
         const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});

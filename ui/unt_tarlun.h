@@ -4,6 +4,7 @@
 // the commands. Calculate is the only place where inputs reach the analysis state.
 
 #include "unt_dialogi.h"
+#include "unt_raport.h"
 #include "unt_struktury.h"
 #include "unt_wejscie.h"
 #include "unt_wykres_wektor.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -42,8 +44,10 @@ public:
     // The inputs as Calculate reads them from the fields.
     TWejscie Wejscie() const { return Wejscie_Z_Okna(); }
     // Types the burnt depth [m] and the temperatures [°C] of the first bars into their fields,
-    // so that the results are withdrawn as for typing, and redraws the section view.
-    void Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury);
+    // so that the results are withdrawn as for typing, and redraws the section view. The
+    // report carries the fire's block while the inputs of the calculation are still these.
+    void Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury,
+                     const TPozar_Raportu& blok);
     // A section file to load after the information message of the first activation, as
     // "Wczytaj dane" loads it: the XML form for .xml, the text form for .txt (any case).
     void Otworz_Przy_Starcie(const QString& plik) { plik_startowy_ = plik; }
@@ -182,5 +186,14 @@ private:
     TStan stan_;
     QString plik_startowy_;
     QString plik_przekroju_; // the section file last loaded or saved, for the report
+    // The standard fire last written into the fields, with the inputs as it left them.
+    struct TPozar_Okna {
+        TPozar_Raportu blok;
+        TWejscie wejscie;
+    };
+    std::optional<TPozar_Okna> pozar_;
+    TWejscie wejscie_obliczone_; // the inputs of the last Calculate
+    // The fire's block while the inputs of the last Calculate hold what the fire gave.
+    std::optional<TPozar_Raportu> Pozar_Raportu() const;
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes
 };

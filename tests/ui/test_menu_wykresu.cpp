@@ -6,11 +6,14 @@
 #include "unt_dwukierunkowe.h"
 #include "unt_except.h"
 #include "unt_kontrolki.h"
+#include "unt_liczby.h"
 #include "unt_okno_konturu.h"
+#include "unt_okno_pozaru.h"
 #include "unt_tarlun.h"
 #include "unt_wykres.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -290,6 +293,73 @@ private Q_SLOTS:
                                       : QStringLiteral("Raport obliczeniowy")),
                  qPrintable(t.left(300)));
         QVERIFY(t.contains(QStringLiteral("slup_B2.xml")));
+    }
+
+    // The standard fire written into the window through its dialog: the report names the fire
+    // and the isotherm depth of each exposed edge while Calculate took the fire's burnt depth
+    // and temperatures; a bar temperature typed over the fire's takes the block away.
+    void raport_z_pozarem()
+    {
+        QTemporaryDir katalog;
+        QTest::mouseClick(K<TObraz>(okno.get(), "img_Pozar_"), Qt::LeftButton);
+        auto* d = K<Tfrm_Pozar>(okno.get(), "frm_Pozar");
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QLineEdit* czas = K<QComboBox>(d, "cbx_Czas_")->lineEdit();
+        czas->setFocus();
+        QTest::keyClick(czas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(czas, QStringLiteral("45"));
+        QTest::mouseClick(K<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        auto* wpisz = K<QPushButton>(d, "btn_Wpisz_");
+        QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 30000);
+        QVERIFY(d->Pole());
+        const TPole_Temperatur pole = *d->Pole();
+        QStringList glebokosci;
+        for (int k = 0; k < liczba_krawedzi; ++k)
+            if (pole.nagrzewane[k] && pole.glebokosc_izotermy[k])
+                glebokosci << QString::fromStdString(
+                    Liczba_Na_Tekst(*pole.glebokosc_izotermy[k] * 1000, 0, 1));
+        QVERIFY(!glebokosci.isEmpty());
+        QTest::mouseClick(wpisz, Qt::LeftButton);
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('\n')));
+        Oblicz();
+
+        const QRegularExpression izoterma(
+            QStringLiteral("głębokość izotermy 500 °C, krawędź \\S+\\s+(\\S+) mm"));
+        auto zapisz = [&](const QString& nazwa) {
+            const QString pdf = katalog.filePath(nazwa);
+            dialogi->pliki.emplace_back(TWybranyPlik{pdf, 1});
+            QMenu* menu = Menu_Wykresu();
+            if (menu == nullptr)
+                return QString();
+            Wybierz(menu, 2);
+            QProcess tekst;
+            tekst.start(QStringLiteral(TARLUN_PDFTOTEXT),
+                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            tekst.waitForFinished(30000);
+            return QString::fromUtf8(tekst.readAllStandardOutput());
+        };
+        QString t = zapisz(QStringLiteral("z_pozarem.pdf"));
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('\n')));
+        QVERIFY2(t.contains(QStringLiteral("Pożar standardowy")), qPrintable(t.left(3000)));
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral("czas trwania pożaru\\s+45 min"))),
+                 qPrintable(t.left(3000)));
+        QStringList w_raporcie;
+        for (const auto& m : izoterma.globalMatch(t))
+            w_raporcie << m.captured(1);
+        QCOMPARE(w_raporcie, glebokosci);
+
+        // The first bar's temperature typed over, and calculated again: no longer the fire's.
+        auto* temperatura = K<QLineEdit>(okno.get(), "edt_pret_1_4");
+        const QString inna = QString::number(temperatura->text().toInt() + 50);
+        Wpisz(okno.get(), "edt_pret_1_4", inna);
+        QCOMPARE(temperatura->text(), inna);
+        Oblicz();
+        QCOMPARE(okno->Stan().prety[0].temp, inna.toDouble());
+        t = zapisz(QStringLiteral("bez_pozaru.pdf"));
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('\n')));
+        QVERIFY2(t.contains(QStringLiteral("Raport obliczeniowy")), qPrintable(t.left(300)));
+        QVERIFY(!t.contains(QStringLiteral("Pożar standardowy")));
+        QVERIFY(!izoterma.match(t).hasMatch());
     }
 
     // With the design point shown, the report checks it: MRd+ at NEd from the curve, the
