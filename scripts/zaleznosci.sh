@@ -3,6 +3,7 @@
 #   bash scripts/zaleznosci.sh          the program alone: compiler, CMake, Qt
 #   bash scripts/zaleznosci.sh testy    and everything the tests and benchmarks use
 #   bash scripts/zaleznosci.sh ci       and the sanitizer, fuzzing and static-check tools
+#   bash scripts/zaleznosci.sh --lista SET   only prints the packages of SET ("", testy, ci)
 set -euo pipefail
 
 pakiety=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
@@ -10,6 +11,12 @@ pakiety=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-deja
 testy=(googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
   imagemagick poppler-utils man-db)
 ci=(clang clang-format clang-tidy libclang-rt-14-dev dpkg-dev file lintian)
+
+lista=false
+if [ "${1:-}" = --lista ]; then
+  lista=true
+  shift
+fi
 
 case "${1:-}" in
 "") ;;
@@ -20,6 +27,11 @@ ci) pakiety+=("${testy[@]}" "${ci[@]}") ;;
   exit 2
   ;;
 esac
+
+if [ "$lista" = true ]; then
+  echo "${pakiety[@]}"
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   jako_root=()
