@@ -1,6 +1,7 @@
 #include "unt_dwukierunkowe_narzedzia.h"
 
 #include "unt_liczby.h"
+#include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
 #include <algorithm>
@@ -52,46 +53,6 @@ template <class F> void Dla_Wierszy(const std::string& tekst, F f)
         if (linia.find_first_not_of(" \t") != std::string::npos)
             f(linia, nr);
     }
-}
-
-std::string Przecinek(double v)
-{
-    return Liczba_Na_Tekst(v, 0, 3);
-}
-
-std::string Kropka(double v)
-{
-    std::string t = Liczba_Na_Tekst(v, 0, 3);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return t;
-}
-
-std::string Json_Tekst(const std::string& t)
-{
-    std::string w = "\"";
-    for (const char c : t) {
-        if (c == '"' || c == '\\') {
-            w += '\\';
-            w += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            std::array<char, 8> b{};
-            std::snprintf(b.data(), b.size(), "\\u%04x", static_cast<unsigned>(c));
-            w += b.data();
-        } else {
-            w += c;
-        }
-    }
-    return w + "\"";
-}
-
-std::string Csv_Tekst(const std::string& t)
-{
-    if (t.find_first_of(",\"\r\n;") == std::string::npos)
-        return t;
-    std::string w = "\"";
-    for (const char c : t)
-        w += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return w + "\"";
 }
 
 const char* Tak(bool b)

@@ -787,18 +787,8 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
                 p.pozar = Sprawdzenie_Raportu(*r.pozar, z.jezyk);
             d.punkty.push_back(std::move(p));
         }
-        if (pole) {
-            TPozar_Raportu f;
-            f.minuty = parametry.czas_min;
-            f.wilgotnosc = parametry.wilgotnosc;
-            f.przewodnosc_gorna = parametry.przewodnosc == TPrzewodnosc::gorna;
-            f.oczko = std::max(pole->dx, pole->dy);
-            f.krok = pole->krok;
-            for (int k = 0; k < liczba_krawedzi; ++k)
-                if (pole->nagrzewane[k])
-                    f.izoterma[k] = pole->glebokosc_izotermy[k];
-            d.pozar_standardowy = f;
-        }
+        if (pole)
+            d.pozar_standardowy = Pozar_Raportu(parametry, *pole);
         Zapisz_Raport(QString::fromStdString(z.raport), s, d);
     }
     return w;

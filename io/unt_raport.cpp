@@ -461,6 +461,20 @@ TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz)
     return w;
 }
 
+TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Temperatur& pole)
+{
+    TPozar_Raportu f;
+    f.minuty = parametry.czas_min;
+    f.wilgotnosc = parametry.wilgotnosc;
+    f.przewodnosc_gorna = parametry.przewodnosc == TPrzewodnosc::gorna;
+    f.oczko = std::max(pole.dx, pole.dy);
+    f.krok = pole.krok;
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        if (pole.nagrzewane[k])
+            f.izoterma[k] = pole.glebokosc_izotermy[k];
+    return f;
+}
+
 QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
 {
     Wymagaj_Aplikacji();

@@ -5,6 +5,7 @@
 // and the method, as a PDF of A4 pages in one language. It is called with plain data: the
 // window and the command-line tool fill TDane_Raportu from what they hold.
 
+#include "unt_pozar.h"
 #include "unt_wejscie.h"
 #include "unt_wykres_wektor.h"
 
@@ -47,6 +48,9 @@ struct TPozar_Raportu {
     // nothing for an edge not exposed.
     std::array<std::optional<double>, 4> izoterma;
 };
+
+// The block of the standard fire that computed the field with the parameters.
+TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Temperatur& pole);
 
 struct TDane_Raportu {
     TWejscie wejscie;       // the inputs as entered

@@ -292,46 +292,6 @@ TWynik_Przypadku TObszary::Sprawdz(const TPrzypadek& p) const
 namespace {
 
 // Decimal point, three decimals, no sign on a value that rounds to zero.
-std::string Kropka(double v)
-{
-    std::string t = Liczba_Na_Tekst(v, 0, 3);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return t;
-}
-
-std::string Przecinek(double v)
-{
-    return Liczba_Na_Tekst(v, 0, 3);
-}
-
-std::string Json_Tekst(const std::string& t)
-{
-    std::string w = "\"";
-    for (const char c : t) {
-        if (c == '"' || c == '\\') {
-            w += '\\';
-            w += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            std::array<char, 8> b{};
-            std::snprintf(b.data(), b.size(), "\\u%04x", static_cast<unsigned>(c));
-            w += b.data();
-        } else {
-            w += c;
-        }
-    }
-    return w + "\"";
-}
-
-std::string Csv_Tekst(const std::string& t)
-{
-    if (t.find_first_of(",\"\r\n;") == std::string::npos)
-        return t;
-    std::string w = "\"";
-    for (const char c : t)
-        w += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return w + "\"";
-}
-
 std::string Tekst_Opcji(const std::optional<double>& v, const std::string& powod)
 {
     return v ? Przecinek(*v) : "none (" + powod + ")";
@@ -424,6 +384,46 @@ std::string Tekst_Przypadku(const TWynik_Przypadku& w)
 }
 
 } // namespace
+
+std::string Kropka(double v)
+{
+    std::string t = Liczba_Na_Tekst(v, 0, 3);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+std::string Przecinek(double v)
+{
+    return Liczba_Na_Tekst(v, 0, 3);
+}
+
+std::string Json_Tekst(const std::string& t)
+{
+    std::string w = "\"";
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            w += '\\';
+            w += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            std::array<char, 8> b{};
+            std::snprintf(b.data(), b.size(), "\\u%04x", static_cast<unsigned>(c));
+            w += b.data();
+        } else {
+            w += c;
+        }
+    }
+    return w + "\"";
+}
+
+std::string Csv_Tekst(const std::string& t)
+{
+    if (t.find_first_of(",\"\r\n;") == std::string::npos)
+        return t;
+    std::string w = "\"";
+    for (const char c : t)
+        w += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return w + "\"";
+}
 
 std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
 {

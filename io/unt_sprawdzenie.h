@@ -106,6 +106,13 @@ std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma);
 // read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst);
 
+// Numbers and texts as the reports write them: three decimals with a comma (text) or a point
+// (csv, json); a name quoted for csv where it holds a separator or a quote, and for json.
+std::string Przecinek(double v);
+std::string Kropka(double v);
+std::string Csv_Tekst(const std::string& t);
+std::string Json_Tekst(const std::string& t);
+
 // The line end of readable reports on this platform.
 #if defined(_WIN32)
 inline constexpr const char* koniec_wiersza = "\r\n";

@@ -352,16 +352,8 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     for (const TPret_Wejscie& pret : w.prety)
         temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
     // What the report says of the fire that gave them.
-    TPozar_Raportu blok;
-    blok.minuty = parametry_pola_.czas_min;
-    blok.wilgotnosc = parametry_pola_.wilgotnosc;
-    blok.przewodnosc_gorna = parametry_pola_.przewodnosc == TPrzewodnosc::gorna;
-    blok.oczko = std::max(pole_->dx, pole_->dy);
-    blok.krok = pole_->krok;
-    for (int k = 0; k < liczba_krawedzi; ++k)
-        if (pole_->nagrzewane[k])
-            blok.izoterma[k] = pole_->glebokosc_izotermy[k];
-    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury, blok);
+    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury,
+                        Pozar_Raportu(parametry_pola_, *pole_));
 }
 
 void Tfrm_Pozar::Rysuj_Mape()

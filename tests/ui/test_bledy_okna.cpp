@@ -2,6 +2,7 @@
 // language of its flags: a user who clicked the English flag reads English.
 
 #include "dialogi_testowe.h"
+#include "kontrolki_testowe.h"
 #include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
@@ -22,13 +23,7 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control of the main window, by its name.
-    template <typename T> T* K(const char* nazwa) const
-    {
-        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (k == nullptr)
-            qFatal("the main window has no %s", nazwa);
-        return k;
-    }
+    template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
 
     // The message of one click of Calculate after the field took the text.
     QString Blad_Obliczen(const QString& pole, const QString& tekst)

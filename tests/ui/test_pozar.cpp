@@ -3,6 +3,7 @@
 // written into the main window's fields.
 
 #include "dialogi_testowe.h"
+#include "kontrolki_testowe.h"
 #include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
@@ -32,17 +33,10 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control of the main window, by its name.
-    template <typename T> T* K(const char* nazwa) const
-    {
-        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (k == nullptr)
-            qFatal("the main window has no %s", nazwa);
-        return k;
-    }
+    template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
     QLineEdit* Pret(int wiersz, int kolumna) const
     {
-        const QString nazwa = QStringLiteral("edt_pret_%1_%2").arg(wiersz).arg(kolumna);
-        return K<QLineEdit>(qPrintable(nazwa));
+        return Pret_Okna(okno.get(), wiersz, kolumna);
     }
 
     static void Wpisz(QLineEdit* e, const QString& tekst)

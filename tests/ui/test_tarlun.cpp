@@ -2,6 +2,7 @@
 // errors, the bar table, the cross-section view, the data file, languages and printing.
 
 #include "dialogi_testowe.h"
+#include "kontrolki_testowe.h"
 #include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
@@ -34,17 +35,10 @@ private:
     std::unique_ptr<Tfrm_Tarlun> okno;
 
     // A control or window of the main window, by its name.
-    template <typename T> T* K(const char* nazwa) const
-    {
-        T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (k == nullptr)
-            qFatal("the main window has no %s", nazwa);
-        return k;
-    }
+    template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
     QLineEdit* Pret(int wiersz, int kolumna) const
     {
-        const QString nazwa = QStringLiteral("edt_pret_%1_%2").arg(wiersz).arg(kolumna);
-        return K<QLineEdit>(qPrintable(nazwa));
+        return Pret_Okna(okno.get(), wiersz, kolumna);
     }
     Tfrm_Wykres* Wykres() const { return K<Tfrm_Wykres>("frm_Wykres"); }
     Tfrm_Wydruk* Wydruk() const { return K<Tfrm_Wydruk>("frm_Wydruk"); }
