@@ -187,6 +187,19 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
 
     for (int k = 0; k < 4; ++k)
         osiowe_[k] = Krzywa(90.0 * k);
+    // MRdx of the simplified criterion is the resistance to Mx alone: the branches without My
+    // where the analysis made them (on a section mirror-symmetric about its vertical axis the
+    // same planes as those at theta = 0 and 180).
+    if (s.obliczone_My0) {
+        const auto bez_my = [](const TTab_SilaMoment& k) {
+            TTab_Sily_Dwukierunkowe w(k.size());
+            for (std::size_t i = 0; i < k.size(); ++i)
+                w[i] = {k[i].N, k[i].M, 0.0};
+            return w;
+        };
+        osiowe_[0] = bez_my(pozar_ ? s.krzywa_pozar_plus_My0 : s.krzywa_plus_My0);
+        osiowe_[2] = bez_my(pozar_ ? s.krzywa_pozar_minus_My0 : s.krzywa_minus_My0);
+    }
 }
 
 double TPrzekroj_Dwukierunkowy::Sigma_Preta(std::size_t j, double eps) const

@@ -40,9 +40,10 @@ struct TKontur {
     std::vector<TPunkt_Konturu> punkty; // empty when NEd lies outside the range
 };
 
-// The simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1 with MRdx and MRdy from the
-// uniaxial curves at NEd, on the side of each moment's sign; where a curve crosses NEd more than
-// once, the crossing farthest from M = 0, as the uniaxial check.
+// The simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1 (EN 1992-1-1 (5.39)) with MRdx
+// and MRdy from the uniaxial curves at NEd, on the side of each moment's sign; where a curve
+// crosses NEd more than once, the crossing farthest from M = 0, as the uniaxial check. MRdx
+// comes from the branches without My (unt_bez_my.h), MRdy from the planes at 90 and 270.
 struct TKryterium_Uproszczone {
     bool okreslone = false; // NEd within both uniaxial curves and both resistances positive
     double NRd = 0;         // kN, Ac·fcd + As·fyd of the concrete and bars that count
@@ -129,8 +130,9 @@ private:
     // From this ratio of the depth on, N does not fall as the depth grows (below it a hot
     // bar past the end of its yield plateau may make it fall); 0 without hot bars.
     double ksi_monotoniczne_ = 0;
-    double NRd_ = 0;                    // kN
-    TTab_Sily_Dwukierunkowe osiowe_[4]; // theta = 0, 90, 180, 270
+    double NRd_ = 0; // kN
+    // theta = 0, 90, 180, 270; at 0 and 180 the branches without My where the state has them
+    TTab_Sily_Dwukierunkowe osiowe_[4];
 };
 
 // The N-Mx-My surface at the resolution of the ksi table for a fixed set of directions,

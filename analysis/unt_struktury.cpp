@@ -1,5 +1,7 @@
 #include "unt_struktury.h"
 
+#include "unt_bez_my.h"
+
 #include <array>
 #include <cmath>
 
@@ -359,5 +361,12 @@ void TGlobal::Oblicz(TStan& s)
         s.pozar_obliczony = true;
     }
     s.obliczone = true;
+    try {
+        Krzywe_Bez_My(s);
+    } catch (...) {
+        s.obliczone = false;
+        s.pozar_obliczony = false;
+        throw;
+    }
     s.pokaz_punkt = false;
 }

@@ -108,6 +108,16 @@ struct TStan {
     TTab_SilaMoment krzywa_minus;
     TTab_SilaMoment krzywa_pozar_plus;
     TTab_SilaMoment krzywa_pozar_minus;
+    // The resistance to N and Mx alone: the planes of the branches above turned about the
+    // section's normal until they carry no My (unt_bez_my.h). Copies of those branches where
+    // the section is its own mirror image about the vertical axis; every verdict uses these.
+    TTab_SilaMoment krzywa_plus_My0;
+    TTab_SilaMoment krzywa_minus_My0;
+    TTab_SilaMoment krzywa_pozar_plus_My0;
+    TTab_SilaMoment krzywa_pozar_minus_My0;
+    bool obliczone_My0 = false;   // the four above are valid (empty: no plane carries Mx alone)
+    bool rozne_My0 = false;       // they differ from krzywa_plus/minus by more than 0,5 %
+    bool rozne_pozar_My0 = false; // of the largest moment; likewise in fire
 };
 
 // Strain parameters of the parabola-rectangle law for one concrete strength.

@@ -356,11 +356,14 @@ void Wartosci(TUklad& u, const TStan& s, int j)
                            Liczba_Skonczona(w.N_przy_M_najwiekszym, 1, "N at the greatest moment"),
                            Opcja(w.M_przy_N0, 1, "M at N = 0", j)});
     };
-    galaz(s.krzywa_plus, T::galaz_plus, T::temperatura_normalna);
-    galaz(s.krzywa_minus, T::galaz_minus, T::temperatura_normalna);
+    // The resistances to N and M alone: the branches without My (the uniaxial ones themselves
+    // on a section mirror-symmetric about its vertical axis).
+    const bool bez_my = s.obliczone_My0;
+    galaz(bez_my ? s.krzywa_plus_My0 : s.krzywa_plus, T::galaz_plus, T::temperatura_normalna);
+    galaz(bez_my ? s.krzywa_minus_My0 : s.krzywa_minus, T::galaz_minus, T::temperatura_normalna);
     if (s.pozar_obliczony) {
-        galaz(s.krzywa_pozar_plus, T::galaz_plus, T::pozar);
-        galaz(s.krzywa_pozar_minus, T::galaz_minus, T::pozar);
+        galaz(bez_my ? s.krzywa_pozar_plus_My0 : s.krzywa_pozar_plus, T::galaz_plus, T::pozar);
+        galaz(bez_my ? s.krzywa_pozar_minus_My0 : s.krzywa_pozar_minus, T::galaz_minus, T::pozar);
     }
     u.Tabela(kolumny, naglowek, wiersze);
     if (!s.pozar_obliczony)

@@ -270,10 +270,17 @@ TOcena Ocen(const TObszar& obszar, double MEd, double NEd)
     return o;
 }
 
-TObszary::TObszary(const TStan& s) : normalny(s.krzywa_plus, s.krzywa_minus)
+// The branches without My where the analysis made them (every state TGlobal::Oblicz leaves);
+// a state built by hand without them keeps its uniaxial branches.
+TObszary::TObszary(const TStan& s)
+    : normalny(s.obliczone_My0 ? s.krzywa_plus_My0 : s.krzywa_plus,
+               s.obliczone_My0 ? s.krzywa_minus_My0 : s.krzywa_minus)
 {
-    if (s.pozar_obliczony && s.glebokosc > 0)
-        pozar.emplace(s.krzywa_pozar_plus, s.krzywa_pozar_minus);
+    if (s.pozar_obliczony && s.glebokosc > 0) {
+        const bool bez_my = s.obliczone_My0;
+        pozar.emplace(bez_my ? s.krzywa_pozar_plus_My0 : s.krzywa_pozar_plus,
+                      bez_my ? s.krzywa_pozar_minus_My0 : s.krzywa_pozar_minus);
+    }
 }
 
 TWynik_Przypadku TObszary::Sprawdz(const TPrzypadek& p) const

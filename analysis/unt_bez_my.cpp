@@ -1,0 +1,273 @@
+#include "unt_bez_my.h"
+
+#include "unt_dwukierunkowe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int iteracji_obrotu = 100; // the turn of one plane converges in far fewer
+constexpr int bisekcji_konca = 24;   // the end of a branch to 2^-24 of one step of the table
+constexpr double tol_obrotu = 1e-10; // of the largest moment: My counted as vanished
+constexpr double tol_kopii = 1e-12;  // of the largest moment: the uniaxial plane kept as is
+
+// The plane at one ratio turned until the moment across the branch's direction vanishes.
+struct TObrot {
+    double theta = 0; // degrees
+    TSily_Dwukierunkowe sily;
+};
+
+class TSzukanie {
+public:
+    TSzukanie(const TPrzekroj_Dwukierunkowy& p, double theta0, double skala)
+        : p_(p), theta0_(theta0), baza_(Kierunek(theta0)), tol_(tol_obrotu * skala)
+    {
+    }
+
+    // The moment across the base direction: My on the + branch, −My on the − branch. Turning
+    // the plane toward larger theta compresses the side at theta0 + 90 more, so it grows.
+    double Poprzeczny(const TSily_Dwukierunkowe& s) const
+    {
+        return s.My * baza_.c - s.Mx * baza_.s;
+    }
+
+    TSily_Dwukierunkowe Punkt(double theta, double ksi) const { return p_.Punkt(theta, ksi); }
+
+    // The turn at the ratio ksi nearest to theta_start where the cross moment rises through
+    // zero with theta (the other zero, where it falls, belongs to the opposite branch); none
+    // where it keeps one sign all round.
+    std::optional<TObrot> Obrot(double ksi, double theta_start) const
+    {
+        TObrot a{theta_start, Punkt(theta_start, ksi)};
+        double ga = Poprzeczny(a.sily);
+        if (std::fabs(ga) <= tol_)
+            return a;
+        // Negative: the zero lies toward larger theta; positive: toward smaller. Steps grow
+        // to 15 degrees, so a range of the wrong sign narrower than that may be stepped over
+        // only near the ends of a branch, where it shortens the branch.
+        const double kierunek = ga < 0 ? 1.0 : -1.0;
+        double przebyte = 0;
+        double krok = 1.0;
+        TObrot b{};
+        double gb = 0;
+        bool jest = false;
+        while (przebyte < 360.0) {
+            krok = std::min(krok, 360.0 - przebyte);
+            przebyte += krok;
+            b = {theta_start + kierunek * przebyte, {}};
+            b.sily = Punkt(b.theta, ksi);
+            gb = Poprzeczny(b.sily);
+            if ((gb < 0) != (ga < 0) || std::fabs(gb) <= tol_) {
+                jest = true;
+                break;
+            }
+            a = b;
+            ga = gb;
+            krok = std::min(2.0 * krok, 15.0);
+        }
+        if (!jest)
+            return std::nullopt;
+        if (std::fabs(gb) <= tol_)
+            return b;
+        // Regula falsi with the Illinois step between a and b, which bracket the zero.
+        int strona = 0;
+        TObrot c = b;
+        for (int it = 0; it < iteracji_obrotu; ++it) {
+            double t = (a.theta * gb - b.theta * ga) / (gb - ga);
+            if (!(t > std::min(a.theta, b.theta) && t < std::max(a.theta, b.theta)))
+                t = 0.5 * (a.theta + b.theta);
+            c = {t, Punkt(t, ksi)};
+            const double gc = Poprzeczny(c.sily);
+            if (std::fabs(gc) <= tol_ || std::fabs(b.theta - a.theta) < 1e-12)
+                break;
+            if ((gc < 0) == (gb < 0)) {
+                b = c;
+                gb = gc;
+                if (strona == -1)
+                    ga *= 0.5;
+                strona = -1;
+            } else {
+                a = c;
+                ga = gc;
+                if (strona == 1)
+                    gb *= 0.5;
+                strona = 1;
+            }
+        }
+        return c;
+    }
+
+private:
+    const TPrzekroj_Dwukierunkowy& p_;
+    double theta0_;
+    TKierunek baza_;
+    double tol_;
+};
+
+// The last ratio between ksi_jest (a turn found, at theta_jest) and ksi_brak (none) at which a
+// turn still cancels the cross moment, by bisection on the logarithm of ksi.
+TObrot Koniec(const TSzukanie& sz, double ksi_jest, TObrot jest, double ksi_brak)
+{
+    double a = std::log(ksi_jest);
+    double b = std::log(ksi_brak);
+    for (int k = 0; k < bisekcji_konca; ++k) {
+        const double m = 0.5 * (a + b);
+        if (const auto o = sz.Obrot(std::exp(m), jest.theta)) {
+            a = m;
+            jest = *o;
+        } else {
+            b = m;
+        }
+    }
+    return jest;
+}
+
+// One branch without My from the uniaxial branch galaz (computed in the direction theta0).
+TTab_SilaMoment Galaz_Bez_My(const TPrzekroj_Dwukierunkowy& p, const TTab_Ksi& ksi,
+                             const TTab_SilaMoment& galaz, double theta0, double skala)
+{
+    const TSzukanie sz(p, theta0, skala);
+    const int n = static_cast<int>(ksi.size());
+    std::vector<std::optional<TObrot>> obroty(n);
+    const auto rozwiaz = [&](int i, double theta_start) -> bool {
+        const TSily_Dwukierunkowe w = sz.Punkt(theta0, ksi[i]);
+        if (std::fabs(sz.Poprzeczny(w)) <= tol_kopii * skala) {
+            obroty[i] = TObrot{theta0, w};
+            return true;
+        }
+        obroty[i] = sz.Obrot(ksi[i], theta_start);
+        return obroty[i].has_value();
+    };
+    // Start where the branch reaches farthest from M = 0, then follow the turn down and up
+    // the table; the first ratio without a turn ends the branch on that side.
+    int start = 0;
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(galaz[i].M) > std::fabs(galaz[start].M))
+            start = i;
+    int od = -1;
+    for (int d = 0; d < n && od < 0; ++d) {
+        for (const int i : {start - d, start + d})
+            if (i >= 0 && i < n && od < 0 && rozwiaz(i, theta0))
+                od = i;
+    }
+    if (od < 0)
+        return {}; // no plane of any turn carries N and Mx alone
+    int dol = od;
+    while (dol > 0 && rozwiaz(dol - 1, obroty[dol]->theta))
+        --dol;
+    int gora = od;
+    while (gora + 1 < n && rozwiaz(gora + 1, obroty[gora]->theta))
+        ++gora;
+
+    TTab_SilaMoment wynik;
+    wynik.reserve(static_cast<std::size_t>(gora - dol + 3));
+    const auto dodaj = [&](int i, const TObrot& o) {
+        if (o.theta == theta0 && i >= 0)
+            wynik.push_back(galaz[i]); // the uniaxial point itself, to the last digit
+        else
+            wynik.push_back({o.sily.Mx, o.sily.N});
+    };
+    if (dol > 0)
+        dodaj(-1, Koniec(sz, ksi[dol], *obroty[dol], ksi[dol - 1]));
+    for (int i = dol; i <= gora; ++i)
+        dodaj(i, *obroty[i]);
+    if (gora + 1 < n)
+        dodaj(-1, Koniec(sz, ksi[gora], *obroty[gora], ksi[gora + 1]));
+    return wynik;
+}
+
+double Najwiekszy_Moment(const TTab_SilaMoment& a, const TTab_SilaMoment& b)
+{
+    double m = 0;
+    for (const auto* k : {&a, &b})
+        for (const auto& q : *k)
+            m = std::max(m, std::fabs(q.M));
+    return m;
+}
+
+void Pary(TStan& s, bool pozar)
+{
+    const TTab_SilaMoment& plus = pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
+    const TTab_SilaMoment& minus = pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
+    TTab_SilaMoment& plus0 = pozar ? s.krzywa_pozar_plus_My0 : s.krzywa_plus_My0;
+    TTab_SilaMoment& minus0 = pozar ? s.krzywa_pozar_minus_My0 : s.krzywa_minus_My0;
+    bool& rozne = pozar ? s.rozne_pozar_My0 : s.rozne_My0;
+    const double skala = std::max(Najwiekszy_Moment(plus, minus), 1e-9);
+    if (Symetryczny_Wzgledem_Pionu(s, pozar)) {
+        plus0 = plus;
+        minus0 = minus;
+        rozne = false;
+        return;
+    }
+    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne);
+    plus0 = Galaz_Bez_My(p, s.ksi, plus, 0.0, skala);
+    minus0 = Galaz_Bez_My(p, s.ksi, minus, 180.0, skala);
+    const double odstep = std::max(Odstep_Galezi(plus, plus0), Odstep_Galezi(minus, minus0));
+    rozne = !(odstep <= prog_rysowania_My0 * skala);
+}
+
+} // namespace
+
+bool Symetryczny_Wzgledem_Pionu(const TStan& s, bool pozar)
+{
+    if (pozar && s.kraw_lewa != s.kraw_prawa)
+        return false;
+    const auto n = static_cast<std::size_t>(std::max(s.liczba_pretow, 0));
+    std::vector<bool> uzyty(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (uzyty[j])
+            continue;
+        const TPret& a = s.prety[j];
+        bool para = false;
+        for (std::size_t k = j; k < n && !para; ++k) {
+            const TPret& b = s.prety[k];
+            if (uzyty[k] || b.x != -a.x || b.y != a.y || b.pole != a.pole ||
+                (pozar && b.temp != a.temp))
+                continue;
+            uzyty[j] = uzyty[k] = true;
+            para = true;
+        }
+        if (!para)
+            return false;
+    }
+    return true;
+}
+
+double Odstep_Galezi(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my)
+{
+    double odstep = 0;
+    for (const auto& q : bez_my) {
+        std::optional<double> M;
+        for (std::size_t i = 0; i + 1 < galaz.size(); ++i) {
+            const TSilaMoment& a = galaz[i];
+            const TSilaMoment& b = galaz[i + 1];
+            if ((a.N - q.N) * (b.N - q.N) > 0)
+                continue;
+            const double m = a.N == b.N ? a.M : a.M + (b.M - a.M) * (q.N - a.N) / (b.N - a.N);
+            if (!M || std::fabs(m) > std::fabs(*M))
+                M = m;
+        }
+        if (!M)
+            return std::numeric_limits<double>::infinity();
+        odstep = std::max(odstep, std::fabs(*M - q.M));
+    }
+    return odstep;
+}
+
+void Krzywe_Bez_My(TStan& s)
+{
+    s.krzywa_plus_My0.clear();
+    s.krzywa_minus_My0.clear();
+    s.krzywa_pozar_plus_My0.clear();
+    s.krzywa_pozar_minus_My0.clear();
+    s.rozne_My0 = false;
+    s.rozne_pozar_My0 = false;
+    s.obliczone_My0 = false;
+    Pary(s, false);
+    if (s.pozar_obliczony)
+        Pary(s, true);
+    s.obliczone_My0 = true;
+}
