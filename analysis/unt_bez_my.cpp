@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -269,5 +270,16 @@ void Krzywe_Bez_My(TStan& s)
     Pary(s, false);
     if (s.pozar_obliczony)
         Pary(s, true);
+    // No value that is not a finite number leaves the analysis.
+    const std::pair<const TTab_SilaMoment*, const char*> krzywe[] = {
+        {&s.krzywa_plus_My0, "plus_My0"},
+        {&s.krzywa_minus_My0, "minus_My0"},
+        {&s.krzywa_pozar_plus_My0, "pozar_plus_My0"},
+        {&s.krzywa_pozar_minus_My0, "pozar_minus_My0"}};
+    for (const auto& [k, nazwa] : krzywe)
+        for (std::size_t i = 0; i < k->size(); ++i)
+            if (!std::isfinite((*k)[i].M) || !std::isfinite((*k)[i].N))
+                throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {nazwa},
+                                    {double(i + 1), (*k)[i].M, (*k)[i].N});
     s.obliczone_My0 = true;
 }

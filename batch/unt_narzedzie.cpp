@@ -262,6 +262,11 @@ const std::vector<TOpcja> opcje = {
      "write the Mx-My contour at NEd [kN] (theta, MRdx, MRdy, 72 directions) at normal "
      "temperature and in fire instead of the table",
      1, [](TZadanie& z, const std::string& n, const std::string& t) { z.kontur = Liczba(n, t); }},
+    {"--curves-my0", nullptr, nullptr,
+     "write the curves without My instead of the table: each plane turned until the "
+     "resultant My vanishes, the resistance to N and M alone that every check uses (the same "
+     "curves on a section mirror-symmetric about its vertical axis)",
+     1, [](TZadanie& z, const std::string&, const std::string&) { z.krzywe_My0 = true; }},
     {"--report", nullptr, "FILE.pdf",
      "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
      "of the curves, the design points with their checks, the method",
@@ -313,9 +318,15 @@ Output forms:
   csv   a header line, then one line per curve point (curve,point,M_plus_kNm,N_plus_kN,
         M_minus_kNm,N_minus_kN) or per load case; decimal points
   json  named fields, decimal points; none is null with a *_none field giving the reason
+--curves-my0 writes one line per point (curve; branch; point; M; N), as csv with the header
+curve,branch,point,M_kNm,N_kN, or as json {"normal": {"plus": [{"M", "N"}...], "minus":
+[...]}, "fire": ...}.
 
 The check, for the normal-temperature curves and, when the burnt depth is positive, for
-the fire curves:
+the fire curves. Where the section is not mirror-symmetric about its vertical axis, the
+planes of the table's curves also carry a moment My; the check uses the curves without My
+(--curves-my0: each plane turned until the resultant My vanishes, their ends where no turn
+does), which equal the table's curves on a symmetric section:
   MRd+ / MRd-   the moment where the branch with the top (+) or bottom (-) compressed
                 crosses N = NEd; of several crossings the one farthest from M = 0; none
                 when NEd lies outside the branch's range of N.
@@ -496,6 +507,10 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
+    if (z.krzywe_My0 &&
+        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
+        throw TBlad_Opcji("--curves-my0: cannot be given together with a design point, "
+                          "--contour or --temperatures");
     return z;
 }
 
@@ -755,6 +770,8 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         w.tekst = Raport_Punktu(wyniki.front(), z.forma);
     else if (!z.punkty.empty())
         w.tekst = Raport_Przypadkow(wyniki, z.forma);
+    else if (z.krzywe_My0)
+        w.tekst = Tabela_Krzywych_Bez_My(s, z.forma);
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
 

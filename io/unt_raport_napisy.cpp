@@ -149,6 +149,22 @@ const TPara teksty[] = {
      "corners are hotter than the mid-edges, the usual simplification of the reduced-section "
      "method."},
     {"normalna", "normal"},
+    {"linia przerywana: bez momentu My (oś obojętna obrócona)",
+     "dashed: without My (neutral axis turned)"},
+    {"Gdy przekrój nie jest symetryczny względem osi pionowej (dwie sąsiednie krawędzie w "
+     "pożarze, różne pręty po lewej i prawej), płaszczyzny z poziomą osią obojętną przenoszą "
+     "też moment My. Nośności MRd, wykorzystania i wartości charakterystyczne krzywych w tym "
+     "raporcie pochodzą z płaszczyzn obróconych tak, że wypadkowy moment My znika (przekrój "
+     "powierzchni N-Mx-My przy My = 0); na wykresie są to linie przerywane, rysowane, gdy "
+     "różnią się od krzywych o więcej niż 0,5 % największego momentu. Dla przekroju "
+     "symetrycznego są to te same krzywe.",
+     "Where the section is not mirror-symmetric about its vertical axis (two adjacent edges in "
+     "fire, unequal bars left and right), the planes with a horizontal neutral axis also carry "
+     "a moment My. The resistances MRd, the utilisations and the key figures of the curves in "
+     "this report come from planes turned until the resultant My vanishes (the section of the "
+     "N-Mx-My surface at My = 0); the chart draws them dashed where they differ from the "
+     "curves by more than 0.5 % of the largest moment. On a symmetric section they are the "
+     "same curves."},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -86,6 +86,8 @@ enum class TTekst_Raportu : int {
     granice_temperatury_uzytkownika,
     granice_temperatury_pozaru,
     normalna_krotko,
+    legenda_bez_my, // the chart's entry for the dashed branches without My
+    opis_bez_my,    // the method's paragraph on them
     liczba,
 };
 

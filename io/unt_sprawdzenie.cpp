@@ -511,6 +511,60 @@ std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
     return t;
 }
 
+std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    const bool pozar = s.pozar_obliczony && s.glebokosc > 0.0;
+    struct TGalaz {
+        const char* krzywa;
+        const char* galaz;
+        const TTab_SilaMoment* punkty;
+    };
+    std::vector<TGalaz> galezie = {{"normal", "+", &s.krzywa_plus_My0},
+                                   {"normal", "-", &s.krzywa_minus_My0}};
+    if (pozar) {
+        galezie.push_back({"fire", "+", &s.krzywa_pozar_plus_My0});
+        galezie.push_back({"fire", "-", &s.krzywa_pozar_minus_My0});
+    }
+    std::string t;
+    switch (forma) {
+    case TForma::tekst:
+    case TForma::csv: {
+        const bool csv = forma == TForma::csv;
+        const std::string sep = csv ? "," : "; ";
+        if (csv)
+            t = "curve,branch,point,M_kNm,N_kN" + n;
+        for (const auto& g : galezie)
+            for (std::size_t i = 0; i < g.punkty->size(); ++i) {
+                const TSilaMoment& p = (*g.punkty)[i];
+                t += std::string(g.krzywa) + sep + g.galaz + sep + std::to_string(i + 1) + sep +
+                     (csv ? Kropka(p.M) : Przecinek(p.M)) + sep +
+                     (csv ? Kropka(p.N) : Przecinek(p.N)) + n;
+            }
+        return t;
+    }
+    case TForma::json: {
+        auto blok = [&](const TTab_SilaMoment& k) {
+            std::string b = "[";
+            for (std::size_t i = 0; i < k.size(); ++i)
+                b += n + "      {\"M\": " + Kropka(k[i].M) + ", \"N\": " + Kropka(k[i].N) + "}" +
+                     (i + 1 < k.size() ? "," : "");
+            return b + n + "    ]";
+        };
+        auto para = [&](const TTab_SilaMoment& p, const TTab_SilaMoment& m) {
+            return "{" + n + "    \"plus\": " + blok(p) + "," + n + "    \"minus\": " + blok(m) +
+                   n + "  }";
+        };
+        t = "{" + n + "  \"normal\": " + para(s.krzywa_plus_My0, s.krzywa_minus_My0) + "," + n +
+            "  \"fire\": " +
+            (pozar ? para(s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0) : "null") + n + "}" +
+            n;
+        return t;
+    }
+    }
+    return t;
+}
+
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
 {
     std::vector<TPrzypadek> przypadki;

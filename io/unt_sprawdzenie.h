@@ -100,6 +100,11 @@ std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma for
 // The curve table in csv or json (the text form is Tabela_Krzywych, the window's export).
 std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma);
 
+// The branches without My (unt_bez_my.h), one line or object per point: the curve (normal or
+// fire), the branch (+ or -), the point's number from 1, M [kNm] and N [kN]. A branch has as
+// many points as its planes that a turn frees of My, so the two of a curve may differ.
+std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma);
+
 // Load cases from CSV text: an optional name column, MEd [kNm], NEd [kN]; comma or
 // semicolon separated, decimal point or comma (a comma decimal needs the semicolon); a
 // first line that is not numbers is a header; empty lines are skipped. A line that does not

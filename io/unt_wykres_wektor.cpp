@@ -80,6 +80,9 @@ void Sprawdz_Krzywe(const TStan& s)
         sprawdz(s.krzywa_pozar_plus, "a point of the fire curve +");
         sprawdz(s.krzywa_pozar_minus, "a point of the fire curve -");
     }
+    for (const auto* k : {&s.krzywa_plus_My0, &s.krzywa_minus_My0, &s.krzywa_pozar_plus_My0,
+                          &s.krzywa_pozar_minus_My0})
+        sprawdz(*k, "a point of a curve without My");
 }
 
 QColor Kolor_Temperatury(double T)
@@ -158,6 +161,12 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
         obejmij_krzywa(s.krzywa_pozar_plus);
         obejmij_krzywa(s.krzywa_pozar_minus);
     }
+    if (s.obliczone_My0) {
+        obejmij_krzywa(s.krzywa_plus_My0);
+        obejmij_krzywa(s.krzywa_minus_My0);
+        obejmij_krzywa(s.krzywa_pozar_plus_My0);
+        obejmij_krzywa(s.krzywa_pozar_minus_My0);
+    }
     for (const TPunkt_Wykresu& pk : d.punkty)
         obejmij(pk.M, pk.N);
     obejmij(0, 0);
@@ -191,7 +200,10 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
         szerokosc_N = std::max(szerokosc_N, fm.horizontalAdvance(linie_N.back().second));
     }
 
-    const double legenda = 2.0 * wiersz;
+    // The branches without My are drawn where they differ visibly, with a line of the legend.
+    const bool bez_my = s.obliczone_My0 && s.rozne_My0;
+    const bool bez_my_pozar = s.obliczone_My0 && s.pozar_obliczony && s.rozne_pozar_My0;
+    const double legenda = (bez_my || bez_my_pozar ? 3.0 : 2.0) * wiersz;
     const QRectF pole(miejsce.left() + szerokosc_N + 2 * mm, miejsce.top() + 1.8 * wiersz,
                       miejsce.width() - szerokosc_N - 2 * mm - 4 * mm,
                       miejsce.height() - 1.8 * wiersz - 2.6 * wiersz - legenda);
@@ -254,6 +266,17 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
         krzywa(s.krzywa_pozar_plus);
         krzywa(s.krzywa_pozar_minus);
     }
+    // The branches without My, dashed in the same colours, where they differ visibly.
+    if (bez_my) {
+        p.setPen(Pioro(Qt::black, 0.45, mm, Qt::DashLine));
+        krzywa(s.krzywa_plus_My0);
+        krzywa(s.krzywa_minus_My0);
+    }
+    if (bez_my_pozar) {
+        p.setPen(Pioro(czerwony, 0.45, mm, Qt::DashLine));
+        krzywa(s.krzywa_pozar_plus_My0);
+        krzywa(s.krzywa_pozar_minus_My0);
+    }
     p.setFont(Czcionka(mm, 7.5));
     for (std::size_t i = 0; i < d.punkty.size(); ++i) {
         const TPunkt_Wykresu& pk = d.punkty[i];
@@ -285,12 +308,21 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
         x = Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::pozar, d.jezyk),
                             linia_probki(czerwony));
     if (!d.punkty.empty())
-        Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::punkt_obliczeniowy, d.jezyk),
-                        [&](const QRectF& r) {
-                            p.setPen(Pioro(Qt::black, 0.15, mm));
-                            p.setBrush(zielony);
-                            p.drawEllipse(r.center(), 1.1 * mm, 1.1 * mm);
-                        });
+        x = Pozycja_Legendy(p, x, y_legendy, mm, Tekst_Raportu(T::punkt_obliczeniowy, d.jezyk),
+                            [&](const QRectF& r) {
+                                p.setPen(Pioro(Qt::black, 0.15, mm));
+                                p.setBrush(zielony);
+                                p.drawEllipse(r.center(), 1.1 * mm, 1.1 * mm);
+                            });
+    if (bez_my || bez_my_pozar) {
+        const QColor kolor = bez_my ? QColor(Qt::black) : czerwony;
+        Pozycja_Legendy(
+            p, pole.left(), y_legendy + wiersz, mm, Tekst_Raportu(T::legenda_bez_my, d.jezyk),
+            [&p, mm, kolor](const QRectF& r) {
+                p.setPen(Pioro(kolor, 0.45, mm, Qt::DashLine));
+                p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+            });
+    }
     p.restore();
 }
 

@@ -107,11 +107,16 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                   : "The grid " + C(0) + " × " + C(1) +
                         " is too large; grid X and grid Y may each be at most " + C(2) + ".";
     case TRodzaj_Bledu::wynik_nieskonczony: {
-        const std::string krzywa = T(0) == "plus"         ? "M+"
-                                   : T(0) == "minus"      ? "M−"
-                                   : T(0) == "pozar_plus" ? (pl ? "M+ w pożarze" : "M+ in fire")
-                                   : T(0) == "pozar_minus" ? (pl ? "M− w pożarze" : "M− in fire")
-                                                           : T(0);
+        const std::string krzywa =
+            T(0) == "plus"              ? "M+"
+            : T(0) == "minus"           ? "M−"
+            : T(0) == "pozar_plus"      ? (pl ? "M+ w pożarze" : "M+ in fire")
+            : T(0) == "pozar_minus"     ? (pl ? "M− w pożarze" : "M− in fire")
+            : T(0) == "plus_My0"        ? "M+ (My = 0)"
+            : T(0) == "minus_My0"       ? "M− (My = 0)"
+            : T(0) == "pozar_plus_My0"  ? (pl ? "M+ (My = 0) w pożarze" : "M+ (My = 0) in fire")
+            : T(0) == "pozar_minus_My0" ? (pl ? "M− (My = 0) w pożarze" : "M− (My = 0) in fire")
+                                        : T(0);
         return pl ? "Krzywa " + krzywa + " ma w punkcie nr " + C(0) +
                         " wartość, która nie jest liczbą skończoną; dane przekroju lub materiałów "
                         "są poza zakresem, który analiza może policzyć."

@@ -73,4 +73,6 @@ const std::array<std::string, liczba_napisow_okien> napisy_okien = {
     "offset",
     "brak",
     "missing",
+    "linia przerywana: bez momentu My (oś obojętna obrócona)",
+    "dashed: without My (neutral axis turned)",
 };

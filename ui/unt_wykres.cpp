@@ -48,10 +48,13 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
 
 void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
 {
+    jezyk_ = jezyk;
     auto napis = [jezyk](int i) { return QString::fromStdString(napisy_okien.at(i + jezyk)); };
     act_Kontur_->setText(napis(no_menu_kontur));
     act_Raport_->setText(napis(no_menu_raport));
     act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
+    if (isVisible())
+        Odswiez(); // the line that names the dashed branches
 }
 
 void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
@@ -160,6 +163,7 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
         Rysuj_Wykres(p);
         if (stan_.pozar_obliczony)
             Rysuj_Pozar(p);
+        Rysuj_Bez_My(p);
     }
     if (stan_.pokaz_punkt)
         Rysuj_Punkt(p);
@@ -271,6 +275,34 @@ void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
     p.setBrush(Qt::black);
     Rysuj_Krzywa(p, stan_.krzywa_pozar_plus);
     Rysuj_Krzywa(p, stan_.krzywa_pozar_minus);
+}
+
+// The branches without My, dashed in the colours of their curves, where they differ from them
+// by more than prog_rysowania_My0 of the largest moment; one line at the top names them.
+void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
+{
+    if (!stan_.obliczone_My0)
+        return;
+    const bool normalne = stan_.rozne_My0;
+    const bool pozar = stan_.pozar_obliczony && stan_.rozne_pozar_My0;
+    if (normalne) {
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        Rysuj_Krzywa(p, stan_.krzywa_plus_My0);
+        Rysuj_Krzywa(p, stan_.krzywa_minus_My0);
+    }
+    if (pozar) {
+        p.setPen(QPen(QColor(255, 0, 0), 2, Qt::DashLine));
+        Rysuj_Krzywa(p, stan_.krzywa_pozar_plus_My0);
+        Rysuj_Krzywa(p, stan_.krzywa_pozar_minus_My0);
+    }
+    if (!normalne && !pozar)
+        return;
+    p.setPen(normalne ? QColor(Qt::black) : QColor(255, 0, 0));
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    p.drawText(QRect(x0 + 20, 5, std::max(szer_ - x0 - 25, 10), 20), Qt::AlignLeft | Qt::AlignTop,
+               QString::fromStdString(napisy_okien.at(no_legenda_bez_my + jezyk_)));
+    p.setBackgroundMode(Qt::TransparentMode);
 }
 
 void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)

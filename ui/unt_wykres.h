@@ -72,7 +72,10 @@ private:
     int Kolumna(double M) const;
     int Wiersz(double N) const;
 
+    void Rysuj_Bez_My(QPainter& p);
+
     const TStan& stan_;
+    int jezyk_ = 0;
     int szer_ = 0; // logical size of the picture of the last paint
     int wys_ = 0;
 };
