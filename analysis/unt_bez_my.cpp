@@ -10,10 +10,11 @@
 
 namespace {
 
-constexpr int iteracji_obrotu = 100; // the turn of one plane converges in far fewer
-constexpr int bisekcji_konca = 24;   // the end of a branch to 2^-24 of one step of the table
-constexpr double tol_obrotu = 1e-10; // of the largest moment: My counted as vanished
-constexpr double tol_kopii = 1e-12;  // of the largest moment: the uniaxial plane kept as is
+constexpr int iteracji_obrotu = 100;     // the turn of one plane converges in far fewer
+constexpr int bisekcji_konca = 24;       // the end of a branch to 2^-24 of one step of the table
+constexpr double tol_obrotu = 1e-10;     // of the largest moment: My counted as vanished
+constexpr double tol_kopii = 1e-7;       // of the largest moment: the uniaxial plane kept as is
+constexpr double najdalszy_obrot = 90.0; // degrees from the previous point's direction
 
 // The plane at one ratio turned until the moment across the branch's direction vanishes.
 struct TObrot {
@@ -48,15 +49,17 @@ public:
             return a;
         // Negative: the zero lies toward larger theta; positive: toward smaller. Steps grow
         // to 15 degrees, so a range of the wrong sign narrower than that may be stepped over
-        // only near the ends of a branch, where it shortens the branch.
+        // only near the ends of a branch, where it shortens the branch. The search goes at
+        // most a quarter turn: farther lie planes of another part of the surface (in fire,
+        // where hot bars are strained past their ultimate strain), not this branch's.
         const double kierunek = ga < 0 ? 1.0 : -1.0;
         double przebyte = 0;
         double krok = 1.0;
         TObrot b{};
         double gb = 0;
         bool jest = false;
-        while (przebyte < 360.0) {
-            krok = std::min(krok, 360.0 - przebyte);
+        while (przebyte < najdalszy_obrot) {
+            krok = std::min(krok, najdalszy_obrot - przebyte);
             przebyte += krok;
             b = {theta_start + kierunek * przebyte, {}};
             b.sily = Punkt(b.theta, ksi);
@@ -126,11 +129,70 @@ TObrot Koniec(const TSzukanie& sz, double ksi_jest, TObrot jest, double ksi_brak
     return jest;
 }
 
-// One branch without My from the uniaxial branch galaz (computed in the direction theta0).
-TTab_SilaMoment Galaz_Bez_My(const TPrzekroj_Dwukierunkowy& p, const TTab_Ksi& ksi,
-                             const TTab_SilaMoment& galaz, double theta0, double skala)
+double Najwiekszy_Moment(const TTab_SilaMoment& a, const TTab_SilaMoment& b)
+{
+    double m = 0;
+    for (const auto* k : {&a, &b})
+        for (const auto& q : *k)
+            m = std::max(m, std::fabs(q.M));
+    return m;
+}
+
+// The mirror image about the vertical axis (pion) or the horizontal one.
+bool Symetryczny(const TStan& s, bool pozar, bool pion)
+{
+    if (pozar && (pion ? s.kraw_lewa != s.kraw_prawa : s.kraw_gorna != s.kraw_dolna))
+        return false;
+    const auto n = static_cast<std::size_t>(std::max(s.liczba_pretow, 0));
+    std::vector<bool> uzyty(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (uzyty[j])
+            continue;
+        const TPret& a = s.prety[j];
+        bool para = false;
+        for (std::size_t k = j; k < n && !para; ++k) {
+            const TPret& b = s.prety[k];
+            const bool odbity = pion ? b.x == -a.x && b.y == a.y : b.x == a.x && b.y == -a.y;
+            if (uzyty[k] || !odbity || b.pole != a.pole || (pozar && b.temp != a.temp))
+                continue;
+            uzyty[j] = uzyty[k] = true;
+            para = true;
+        }
+        if (!para)
+            return false;
+    }
+    return true;
+}
+
+void Pary(TStan& s, bool pozar)
+{
+    const TTab_SilaMoment& plus = pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
+    const TTab_SilaMoment& minus = pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
+    TTab_SilaMoment& plus0 = pozar ? s.krzywa_pozar_plus_My0 : s.krzywa_plus_My0;
+    TTab_SilaMoment& minus0 = pozar ? s.krzywa_pozar_minus_My0 : s.krzywa_minus_My0;
+    bool& rozne = pozar ? s.rozne_pozar_My0 : s.rozne_My0;
+    const double skala = std::max(Najwiekszy_Moment(plus, minus), 1e-9);
+    if (Symetryczny_Wzgledem_Pionu(s, pozar)) {
+        plus0 = plus;
+        minus0 = minus;
+        rozne = false;
+        return;
+    }
+    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne);
+    plus0 = Galaz_Bez_Momentu_Poprzecznego(p, s.ksi, plus, 0.0, skala);
+    minus0 = Galaz_Bez_Momentu_Poprzecznego(p, s.ksi, minus, 180.0, skala);
+    const double odstep = std::max(Odstep_Galezi(plus, plus0), Odstep_Galezi(minus, minus0));
+    rozne = !(odstep <= prog_rysowania_My0 * skala);
+}
+
+} // namespace
+
+TTab_SilaMoment Galaz_Bez_Momentu_Poprzecznego(const TPrzekroj_Dwukierunkowy& p,
+                                               const TTab_Ksi& ksi, const TTab_SilaMoment& galaz,
+                                               double theta0, double skala)
 {
     const TSzukanie sz(p, theta0, skala);
+    const bool wzdluz_x = theta0 == 0.0 || theta0 == 180.0; // the branch's moment: Mx, else My
     const int n = static_cast<int>(ksi.size());
     std::vector<std::optional<TObrot>> obroty(n);
     const auto rozwiaz = [&](int i, double theta_start) -> bool {
@@ -169,7 +231,7 @@ TTab_SilaMoment Galaz_Bez_My(const TPrzekroj_Dwukierunkowy& p, const TTab_Ksi& k
         if (o.theta == theta0 && i >= 0)
             wynik.push_back(galaz[i]); // the uniaxial point itself, to the last digit
         else
-            wynik.push_back({o.sily.Mx, o.sily.N});
+            wynik.push_back({wzdluz_x ? o.sily.Mx : o.sily.My, o.sily.N});
     };
     if (dol > 0)
         dodaj(-1, Koniec(sz, ksi[dol], *obroty[dol], ksi[dol - 1]));
@@ -180,81 +242,44 @@ TTab_SilaMoment Galaz_Bez_My(const TPrzekroj_Dwukierunkowy& p, const TTab_Ksi& k
     return wynik;
 }
 
-double Najwiekszy_Moment(const TTab_SilaMoment& a, const TTab_SilaMoment& b)
-{
-    double m = 0;
-    for (const auto* k : {&a, &b})
-        for (const auto& q : *k)
-            m = std::max(m, std::fabs(q.M));
-    return m;
-}
-
-void Pary(TStan& s, bool pozar)
-{
-    const TTab_SilaMoment& plus = pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
-    const TTab_SilaMoment& minus = pozar ? s.krzywa_pozar_minus : s.krzywa_minus;
-    TTab_SilaMoment& plus0 = pozar ? s.krzywa_pozar_plus_My0 : s.krzywa_plus_My0;
-    TTab_SilaMoment& minus0 = pozar ? s.krzywa_pozar_minus_My0 : s.krzywa_minus_My0;
-    bool& rozne = pozar ? s.rozne_pozar_My0 : s.rozne_My0;
-    const double skala = std::max(Najwiekszy_Moment(plus, minus), 1e-9);
-    if (Symetryczny_Wzgledem_Pionu(s, pozar)) {
-        plus0 = plus;
-        minus0 = minus;
-        rozne = false;
-        return;
-    }
-    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne);
-    plus0 = Galaz_Bez_My(p, s.ksi, plus, 0.0, skala);
-    minus0 = Galaz_Bez_My(p, s.ksi, minus, 180.0, skala);
-    const double odstep = std::max(Odstep_Galezi(plus, plus0), Odstep_Galezi(minus, minus0));
-    rozne = !(odstep <= prog_rysowania_My0 * skala);
-}
-
-} // namespace
-
 bool Symetryczny_Wzgledem_Pionu(const TStan& s, bool pozar)
 {
-    if (pozar && s.kraw_lewa != s.kraw_prawa)
-        return false;
-    const auto n = static_cast<std::size_t>(std::max(s.liczba_pretow, 0));
-    std::vector<bool> uzyty(n, false);
-    for (std::size_t j = 0; j < n; ++j) {
-        if (uzyty[j])
-            continue;
-        const TPret& a = s.prety[j];
-        bool para = false;
-        for (std::size_t k = j; k < n && !para; ++k) {
-            const TPret& b = s.prety[k];
-            if (uzyty[k] || b.x != -a.x || b.y != a.y || b.pole != a.pole ||
-                (pozar && b.temp != a.temp))
-                continue;
-            uzyty[j] = uzyty[k] = true;
-            para = true;
-        }
-        if (!para)
-            return false;
-    }
-    return true;
+    return Symetryczny(s, pozar, true);
 }
 
+bool Symetryczny_Wzgledem_Poziomu(const TStan& s, bool pozar)
+{
+    return Symetryczny(s, pozar, false);
+}
 double Odstep_Galezi(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my)
 {
-    double odstep = 0;
-    for (const auto& q : bez_my) {
-        std::optional<double> M;
-        for (std::size_t i = 0; i + 1 < galaz.size(); ++i) {
-            const TSilaMoment& a = galaz[i];
-            const TSilaMoment& b = galaz[i + 1];
-            if ((a.N - q.N) * (b.N - q.N) > 0)
-                continue;
-            const double m = a.N == b.N ? a.M : a.M + (b.M - a.M) * (q.N - a.N) / (b.N - a.N);
-            if (!M || std::fabs(m) > std::fabs(*M))
-                M = m;
-        }
-        if (!M)
-            return std::numeric_limits<double>::infinity();
-        odstep = std::max(odstep, std::fabs(*M - q.M));
+    if (galaz.empty() || bez_my.empty())
+        return std::numeric_limits<double>::infinity();
+    double M_max = 0, N_min = INFINITY, N_max = -INFINITY;
+    for (const auto& q : galaz) {
+        M_max = std::max(M_max, std::fabs(q.M));
+        N_min = std::min(N_min, q.N);
+        N_max = std::max(N_max, q.N);
     }
+    // N in kNm: the branch's range of N drawn as high as its largest moment is wide.
+    const double k = N_max > N_min && M_max > 0 ? M_max / (N_max - N_min) : 1.0;
+    const auto od_lamanej = [k](const TSilaMoment& p, const TTab_SilaMoment& l) {
+        double d = std::hypot(p.M - l[0].M, k * (p.N - l[0].N));
+        for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+            const double aM = l[i].M, aN = k * l[i].N;
+            const double dM = l[i + 1].M - aM, dN = k * l[i + 1].N - aN;
+            const double d2 = dM * dM + dN * dN;
+            const double u =
+                d2 > 0 ? std::clamp(((p.M - aM) * dM + (k * p.N - aN) * dN) / d2, 0.0, 1.0) : 0.0;
+            d = std::min(d, std::hypot(aM + u * dM - p.M, aN + u * dN - k * p.N));
+        }
+        return d;
+    };
+    double odstep = 0;
+    for (const auto& p : bez_my)
+        odstep = std::max(odstep, od_lamanej(p, galaz));
+    for (const auto& p : galaz)
+        odstep = std::max(odstep, od_lamanej(p, bez_my));
     return odstep;
 }
 

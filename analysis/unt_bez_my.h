@@ -14,6 +14,8 @@
 // fire the left and right edges are both exposed or both not. Then no uniaxial plane carries
 // My, and the branches without My are the uniaxial ones themselves.
 bool Symetryczny_Wzgledem_Pionu(const TStan& s, bool pozar);
+// Likewise about the horizontal axis (bars at y and -y, the top and bottom edges).
+bool Symetryczny_Wzgledem_Poziomu(const TStan& s, bool pozar);
 
 // Fills krzywa_plus_My0 and krzywa_minus_My0 (and, with the fire curves, their fire
 // counterparts) and the flags rozne_My0, rozne_pozar_My0 of a state whose uniaxial curves
@@ -27,8 +29,21 @@ bool Symetryczny_Wzgledem_Pionu(const TStan& s, bool pozar);
 // grid limits apply to an unsymmetric section (TBlad_Analizy dwukierunkowa_siatka_za_duza).
 void Krzywe_Bez_My(TStan& s);
 
-// The largest horizontal distance (kNm) between the branch bez_my and the branch galaz at the
-// N of each point of bez_my; infinite where galaz does not reach that N.
+class TPrzekroj_Dwukierunkowy;
+
+// One branch whose planes, of the direction theta0 (0, 90, 180 or 270 degrees) at each ratio of
+// ksi, turn until the moment across that direction vanishes: My for 0 and 180 (the branch's M is
+// Mx), Mx for 90 and 270 (its M is My). galaz holds the planes of theta0 itself, (M, N) with M
+// the branch's moment; where they carry no cross moment to tol_kopii of skala (kNm, the largest
+// moment) their points are kept as they are. As Krzywe_Bez_My describes.
+TTab_SilaMoment Galaz_Bez_Momentu_Poprzecznego(const TPrzekroj_Dwukierunkowy& p,
+                                               const TTab_Ksi& ksi, const TTab_SilaMoment& galaz,
+                                               double theta0, double skala);
+
+// How far apart the branches galaz and bez_my lie on the chart (kNm): the largest distance from
+// a point of either to the other's polyline, N scaled so that galaz's range of N counts as much
+// as its largest moment (the distance in M alone where the branches run upright); infinite
+// when either is empty.
 double Odstep_Galezi(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my);
 
 // The share of the largest moment by which the branches without My must differ from the

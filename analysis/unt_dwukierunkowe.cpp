@@ -1,5 +1,7 @@
 #include "unt_dwukierunkowe.h"
 
+#include "unt_bez_my.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -190,6 +192,8 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
     // MRdx of the simplified criterion is the resistance to Mx alone: the branches without My
     // where the analysis made them (on a section mirror-symmetric about its vertical axis the
     // same planes as those at theta = 0 and 180).
+    // MRdy likewise the resistance to My alone: the planes at 90 and 270 turned until Mx
+    // vanishes, unless the section is its own mirror image about the horizontal axis.
     if (s.obliczone_My0) {
         const auto bez_my = [](const TTab_SilaMoment& k) {
             TTab_Sily_Dwukierunkowe w(k.size());
@@ -199,6 +203,25 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
         };
         osiowe_[0] = bez_my(pozar_ ? s.krzywa_pozar_plus_My0 : s.krzywa_plus_My0);
         osiowe_[2] = bez_my(pozar_ ? s.krzywa_pozar_minus_My0 : s.krzywa_minus_My0);
+        if (!Symetryczny_Wzgledem_Poziomu(s, pozar_)) {
+            TTab_SilaMoment galaz[2];
+            double skala = 1e-9;
+            for (int k = 0; k < 2; ++k)
+                for (const auto& q : osiowe_[2 * k + 1]) {
+                    galaz[k].push_back({q.My, q.N});
+                    skala = std::max(skala, std::fabs(q.My));
+                }
+            for (int k = 0; k < 2; ++k) {
+                const TTab_SilaMoment b =
+                    Galaz_Bez_Momentu_Poprzecznego(*this, s.ksi, galaz[k], 90.0 + 180.0 * k, skala);
+                TTab_Sily_Dwukierunkowe w(b.size());
+                for (std::size_t i = 0; i < b.size(); ++i) {
+                    w[i] = {b[i].N, 0.0, b[i].M};
+                    Sprawdz_Skonczone(w[i], 90.0 + 180.0 * k);
+                }
+                osiowe_[2 * k + 1] = std::move(w);
+            }
+        }
     }
 }
 

@@ -42,8 +42,9 @@ struct TKontur {
 
 // The simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1 (EN 1992-1-1 (5.39)) with MRdx
 // and MRdy from the uniaxial curves at NEd, on the side of each moment's sign; where a curve
-// crosses NEd more than once, the crossing farthest from M = 0, as the uniaxial check. MRdx
-// comes from the branches without My (unt_bez_my.h), MRdy from the planes at 90 and 270.
+// crosses NEd more than once, the crossing farthest from M = 0, as the uniaxial check. Each is
+// the resistance to its moment alone: MRdx from the branches without My (unt_bez_my.h), MRdy
+// from the planes at 90 and 270 turned likewise until Mx vanishes.
 struct TKryterium_Uproszczone {
     bool okreslone = false; // NEd within both uniaxial curves and both resistances positive
     double NRd = 0;         // kN, Ac·fcd + As·fyd of the concrete and bars that count
@@ -131,7 +132,8 @@ private:
     // bar past the end of its yield plateau may make it fall); 0 without hot bars.
     double ksi_monotoniczne_ = 0;
     double NRd_ = 0; // kN
-    // theta = 0, 90, 180, 270; at 0 and 180 the branches without My where the state has them
+    // theta = 0, 90, 180, 270; where the state has the branches without My, these at 0 and 180
+    // and at 90 and 270 the planes turned until Mx vanishes
     TTab_Sily_Dwukierunkowe osiowe_[4];
 };
 

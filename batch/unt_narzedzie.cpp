@@ -262,7 +262,7 @@ const std::vector<TOpcja> opcje = {
      "write the Mx-My contour at NEd [kN] (theta, MRdx, MRdy, 72 directions) at normal "
      "temperature and in fire instead of the table",
      1, [](TZadanie& z, const std::string& n, const std::string& t) { z.kontur = Liczba(n, t); }},
-    {"--curves-my0", nullptr, nullptr,
+    {"--curves-without-my", nullptr, nullptr,
      "write the curves without My instead of the table: each plane turned until the "
      "resultant My vanishes, the resistance to N and M alone that every check uses (the same "
      "curves on a section mirror-symmetric about its vertical axis)",
@@ -318,15 +318,15 @@ Output forms:
   csv   a header line, then one line per curve point (curve,point,M_plus_kNm,N_plus_kN,
         M_minus_kNm,N_minus_kN) or per load case; decimal points
   json  named fields, decimal points; none is null with a *_none field giving the reason
---curves-my0 writes one line per point (curve; branch; point; M; N), as csv with the header
-curve,branch,point,M_kNm,N_kN, or as json {"normal": {"plus": [{"M", "N"}...], "minus":
-[...]}, "fire": ...}.
+--curves-without-my writes one line per point (curve; branch; point; M; N), as csv with
+the header curve,branch,point,M_kNm,N_kN, or as json {"normal": {"plus": [{"M", "N"}...],
+"minus": [...]}, "fire": ...}.
 
 The check, for the normal-temperature curves and, when the burnt depth is positive, for
 the fire curves. Where the section is not mirror-symmetric about its vertical axis, the
 planes of the table's curves also carry a moment My; the check uses the curves without My
-(--curves-my0: each plane turned until the resultant My vanishes, their ends where no turn
-does), which equal the table's curves on a symmetric section:
+(--curves-without-my: each plane turned until the resultant My vanishes, ending where no
+turn does), which equal the table's curves on a symmetric section:
   MRd+ / MRd-   the moment where the branch with the top (+) or bottom (-) compressed
                 crosses N = NEd; of several crossings the one farthest from M = 0; none
                 when NEd lies outside the branch's range of N.
@@ -363,10 +363,10 @@ normal temperature and, with a positive burnt depth, in fire:
   inside        whether (MEdx, MEdy) lies in the contour at NEd (or on it).
   simplified criterion
                 (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1, MRdx and MRdy from the uniaxial
-                curves at NEd on the side of each moment's sign (MRdy from the section
-                turned by 90 degrees), a = 1.0, 1.5, 2.0 at NEd/NRd = 0.1, 0.7, 1.0,
-                linear between, NRd = Ac fcd + As fyd; reported, but the exit status
-                follows the contour.
+                curves at NEd on the side of each moment's sign (MRdx from the curves
+                without My, MRdy from the section turned by 90 degrees), a = 1.0, 1.5,
+                2.0 at NEd/NRd = 0.1, 0.7, 1.0, linear between, NRd = Ac fcd + As fyd;
+                reported, but the exit status follows the contour.
 One point solves the contour at its NEd; a file computes the N-Mx-My surface once and
 interpolates it in N (within about 1 % of the solved contour).
 
@@ -509,7 +509,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
     if (z.krzywe_My0 &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
-        throw TBlad_Opcji("--curves-my0: cannot be given together with a design point, "
+        throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
                           "--contour or --temperatures");
     return z;
 }

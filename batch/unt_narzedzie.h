@@ -42,7 +42,7 @@ struct TZadanie {
     TParametry_Pozaru pozar;
     bool parametry_pozaru = false; // --moisture, --conductivity, --fire-mesh or --fire-step
     bool temperatury = false;      // --temperatures
-    bool krzywe_My0 = false;       // --curves-my0
+    bool krzywe_My0 = false;       // --curves-without-my
     std::string mapa;              // --temperature-map
     std::string raport;            // --report
     std::string wykres;            // --plot

@@ -1,5 +1,6 @@
-// Time of one analysis of the default section: without fire, with fire, and with fire on
-// a fine grid of 500 × 1000 cells; and of the biaxial operations on the default fire section:
+// Time of one analysis of the default section (the curves without My included): without fire,
+// with fire, with fire on a fine grid of 500 × 1000 cells, and with fire on a corner column
+// (top and left edges burnt); and of the biaxial operations on the default fire section:
 // the contour at one NEd over 72 directions, and 10 000 load cases with different NEd checked
 // at normal temperature and in fire (the N-Mx-My surfaces included).
 
@@ -38,6 +39,20 @@ void BM_Oblicz_W_Pozarze(benchmark::State& st)
 void BM_Oblicz_W_Pozarze_500x1000(benchmark::State& st)
 {
     Analiza(st, true, 500, 1000);
+}
+// A corner column: top and left edges burnt 0,04 m, so the curves without My are solved
+// (on the default section, mirror-symmetric, they are copies).
+void BM_Oblicz_W_Pozarze_Naroze(benchmark::State& st)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.kraw_lewa = true;
+    w.glebokosc = 0.04;
+    TStan s;
+    Wpisz_Wejscie(s, w);
+    for (auto _ : st) {
+        TGlobal::Oblicz(s);
+        benchmark::DoNotOptimize(s.krzywa_pozar_plus_My0.data());
+    }
 }
 
 TStan Stan_Domyslny_W_Pozarze()
@@ -103,6 +118,7 @@ void BM_10000_Przypadkow_Dwukierunkowych(benchmark::State& st)
 BENCHMARK(BM_Oblicz_Bez_Pozaru)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_500x1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oblicz_W_Pozarze_Naroze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze_Fck70)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_10000_Przypadkow_Dwukierunkowych)->Unit(benchmark::kMillisecond);

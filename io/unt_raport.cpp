@@ -521,6 +521,7 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
     Sprawdzenie(u, d);
     u.Rozdzial(Tekst_Raportu(T::r_metoda, j));
     u.Akapit(Tekst_Raportu(T::metoda, j));
+    u.Akapit(Tekst_Raportu(T::opis_bez_my, j));
     u.Akapit(Tekst_Raportu(d.pozar_standardowy ? T::granice_temperatury_pozaru
                                                : T::granice_temperatury_uzytkownika,
                            j));

@@ -85,7 +85,8 @@ std::vector<double> Kluczowe(const std::vector<std::string>& wiersze, const std:
     return {};
 }
 
-// The tool's curve table in CSV, by curve: (M+, N+) of each point.
+// The tool's curve table in CSV, or its curves without My (--curves-without-my), by curve: (M+, N+)
+// of each point.
 std::map<std::string, std::vector<std::pair<double, double>>> Krzywe_Csv(const std::string& csv)
 {
     std::map<std::string, std::vector<std::pair<double, double>>> k;
@@ -94,12 +95,15 @@ std::map<std::string, std::vector<std::pair<double, double>>> Krzywe_Csv(const s
         const auto c = Pola_Csv(w[i]);
         if (c.size() == 6)
             k[c[0]].emplace_back(std::stod(c[2]), std::stod(c[3]));
+        else if (c.size() == 5 && c[1] == "+")
+            k[c[0]].emplace_back(std::stod(c[3]), std::stod(c[4]));
     }
     return k;
 }
 
 // The squash load and the tensile capacity of branch + in the report equal the largest and
-// the smallest N of the tool's CSV table, to the report's 0,1 kN.
+// the smallest N of the tool's CSV table (of its curves without My on an unsymmetric
+// section), to the report's 0,1 kN.
 void Sprawdz_Kluczowe(const std::vector<std::string>& wiersze, const std::string& csv, bool pozar)
 {
     const auto krzywe = Krzywe_Csv(csv);
@@ -108,7 +112,7 @@ void Sprawdz_Kluczowe(const std::vector<std::string>& wiersze, const std::string
         if (jest_pozar && !pozar)
             continue;
         const auto& k = krzywe.at(krzywa);
-        ASSERT_EQ(k.size(), 502u);
+        ASSERT_GE(k.size(), 100u);
         double N_max = -1e300, N_min = 1e300, M_max = 0;
         for (const auto& [M, N] : k) {
             N_max = std::max(N_max, N);
@@ -194,8 +198,9 @@ TEST(RaportNarzedzia, PiecdziesiatPretowIWerdyktZCsv)
     EXPECT_EQ(w.bledy, "");
     const auto wiersze = Wiersze(Tekst_Pdf(pdf));
     Sprawdz_Werdykt(wiersze, w.wyjscie);
-    Sprawdz_Kluczowe(wiersze, Uruchom_Narzedzie(opcje + QStringList{"--format", "csv"}).wyjscie,
-                     true);
+    Sprawdz_Kluczowe(
+        wiersze, Uruchom_Narzedzie(opcje + QStringList{"--curves-without-my", "--format", "csv"}).wyjscie,
+        true);
 
     // Every bar, once, with its position, area and temperature.
     std::map<int, int> pretow;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestWykres : public QObject {
@@ -43,6 +44,42 @@ private Q_SLOTS:
         stan.skok_M = 100;
         stan.skok_N = 1000;
         okno = std::make_unique<Tfrm_Wykres>(nullptr, stan);
+    }
+
+    // A corner column (top and left burnt): the fire curves without My differ, and the chart
+    // draws them dashed in red beside the solid ones, with their line of legend at the top;
+    // on the default section (symmetric) nothing is added.
+    void krzywe_bez_my_przerywane()
+    {
+        Oblicz(0.03);
+        QVERIFY(!stan.rozne_My0 && !stan.rozne_pozar_My0);
+        TWejscie w = Wejscie_Domyslne();
+        w.glebokosc = 0.04;
+        w.kraw_lewa = true;
+        QVERIFY(Wpisz_Wejscie(stan, w));
+        TGlobal::Oblicz(stan);
+        QVERIFY(stan.rozne_pozar_My0);
+        QVERIFY(!stan.rozne_My0);
+        okno->Odswiez();
+        // Points of the dashed branches lie on red pixels (a dash or the legend's text aside,
+        // most of them), where no solid curve runs.
+        int na_czerwonym = 0, punktow = 0;
+        for (const auto* k : {&stan.krzywa_pozar_plus_My0, &stan.krzywa_pozar_minus_My0})
+            for (std::size_t i = 0; i < k->size(); i += 3) {
+                const int x =
+                    okno->x0 + static_cast<int>(std::nearbyint(okno->skala_M * (*k)[i].M));
+                const int y =
+                    static_cast<int>(std::nearbyint(Obraz().height() - okno->skala_N * (*k)[i].N)) -
+                    okno->y0;
+                bool jest = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        jest = jest || Obraz().pixel(x + dx, y + dy) == qRgb(255, 0, 0);
+                na_czerwonym += jest ? 1 : 0;
+                ++punktow;
+            }
+        QVERIFY2(na_czerwonym * 2 > punktow,
+                 qPrintable(QStringLiteral("%1 of %2").arg(na_czerwonym).arg(punktow)));
     }
 
     void okno_przy_starcie()
