@@ -226,7 +226,7 @@ TTab_SilaMoment Galaz_Bez_Momentu_Poprzecznego(const TPrzekroj_Dwukierunkowy& p,
         ++gora;
 
     TTab_SilaMoment wynik;
-    wynik.reserve(static_cast<std::size_t>(gora - dol + 3));
+    wynik.reserve(static_cast<std::size_t>(gora - dol) + 3);
     const auto dodaj = [&](int i, const TObrot& o) {
         if (o.theta == theta0 && i >= 0)
             wynik.push_back(galaz[i]); // the uniaxial point itself, to the last digit

@@ -537,9 +537,14 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
         for (const auto& g : galezie)
             for (std::size_t i = 0; i < g.punkty->size(); ++i) {
                 const TSilaMoment& p = (*g.punkty)[i];
-                t += std::string(g.krzywa) + sep + g.galaz + sep + std::to_string(i + 1) + sep +
-                     (csv ? Kropka(p.M) : Przecinek(p.M)) + sep +
-                     (csv ? Kropka(p.N) : Przecinek(p.N)) + n;
+                for (const std::string& pole :
+                     {std::string(g.krzywa), std::string(g.galaz), std::to_string(i + 1),
+                      csv ? Kropka(p.M) : Przecinek(p.M)}) {
+                    t += pole;
+                    t += sep;
+                }
+                t += csv ? Kropka(p.N) : Przecinek(p.N);
+                t += n;
             }
         return t;
     }

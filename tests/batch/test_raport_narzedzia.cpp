@@ -199,7 +199,8 @@ TEST(RaportNarzedzia, PiecdziesiatPretowIWerdyktZCsv)
     const auto wiersze = Wiersze(Tekst_Pdf(pdf));
     Sprawdz_Werdykt(wiersze, w.wyjscie);
     Sprawdz_Kluczowe(
-        wiersze, Uruchom_Narzedzie(opcje + QStringList{"--curves-without-my", "--format", "csv"}).wyjscie,
+        wiersze,
+        Uruchom_Narzedzie(opcje + QStringList{"--curves-without-my", "--format", "csv"}).wyjscie,
         true);
 
     // Every bar, once, with its position, area and temperature.
