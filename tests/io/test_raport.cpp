@@ -105,6 +105,27 @@ TKrzywe_Narzedzia Krzywe_Narzedzia(const QStringList& opcje)
     return k;
 }
 
+// The tool's curves without My (--curves-without-my, "curve; branch; point; M; N" lines): the
+// curves whose key figures the report gives.
+TKrzywe_Narzedzia Krzywe_Bez_My_Narzedzia(const QStringList& opcje)
+{
+    const QString tabela =
+        Uruchom(QStringLiteral(TARLUN_BATCH), opcje + QStringList{"--curves-without-my"});
+    TKrzywe_Narzedzia k;
+    for (const QString& l : tabela.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList c = l.trimmed().split(QStringLiteral("; "));
+        EXPECT_EQ(c.size(), 5) << l.toStdString();
+        if (c.size() != 5)
+            continue;
+        const TSilaMoment p{*Tekst_Na_Liczbe(c[3].toStdString()),
+                            *Tekst_Na_Liczbe(c[4].toStdString())};
+        const bool pozar = c[0] == QStringLiteral("fire");
+        const bool plus = c[1] == QStringLiteral("+");
+        (pozar ? (plus ? k.pozar_plus : k.pozar_minus) : (plus ? k.plus : k.minus)).push_back(p);
+    }
+    return k;
+}
+
 // The key figures of a branch as the report defines them, computed here on their own.
 struct TOczekiwane {
     double sciskanie, rozciaganie, M, N_przy_M, M_przy_N0;
@@ -209,9 +230,11 @@ TEST_F(Raport, PiecdziesiatPretowWszystkieWypisane)
         EXPECT_TRUE(wiersz.match(tekst).hasMatch()) << "bar " << i + 1;
     }
 
-    const TKrzywe_Narzedzia k = Krzywe_Narzedzia(opcje);
-    ASSERT_EQ(k.plus.size(), 502u);
-    ASSERT_EQ(k.pozar_plus.size(), 502u);
+    // Unequal bars left and right, the left edge burnt: the figures are those of the curves
+    // without My.
+    const TKrzywe_Narzedzia k = Krzywe_Bez_My_Narzedzia(opcje);
+    ASSERT_GT(k.plus.size(), 100u);
+    ASSERT_GT(k.pozar_plus.size(), 100u);
     Sprawdz_Wartosci(tekst, QStringLiteral("normal temperature, branch +"), k.plus);
     Sprawdz_Wartosci(tekst, QStringLiteral("normal temperature, branch −"), k.minus);
     Sprawdz_Wartosci(tekst, QStringLiteral("fire, branch +"), k.pozar_plus);
