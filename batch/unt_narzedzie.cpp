@@ -1,5 +1,6 @@
 #include "unt_narzedzie.h"
 
+#include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_liczby.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -466,7 +468,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     if (!z.plik.empty() && czytaj_plik) {
         const bool tekstowy =
             z.forma_pliku.empty() ? Konczy_Sie_Txt(z.plik) : z.forma_pliku == "text";
-        const QByteArray zawartosc = Czytaj_Plik(QString::fromStdString(z.plik));
+        const QByteArray zawartosc = Czytaj_Plik(Nazwa_Pliku_Opcji(z.plik));
         z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
                                     !tekstowy, z.wejscie);
     }
@@ -662,27 +664,101 @@ TSprawdzenie_Obszaru Sprawdzenie_Raportu(const TOcena& o, int jezyk)
     return r;
 }
 
+// The ending of a file name, in lower case: what follows the last dot of its last part.
+std::string Koncowka(const std::string& nazwa)
+{
+    const auto ukosnik = nazwa.rfind('/');
+    const auto kropka = nazwa.rfind('.');
+    if (kropka == std::string::npos || (ukosnik != std::string::npos && kropka < ukosnik))
+        return {};
+    std::string k = nazwa.substr(kropka + 1);
+    for (char& c : k)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+// The endings that name a form; a name with one of them must be of that form.
+const std::array<const char*, 18> znane_koncowki = {
+    "pdf", "png", "svg", "jpg", "jpeg", "gif", "bmp", "tif", "tiff",
+    "webp", "ps", "eps", "csv", "json", "txt", "xml", "html", "htm"};
+
+// Refuses a name whose ending names another form than those allowed.
+void Sprawdz_Koncowke(const char* opcja, const std::string& nazwa,
+                      std::initializer_list<const char*> dozwolone, const char* forma)
+{
+    const std::string k = Koncowka(nazwa);
+    if (std::none_of(znane_koncowki.begin(), znane_koncowki.end(),
+                     [&](const char* z) { return k == z; }) ||
+        std::any_of(dozwolone.begin(), dozwolone.end(), [&](const char* z) { return k == z; }))
+        return;
+    throw TBlad_Opcji(std::string(opcja) + " " + Cytat(nazwa) + ": the name ends in ." + k +
+                      ", but " + forma);
+}
+
+// The outputs of the task, checked before any work: each with an ending that fits its
+// form, at most one on standard output, no two of them one file, none of them an input.
+void Sprawdz_Wyjscia(const TZadanie& z)
+{
+    struct TWyjscie {
+        const char* opcja;
+        const std::string& nazwa;
+    };
+    const std::array<TWyjscie, 4> wyjscia = {
+        {{"-o", z.wyjscie}, {"--report", z.raport}, {"--plot", z.wykres}, {"--temperature-map", z.mapa}}};
+    // The text goes to standard output unless -o names a file.
+    const char* na_standardowym = z.wyjscie.empty() || z.wyjscie == "-" ? "the text" : nullptr;
+    for (const TWyjscie& w : wyjscia) {
+        if (w.nazwa != "-" || w.opcja[1] == 'o')
+            continue;
+        if (na_standardowym)
+            throw TBlad_Opcji(std::string(w.opcja) + " -: standard output already carries " +
+                              na_standardowym + "; give a file name to one of them");
+        na_standardowym = w.opcja;
+    }
+    for (std::size_t i = 0; i < wyjscia.size(); ++i) {
+        const std::string& a = wyjscia[i].nazwa;
+        if (a.empty() || a == "-")
+            continue;
+        for (const std::string& wejscie : {z.plik, z.punkty})
+            if (!wejscie.empty() &&
+                Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(wejscie)))
+                throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) +
+                                  ": is the input file " + Cytat(wejscie) +
+                                  "; refusing to overwrite it");
+        for (std::size_t j = i + 1; j < wyjscia.size(); ++j) {
+            const std::string& b = wyjscia[j].nazwa;
+            if (!b.empty() && b != "-" &&
+                Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(b)))
+                throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) + " and " +
+                                  wyjscia[j].opcja + " " + Cytat(b) +
+                                  ": are the same file; each output needs its own");
+        }
+    }
+    if (z.forma == TForma::json)
+        Sprawdz_Koncowke("-o", z.wyjscie, {"json", "txt"}, "the output is JSON");
+    else if (z.forma == TForma::csv)
+        Sprawdz_Koncowke("-o", z.wyjscie, {"csv", "txt"}, "the output is CSV");
+    else
+        Sprawdz_Koncowke("-o", z.wyjscie, {"txt", "csv"}, "the output is text");
+    Sprawdz_Koncowke("--report", z.raport, {"pdf"}, "the report is PDF");
+    Sprawdz_Koncowke("--temperature-map", z.mapa, {"png"}, "the map is PNG");
+    if (!z.wykres.empty() && Koncowka(z.wykres) != "png" && Koncowka(z.wykres) != "svg")
+        throw TBlad_Opcji("--plot " + Cytat(z.wykres) +
+                          ": the chart's form comes from the name, which must end in .png or .svg");
+}
+
 } // namespace
+
+QString Nazwa_Pliku_Opcji(const std::string& nazwa)
+{
+    return Nazwa_Z_Bajtow(QByteArray::fromStdString(nazwa));
+}
 
 TWynik_Narzedzia Wykonaj(const TZadanie& z)
 {
     if (z.wersja)
-        return {Wersja(), 0};
-    if (!z.wyjscie.empty() && z.wyjscie != "-") {
-        const QString wyjscie = QString::fromStdString(z.wyjscie);
-        for (const std::string& wejscie : {z.plik, z.punkty})
-            if (!wejscie.empty() && Ten_Sam_Plik(wyjscie, QString::fromStdString(wejscie)))
-                throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
-                                  "; refusing to overwrite it");
-    }
-    for (const std::string& rysunek : {z.raport, z.wykres, z.mapa})
-        for (const std::string& wejscie : {z.plik, z.punkty})
-            if (!rysunek.empty() && !wejscie.empty() &&
-                Ten_Sam_Plik(QString::fromStdString(rysunek), QString::fromStdString(wejscie)))
-                throw TBlad_Opcji(std::string(rysunek)
-                                      .append(": is the input file ")
-                                      .append(wejscie)
-                                      .append("; refusing to overwrite it"));
+        return {Wersja(), 0, {}};
+    Sprawdz_Wyjscia(z);
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;
@@ -698,7 +774,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
     if (!z.punkty.empty()) {
         const std::string t =
-            Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow).toStdString();
+            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
         if (Przypadki_Dwukierunkowe(t)) {
             dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
         } else {
@@ -758,18 +834,20 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
 
-    // The files drawn, each replaced whole, after everything else has succeeded.
+    // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {
-        const QImage mapa = Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy);
-        if (!Zapisz_Mape_PNG(mapa, QString::fromStdString(z.mapa)))
-            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot write " + z.mapa);
+        const QByteArray mapa = Mapa_PNG(Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy));
+        if (mapa.isEmpty())
+            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot draw " + z.mapa);
+        w.pliki.emplace_back(z.mapa, mapa);
     }
     if (!z.wykres.empty()) {
         TDane_Wykresu d;
         d.jezyk = z.jezyk;
         for (const auto& p : przypadki)
             d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
-        Zapisz_Wykres(QString::fromStdString(z.wykres), s, d);
+        w.pliki.emplace_back(z.wykres, Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d)
+                                                                   : Wykres_PNG(s, d));
     }
     if (!z.raport.empty()) {
         TDane_Raportu d;
@@ -789,7 +867,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         }
         if (pole)
             d.pozar_standardowy = Pozar_Raportu(parametry, *pole);
-        Zapisz_Raport(QString::fromStdString(z.raport), s, d);
+        w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
     }
     return w;
 }

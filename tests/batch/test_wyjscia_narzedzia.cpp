@@ -1,0 +1,259 @@
+// The tool's outputs on hostile targets: devices, pipes, links, read-only and another
+// user's files, outputs that are one file, failed runs, standard output and endings.
+
+#include "narzedzie_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+struct TKatalog {
+    QTemporaryDir katalog;
+    QString Sciezka(const char* nazwa) const { return katalog.filePath(QString::fromUtf8(nazwa)); }
+    QString Plik(const char* nazwa, const QByteArray& tresc) const
+    {
+        QFile f(Sciezka(nazwa));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return f.fileName();
+    }
+};
+
+QByteArray Tresc(const QString& nazwa)
+{
+    QFile f(nazwa);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+struct stat Stan(const QString& nazwa)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(nazwa).constData(), &st), 0) << nazwa.toStdString();
+    return st;
+}
+
+// A character device like /dev/null (1, 3) or /dev/full (1, 7): a private copy as root, else
+// the system's own, which another user cannot replace anyway.
+QString Urzadzenie(const TKatalog& k, const char* nazwa, unsigned numer)
+{
+    const QString n = k.Sciezka(nazwa);
+    if (::mknod(QFile::encodeName(n).constData(), S_IFCHR | 0666, makedev(1, numer)) == 0)
+        return n;
+    return numer == 3 ? QStringLiteral("/dev/null") : QStringLiteral("/dev/full");
+}
+
+// Each drawn output and the file it is written into.
+struct TWyjscie {
+    const char* nazwa;
+    QStringList opcje; // the options before the output's own
+    const char* opcja;
+    const char* plik; // a name with the right ending
+    QByteArray poczatek;
+};
+
+const std::array<TWyjscie, 4> wyjscia = {{
+    {"raport", {}, "--report", "r.pdf", "%PDF-"},
+    {"wykres", {}, "--plot", "w.svg", "<?xml"},
+    {"mapa", {"--fire-minutes", "30"}, "--temperature-map", "m.png", "\x89PNG"},
+    {"tekst", {}, "-o", "t.txt", "   0,000; -1044,000"},
+}};
+
+} // namespace
+
+// A device, a pipe and a link to a device elsewhere are written into, never replaced.
+TEST(WyjsciaNarzedzia, UrzadzeniaPotokiIDowiazaniaSaZapisywane)
+{
+    for (const TWyjscie& w : wyjscia) {
+        SCOPED_TRACE(w.nazwa);
+        TKatalog k;
+        TKatalog inny;
+        const QString urzadzenie = Urzadzenie(inny, "n.pdf", 3);
+        const QString nazwa = k.Sciezka(w.plik);
+        ASSERT_TRUE(QFile::link(urzadzenie, nazwa));
+        TWynik r = Uruchom_Narzedzie(QStringList(w.opcje) << w.opcja << nazwa);
+        EXPECT_EQ(r.status, 0) << r.bledy;
+        EXPECT_TRUE(S_ISLNK(Stan(nazwa).st_mode));
+        EXPECT_TRUE(S_ISCHR(Stan(urzadzenie).st_mode));
+
+        const QString potok = inny.Sciezka(w.plik);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+        // The reading end opened first without waiting, so that the tool's write does not
+        // block: the pipe's buffer made large enough for the whole output.
+        const int fd = ::open(QFile::encodeName(potok).constData(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+        r = Uruchom_Narzedzie(QStringList(w.opcje) << w.opcja << potok);
+        std::array<char, 32> bufor{};
+        const auto ile = ::read(fd, bufor.data(), bufor.size());
+        ::close(fd);
+        EXPECT_EQ(r.status, 0) << r.bledy;
+        EXPECT_TRUE(QByteArray(bufor.data(), ile > 0 ? ile : 0).startsWith(w.poczatek));
+        EXPECT_TRUE(S_ISFIFO(Stan(potok).st_mode));
+    }
+}
+
+// A regular file replaced keeps its mode and its owner; a file of two names is written in
+// place, so that both show the new contents.
+TEST(WyjsciaNarzedzia, ZastapionyPlikZachowujeTrybWlascicielaIDowiazaniaTwarde)
+{
+    for (const TWyjscie& w : wyjscia) {
+        SCOPED_TRACE(w.nazwa);
+        TKatalog k;
+        const QString plik = k.Plik(w.plik, "stary");
+        ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0444), 0);
+        // Another owner can be given only as root; then the owner must stay.
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(plik).constData(), 1234, 5678), 0);
+        }
+        const struct stat przed = Stan(plik);
+        TWynik r = Uruchom_Narzedzie(QStringList(w.opcje) << w.opcja << plik);
+        ASSERT_EQ(r.status, 0) << r.bledy;
+        const struct stat po = Stan(plik);
+        EXPECT_TRUE(Tresc(plik).startsWith(w.poczatek));
+        EXPECT_EQ(po.st_mode & 07777, 0444u);
+        EXPECT_EQ(po.st_uid, przed.st_uid);
+        EXPECT_EQ(po.st_gid, przed.st_gid);
+        if (root) {
+            EXPECT_EQ(po.st_uid, 1234u);
+        }
+
+        const QString twardy = k.Sciezka("twardy");
+        ASSERT_EQ(::link(QFile::encodeName(plik).constData(), QFile::encodeName(twardy).constData()),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0644), 0);
+        QFile(plik).open(QIODevice::WriteOnly);
+        r = Uruchom_Narzedzie(QStringList(w.opcje) << w.opcja << plik);
+        ASSERT_EQ(r.status, 0) << r.bledy;
+        EXPECT_TRUE(Tresc(twardy).startsWith(w.poczatek));
+        EXPECT_EQ(Tresc(twardy), Tresc(plik));
+        EXPECT_EQ(Stan(twardy).st_ino, Stan(plik).st_ino);
+        EXPECT_EQ(Stan(plik).st_nlink, 2u);
+        // Nothing is left beside the targets.
+        EXPECT_EQ(QDir(k.katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+// Two outputs that are one file, however spelt or linked, are refused before anything is
+// written; so is an output that is an input.
+TEST(WyjsciaNarzedzia, DwaWyjsciaJednymPlikiemSaOdrzucane)
+{
+    TKatalog k;
+    const QString dir = k.katalog.path();
+    QFile::link(k.Sciezka("b.png"), k.Sciezka("a.png"));
+    k.Plik("h1.png", "stary");
+    ASSERT_EQ(::link(QFile::encodeName(k.Sciezka("h1.png")).constData(),
+                     QFile::encodeName(k.Sciezka("h2.png")).constData()),
+              0);
+    const QStringList pozar = {"--fire-minutes", "30"};
+    const std::array<QStringList, 6> przypadki = {{
+        {"--report", dir + "/wynik", "-o", dir + "/wynik"},
+        {"--report", dir + "/wynik", "-o", dir + "/./wynik"},
+        {"--report", dir + "/wynik", "-o", dir + "/../" + QDir(dir).dirName() + "/wynik"},
+        QStringList(pozar) << "--plot" << dir + "/a.png" << "--temperature-map" << dir + "/b.png",
+        QStringList(pozar) << "--plot" << dir + "/h1.png" << "--temperature-map"
+                           << dir + "/h2.png",
+        {"--plot", dir + "/x.png", "--report", dir + "/x.png"},
+    }};
+    for (const QStringList& a : przypadki) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        const TWynik r = Uruchom_Narzedzie(a);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.wyjscie.empty());
+        EXPECT_EQ(std::count(r.bledy.begin(), r.bledy.end(), '\n'), 1) << r.bledy;
+    }
+    EXPECT_EQ(Tresc(k.Sciezka("h1.png")), QByteArray("stary"));
+    for (const char* n : {"wynik", "b.png", "x.png"})
+        EXPECT_FALSE(QFileInfo::exists(k.Sciezka(n))) << n;
+    const TWynik r = Uruchom_Narzedzie({"--report", dir + "/wynik", "-o", dir + "/wynik"});
+    EXPECT_NE(r.bledy.find("are the same file"), std::string::npos) << r.bledy;
+}
+
+// A run that fails writes none of its outputs and replaces no older one.
+TEST(WyjsciaNarzedzia, NieudanyPrzebiegNieZapisujeNic)
+{
+    TKatalog k;
+    const QString raport = k.Plik("r.pdf", "stary raport");
+    const QString mapa = k.Plik("m.png", "stara mapa");
+    const QString pelne = Urzadzenie(k, "full", 7);
+    const TWynik r = Uruchom_Narzedzie({"--fire-minutes", "30", "--report", raport,
+                                        "--temperature-map", mapa, "--plot", k.Sciezka("w.svg"),
+                                        "-o", pelne});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.bledy.find("No space left on device"), std::string::npos) << r.bledy;
+    EXPECT_EQ(Tresc(raport), QByteArray("stary raport"));
+    EXPECT_EQ(Tresc(mapa), QByteArray("stara mapa"));
+    EXPECT_FALSE(QFileInfo::exists(k.Sciezka("w.svg")));
+    // A load case that does not read.
+    const QString przypadki = k.Plik("p.csv", "1;2\n3;x\n");
+    EXPECT_EQ(Uruchom_Narzedzie({"--design-points", przypadki, "--report", raport}).status, 2);
+    EXPECT_EQ(Tresc(raport), QByteArray("stary raport"));
+    EXPECT_EQ(QDir(k.katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// "-" is standard output for the report as for -o, never a file named "-"; standard output
+// carries one output only.
+TEST(WyjsciaNarzedzia, KreskaToWyjscieStandardowe)
+{
+    TKatalog k;
+    const QString tekst = k.Sciezka("t.txt");
+    QProcess p;
+    p.setWorkingDirectory(k.katalog.path());
+    p.start(QStringLiteral(TARLUN_BATCH), {"--report", "-", "-o", tekst});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().startsWith("%PDF-"));
+    EXPECT_TRUE(Tresc(tekst).startsWith("   0,000; -1044,000"));
+    EXPECT_FALSE(QFileInfo::exists(k.Sciezka("-")));
+
+    for (const QStringList& a : {QStringList{"--report", "-"}, QStringList{"--report", "-", "-o", "-"},
+                                 QStringList{"--plot", "-", "-o", tekst}}) {
+        p.start(QStringLiteral(TARLUN_BATCH), a);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 2) << a.join(' ').toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(k.Sciezka("-")));
+}
+
+// A name whose ending names another form is refused, and nothing is written.
+TEST(WyjsciaNarzedzia, KoncowkaSprzecznaZFormaJestOdrzucana)
+{
+    TKatalog k;
+    const std::array<std::pair<QStringList, const char*>, 7> przypadki = {{
+        {{"--fire-minutes", "30", "--temperature-map", k.Sciezka("m.svg")}, "the map is PNG"},
+        {{"--report", k.Sciezka("r.svg")}, "the report is PDF"},
+        {{"--report", k.Sciezka("r.PNG")}, "the report is PDF"},
+        {{"-o", k.Sciezka("t.pdf")}, "the output is text"},
+        {{"--format", "json", "-o", k.Sciezka("t.csv")}, "the output is JSON"},
+        {{"--format", "csv", "-o", k.Sciezka("t.json")}, "the output is CSV"},
+        {{"--plot", k.Sciezka("w.pdf")}, "must end in .png or .svg"},
+    }};
+    for (const auto& [a, fragment] : przypadki) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        const TWynik r = Uruchom_Narzedzie(a);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.bledy.find(fragment), std::string::npos) << r.bledy;
+    }
+    EXPECT_TRUE(QDir(k.katalog.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // Endings that fit, or name no form, are taken.
+    for (const QStringList& a :
+         {QStringList{"--report", k.Sciezka("r.Pdf")}, QStringList{"--report", k.Sciezka("r.2026")},
+          QStringList{"--format", "json", "-o", k.Sciezka("t.json")}}) {
+        const TWynik r = Uruchom_Narzedzie(a);
+        EXPECT_EQ(r.status, 0) << r.bledy;
+    }
+}
