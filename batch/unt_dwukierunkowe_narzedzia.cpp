@@ -185,8 +185,12 @@ std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::
         const bool pierwsza_linia = pierwszy;
         pierwszy = false;
         if (Liczb_W_Wierszu(linia) != 3) {
-            if (pierwsza_linia)
-                return; // a header
+            // A header holds no number at all: a mistyped case is refused.
+            const auto p = Pola(linia);
+            if (pierwsza_linia && std::none_of(p.begin(), p.end(), [](const std::string& t) {
+                    return Liczba(t).has_value();
+                }))
+                return;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
         const auto p = Pola(linia);

@@ -363,8 +363,8 @@ interpolates it in N (within about 1 % of the solved contour).
 
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
-semicolons (use semicolons with decimal commas); a first line that is not numbers is a
-header; empty lines are skipped. The first line with numbers decides the form: three
+semicolons (use semicolons with decimal commas); a first line of which no field is a
+number is a header; empty lines are skipped; a file with no case is refused. The first line with numbers decides the form: three
 numbers (three fields that all read as numbers, or four fields) make the file biaxial,
 two uniaxial; a line of the other form is refused. One line of output per case.
 
@@ -782,6 +782,9 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
             przypadki = Czytaj_Przypadki(t);
         }
     }
+    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty())
+        throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
+                          ": the file holds no load case; nothing would be checked");
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
     if (z.punkt_dwukierunkowy)
