@@ -92,6 +92,8 @@ int main(int argc, char** argv)
         Blad(Opis_Bledu(e, jezyk_angielski));
         return 2;
     }
+    for (const std::string& u : wynik.uwagi)
+        Blad(u);
     if (!Wypisz(standardowe)) {
         Blad(std::string("cannot write standard output: ") +
              std::strerror(errno != 0 ? errno : EIO));

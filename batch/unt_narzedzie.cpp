@@ -239,9 +239,11 @@ const std::vector<TOpcja> opcje = {
      Wilgotnosc},
     {"--conductivity", nullptr, "lower|upper",
      "limit of the concrete's thermal conductivity (default lower)", 1, Przewodnosc_Opcja},
-    {"--fire-mesh", nullptr, "M", "largest mesh size of the temperature field [m] (default 0.005)",
-     1, Parametr_Pozaru<&TParametry_Pozaru::oczko>},
-    {"--fire-step", nullptr, "S", "largest time step of the temperature field [s] (default 10)", 1,
+    {"--fire-mesh", nullptr, "M",
+     "largest mesh size of the temperature field [m], at most the default 0.005", 1,
+     Parametr_Pozaru<&TParametry_Pozaru::oczko>},
+    {"--fire-step", nullptr, "S",
+     "largest time step of the temperature field [s], at most the default 10", 1,
      Parametr_Pozaru<&TParametry_Pozaru::krok>},
     {"--temperatures", nullptr, nullptr,
      "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
@@ -333,8 +335,10 @@ the fire curves:
                 enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
 
 Standard fire (--fire-minutes T): the transient temperature field of the rectangle under
-the standard fire curve on the exposed edges (moisture and conductivity as chosen, mesh
-and step refined until halving them changes no result that counts). The burnt depth is
+the standard fire curve on the exposed edges (moisture and conductivity as chosen; a mesh
+of 0.005 m and a step of 10 s unless finer ones are given: halving both moved no bar by
+more than 2 % or 5 C and no isotherm depth by 0.5 mm on sections of 0.25 to 0.6 m from
+R60 to R240, and no coarser ones are accepted). The burnt depth is
 the largest depth of the 500 C isotherm along the normal at the middle of an exposed edge,
 rounded up to the next mm (corners are hotter than mid-edges: the reduced-section method's
 usual simplification); each bar takes the field's temperature at its centre, to the
@@ -579,6 +583,10 @@ namespace {
 // readable form.
 std::string Dokladnie(double v, TForma forma)
 {
+    if (!std::isfinite(v))
+        throw TBlad("a value to be written is not a finite number");
+    if (v == 0)
+        v = 0; // never -0
     std::array<char, 64> b{};
     const auto [koniec, blad] = std::to_chars(b.data(), b.data() + b.size(), v);
     std::string t(b.data(), koniec);
@@ -757,7 +765,7 @@ QString Nazwa_Pliku_Opcji(const std::string& nazwa)
 TWynik_Narzedzia Wykonaj(const TZadanie& z)
 {
     if (z.wersja)
-        return {Wersja(), 0, {}};
+        return {Wersja(), 0, {}, {}};
     Sprawdz_Wyjscia(z);
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
@@ -782,6 +790,21 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
             przypadki = Czytaj_Przypadki(t);
         }
     }
+    // Names that cannot be written as they are, made valid; said once, with their number.
+    std::size_t poprawione = 0;
+    std::string pierwsza;
+    auto popraw = [&](std::string& nazwa) {
+        std::string n = Tekst_Do_Zapisu(nazwa);
+        if (n == nazwa)
+            return;
+        if (poprawione++ == 0)
+            pierwsza = nazwa;
+        nazwa = std::move(n);
+    };
+    for (auto& p : przypadki)
+        popraw(p.nazwa);
+    for (auto& p : dwukierunkowe)
+        popraw(p.nazwa);
     if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty())
         throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
                           ": the file holds no load case; nothing would be checked");
@@ -804,11 +827,18 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         throw TBlad_Opcji("--report and --plot show the N-M curves and their points; they "
                           "cannot be given with biaxial design points");
     TStan s;
+    TWynik_Narzedzia w;
+    if (poprawione > 0)
+        w.uwagi.push_back(
+            "note: " + std::to_string(poprawione) + " load-case name" +
+            (poprawione > 1 ? "s" : "") +
+            " held control characters or bytes that are not UTF-8 text, written as U+FFFD (the "
+            "first: " +
+            Cytat(pierwsza) + ")");
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
                             {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
     TGlobal::Oblicz(s);
-    TWynik_Narzedzia w;
     std::vector<TWynik_Przypadku> wyniki;
     if (!przypadki.empty()) {
         const TObszary obszary(s);

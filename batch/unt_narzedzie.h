@@ -90,6 +90,8 @@ struct TWynik_Narzedzia {
     // The drawn files (report, chart, map): the name as given ("-" for standard output) and
     // the bytes; the caller writes them with the text, all together.
     std::vector<std::pair<std::string, QByteArray>> pliki;
+    // Notes for standard error on a run that succeeds (names made valid).
+    std::vector<std::string> uwagi;
 };
 // A file name of the options as a QString that gives back its bytes (see Nazwa_Z_Bajtow).
 QString Nazwa_Pliku_Opcji(const std::string& nazwa);

@@ -153,6 +153,26 @@ std::string Bez_Sterujacych(const std::string& tekst)
     return Bezpieczny(tekst, false, std::string::npos);
 }
 
+std::string Tekst_Do_Zapisu(const std::string& tekst)
+{
+    constexpr const char* zastepczy = "\xEF\xBF\xBD"; // U+FFFD
+    std::string w;
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        char32_t kod = 0;
+        const std::size_t n = Sekwencja_Utf8(tekst, i, kod);
+        if (n == 0 || kod < 0x20 || (kod >= 0x7F && kod < 0xA0) || kod == 0xFFFE ||
+            kod == 0xFFFF) {
+            w += zastepczy;
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        w.append(tekst, i, n);
+        i += n;
+    }
+    return w;
+}
+
 std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
 {
     const auto it = wielkosci.find(klucz);

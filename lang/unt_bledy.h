@@ -28,3 +28,7 @@ std::string Cytat(const std::string& tekst);
 // A whole message made safe for a terminal: control characters and bytes that are not UTF-8
 // text escaped as in Cytat, nothing quoted or cut.
 std::string Bez_Sterujacych(const std::string& tekst);
+// A name from a file made writable in every output form: each byte that is not UTF-8 text,
+// each control character (C0, DEL, C1) and each non-character U+FFFE, U+FFFF replaced by
+// U+FFFD. The caller says so when the name changed.
+std::string Tekst_Do_Zapisu(const std::string& tekst);

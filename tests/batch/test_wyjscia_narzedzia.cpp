@@ -1,22 +1,32 @@
 // The tool's outputs on hostile targets: devices, pipes, links, read-only and another
-// user's files, outputs that are one file, failed runs, standard output and endings.
+// user's files, outputs that are one file, failed runs, standard output and endings; outputs
+// that are always valid, error lines that quote what comes from a file, and file names that
+// are not UTF-8.
 
 #include "narzedzie_testowe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -256,4 +266,161 @@ TEST(WyjsciaNarzedzia, KoncowkaSprzecznaZFormaJestOdrzucana)
         const TWynik r = Uruchom_Narzedzie(a);
         EXPECT_EQ(r.status, 0) << r.bledy;
     }
+}
+
+namespace {
+
+// The tool run with arguments passed as bytes, as a shell passes them (QProcess would encode
+// them as UTF-8 text).
+TWynik Uruchom_Bajty(const std::vector<std::string>& argumenty, const QString& katalog)
+{
+    const QString wyjscie = katalog + QStringLiteral("/.wyjscie");
+    const QString bledy = katalog + QStringLiteral("/.bledy");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        std::string program = TARLUN_BATCH;
+        argv.push_back(program.data());
+        std::vector<std::string> kopie = argumenty;
+        for (std::string& a : kopie)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int o = ::open(QFile::encodeName(wyjscie).constData(), O_WRONLY | O_CREAT, 0600);
+        const int e = ::open(QFile::encodeName(bledy).constData(), O_WRONLY | O_CREAT, 0600);
+        if (o < 0 || e < 0 || ::chdir(QFile::encodeName(katalog).constData()) != 0)
+            ::_exit(127);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int stan = 0;
+    ::waitpid(pid, &stan, 0);
+    TWynik w{WIFEXITED(stan) ? WEXITSTATUS(stan) : -1, Tresc(wyjscie).toStdString(),
+             Tresc(bledy).toStdString()};
+    QFile::remove(wyjscie);
+    QFile::remove(bledy);
+    return w;
+}
+
+bool Utf8(const QByteArray& t)
+{
+    QStringDecoder d(QStringDecoder::Utf8);
+    const QString s = d(t);
+    return !d.hasError();
+}
+
+} // namespace
+
+// Every JSON output parses and is UTF-8, every SVG is well-formed, no number is inf or -0,
+// and names that cannot be written are made valid, which the tool says.
+TEST(WyjsciaNarzedzia, WyjscieZawszePoprawne)
+{
+    TWynik r = Uruchom_Narzedzie(
+        {"--fire-minutes", "1e-12", "--temperatures", "--format", "json", "--grid", "10x20"});
+    ASSERT_EQ(r.status, 0) << r.bledy;
+    QJsonParseError blad{};
+    QJsonDocument::fromJson(QByteArray::fromStdString(r.wyjscie), &blad);
+    EXPECT_EQ(blad.error, QJsonParseError::NoError) << r.wyjscie;
+    EXPECT_EQ(r.wyjscie.find("inf"), std::string::npos) << r.wyjscie;
+
+    for (const char* forma : {"json", "csv", "text"}) {
+        r = Uruchom_Narzedzie({"--fire-minutes", "30", "--moisture", "-0", "--temperatures",
+                               "--format", forma, "--grid", "10x20"});
+        ASSERT_EQ(r.status, 0) << r.bledy;
+        // A minus before a zero that no digit follows.
+        EXPECT_FALSE(std::regex_search(r.wyjscie, std::regex("-0(?![.,]?[0-9])"))) << r.wyjscie;
+    }
+
+    TKatalog k;
+    const QString przypadki = k.Plik("p.csv", QByteArray("A\x1b[31m\xff;10;100\n\x01", 16) +
+                                                  QByteArray("B\xc2\x9b;1;1\nC\xef\xbf\xbe;2;2\n"));
+    for (const char* forma : {"json", "csv", "text"}) {
+        r = Uruchom_Narzedzie({"--design-points", przypadki, "--format", forma});
+        ASSERT_EQ(r.status, 0) << r.bledy;
+        EXPECT_TRUE(Utf8(QByteArray::fromStdString(r.wyjscie))) << forma;
+        EXPECT_TRUE(std::none_of(r.wyjscie.begin(), r.wyjscie.end(),
+                                 [](char c) { return c == '\x1b' || c == '\x01'; }))
+            << forma;
+        EXPECT_NE(r.bledy.find("note: 3 load-case names held control characters or bytes that "
+                               "are not UTF-8 text, written as U+FFFD"),
+                  std::string::npos)
+            << r.bledy;
+        if (std::string(forma) == "json") {
+            const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(r.wyjscie));
+            ASSERT_TRUE(d.isArray()) << r.wyjscie;
+            EXPECT_EQ(d.array()[0].toObject()[QStringLiteral("name")].toString(),
+                      QStringLiteral("A\uFFFD[31m\uFFFD"));
+        }
+    }
+    r = Uruchom_Narzedzie({"--design-points", przypadki, "--plot", k.Sciezka("w.svg")});
+    ASSERT_EQ(r.status, 0) << r.bledy;
+    QXmlStreamReader xml(Tresc(k.Sciezka("w.svg")));
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+// What comes from a file is quoted, its control characters escaped, and cut; a value the
+// tool reports is the one the user entered.
+TEST(WyjsciaNarzedzia, BledyCytujaTekstZPliku)
+{
+    TKatalog k;
+    const QByteArray zly = QByteArray("\x1b]0;TITLE\x07\rZZ\x00Q", 15) + QByteArray(60000, 'q');
+    const QString przekroj = k.Plik("s.txt", zly + "\n0,5\n30\n1,5\n500\n200\n0\n0\n");
+    const QString przypadki = k.Plik("p.csv", QByteArray("1;2\n\x1b[2J\x9b;1;x\n"));
+    const std::array<std::pair<QStringList, const char*>, 3> przypadki_bledow = {{
+        {{"--section", przekroj},
+         "tarlun-batch: line 1: \"\\x1b]0;TITLE\\x07\\rZZ\\x00Qqqqq"},
+        {{"--design-points", przypadki},
+         "tarlun-batch: load cases, line 2: \"\\x1b[2J\\x9b;1;x\" is not [NAME,] MED, NED\n"},
+        {{"--width", "0.35", "--burnt-depth", "0.2"},
+         "tarlun-batch: burnt depth 0.2 m is too large (at most half the smaller side, 0.175 "
+         "m)\n"},
+    }};
+    for (const auto& [a, poczatek] : przypadki_bledow) {
+        const TWynik r = Uruchom_Narzedzie(a);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.bledy.rfind(poczatek, 0), 0u) << r.bledy;
+        EXPECT_LT(r.bledy.size(), 200u);
+        EXPECT_EQ(std::count_if(r.bledy.begin(), r.bledy.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                  1); // the line's end only
+    }
+    const TWynik r = Uruchom_Narzedzie({"--section", przekroj});
+    // maks_cytatu characters of the value, then the mark of the cut.
+    EXPECT_NE(r.bledy.find("Q" + std::string(45, 'q') + "...\" is not a number"), std::string::npos)
+        << r.bledy;
+}
+
+// A file name that is not UTF-8 text is used byte for byte.
+TEST(WyjsciaNarzedzia, NazwyPlikowBezZmian)
+{
+    TKatalog k;
+    const std::string nazwa = "o\xff.txt";
+    TWynik r = Uruchom_Bajty({"-o", nazwa}, k.katalog.path());
+    ASSERT_EQ(r.status, 0) << r.bledy;
+    const QByteArray sciezka = QFile::encodeName(k.katalog.path()) + "/o\xff.txt";
+    const int odczyt = ::open(sciezka.constData(), O_RDONLY);
+    ASSERT_GE(odczyt, 0) << "no file of that name";
+    std::string tresc(100000, '\0');
+    tresc.resize(std::max<ssize_t>(0, ::read(odczyt, tresc.data(), tresc.size())));
+    ::close(odczyt);
+    EXPECT_EQ(tresc, Uruchom_Narzedzie({}).wyjscie);
+    ::unlink(sciezka.constData());
+
+    // The file read back as a load-case file and as a section file.
+    const QByteArray przypadki = QFile::encodeName(k.katalog.path()) + "/p\xff.csv";
+    const int fd = ::open(przypadki.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "1;2\n", 4), 4);
+    ::close(fd);
+    r = Uruchom_Bajty({"--design-points", "p\xff.csv"}, k.katalog.path());
+    ::unlink(przypadki.constData());
+    EXPECT_EQ(r.status, 0) << r.bledy;
+    EXPECT_EQ(r.wyjscie.rfind("1: MEd = 1,000, NEd = 2,000", 0), 0u) << r.wyjscie;
+    r = Uruchom_Bajty({"--section", "b\xff.xml"}, k.katalog.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.bledy.find("cannot open b\\xff.xml: No such file or directory"), std::string::npos)
+        << r.bledy;
 }
