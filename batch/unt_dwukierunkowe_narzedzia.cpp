@@ -216,6 +216,22 @@ Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy
     std::vector<TWarunki> warunki = {TWarunki::normalne};
     if (Ma_Pozar(s))
         warunki.push_back(TWarunki::pozar);
+    if (przypadki.size() > 1) {
+        const bool komorkami = TGlobal::Beton(s.fck).n != 2.0;
+        const double sum = komorkami ? double(s.podzial_X) * double(s.podzial_Y) : s.podzial_Y;
+        const double praca = 72.0 * liczba_punktow * sum * double(warunki.size());
+        if (praca > maks_pracy_powierzchni)
+            throw TBlad(
+                "the biaxial check of a load-case file builds the N-Mx-My surface: 72 x " +
+                std::to_string(liczba_punktow) + " planes over " +
+                std::to_string(static_cast<long long>(sum)) +
+                (komorkami ? " concrete cells (cell by cell above C50/60)" : " rows") +
+                (warunki.size() > 1 ? " at normal temperature and in fire" : "") + ", " +
+                std::to_string(static_cast<long long>(praca)) + " sums, more than " +
+                std::to_string(static_cast<long long>(maks_pracy_powierzchni)) +
+                " (a few seconds); choose a coarser grid (--grid) or check the cases one at a "
+                "time with --design-point");
+    }
     for (const TWarunki war : warunki) {
         const TPrzekroj_Dwukierunkowy przekroj(s, war);
         auto zapisz = [&](std::size_t i, const TSprawdzenie_Dwukierunkowe& c) {

@@ -49,6 +49,16 @@ struct TWynik_Dwukierunkowy {
 
 // The checks of a computed state. For one case the contour is solved at its NEd; for many
 // the N-Mx-My surface is computed once and interpolated.
+// The work of the N-Mx-My surface that a file of several cases builds: 72 × 502 planes, each
+// summed over the rows of the grid (closed form, concrete up to C50/60) or over its cells
+// (above), once at normal temperature and once in fire. At most this many row or cell sums
+// are taken: about 36 ns each on the development machine (C90/105 on 25 × 50 with fire took
+// 2,9 s, C50/60 on 10 × 1380 with fire 3,6 s); a larger grid is refused before the surface is
+// built, with the figure and the limit.
+inline constexpr double maks_pracy_powierzchni = 1e8;
+
+// The checks of the cases (the surface for several, the solved contour for one); the surface's
+// work beyond maks_pracy_powierzchni is refused (TBlad, naming the figures).
 std::vector<TWynik_Dwukierunkowy>
 Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
 

@@ -424,3 +424,31 @@ TEST(WyjsciaNarzedzia, NazwyPlikowBezZmian)
     EXPECT_NE(r.bledy.find("cannot open b\\xff.xml: No such file or directory"), std::string::npos)
         << r.bledy;
 }
+
+// A load-case file's biaxial surface is bounded before it is built: refused with its figure
+// and the limit where it would take more than a few seconds (292 s before the bound).
+TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
+{
+    TKatalog k;
+    const QString plik = k.Plik("p.csv", "1;1;100\n2;2;200\n");
+    struct TPrzypadekPracy {
+        QStringList opcje;
+        int status;
+        const char* fragment;
+    };
+    const std::array<TPrzypadekPracy, 5> przypadki = {{
+        {{"--grid", "10x20000", "--fck", "90"}, 2,
+         "over 200000 concrete cells (cell by cell above C50/60) at normal temperature and in "
+         "fire, 14457600000 sums, more than 100000000"},
+        {{"--fck", "90"}, 2, "over 5000 concrete cells"},
+        {{"--grid", "10x20000", "--fck", "50"}, 2, "over 20000 rows"},
+        {{"--grid", "25x50", "--fck", "90"}, 0, ""},
+        {{"--grid", "10x1000", "--fck", "50"}, 0, ""},
+    }};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opcje.join(' ').toStdString());
+        const TWynik r = Uruchom_Narzedzie(QStringList{"--design-points", plik} << p.opcje);
+        EXPECT_EQ(r.status, p.status) << r.bledy;
+        EXPECT_NE(r.bledy.find(p.fragment), std::string::npos) << r.bledy;
+    }
+}
