@@ -56,9 +56,14 @@ struct TWynik_Dwukierunkowy {
 // 2,9 s, C50/60 on 10 × 1380 with fire 3,6 s); a larger grid is refused before the surface is
 // built, with the figure and the limit.
 inline constexpr double maks_pracy_powierzchni = 1e8;
+// A solved contour (one point, or --contour) of 72 directions sums its planes row by row up
+// to C50/60, which the grid's bound keeps within a second; above, cell by cell: at most this
+// many cells, summed over the conditions (200 000 cells in fire took 4 to 9 s, 100 000 take
+// 1 to 2,3 s).
+inline constexpr double maks_pracy_konturu = 1e5;
 
-// The checks of the cases (the surface for several, the solved contour for one); the surface's
-// work beyond maks_pracy_powierzchni is refused (TBlad, naming the figures).
+// The checks of the cases (the surface for several, the solved contour for one); work beyond
+// maks_pracy_powierzchni or maks_pracy_konturu is refused (TBlad, naming the figures).
 std::vector<TWynik_Dwukierunkowy>
 Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
 

@@ -366,7 +366,8 @@ One point solves the contour at its NEd; a file computes the N-Mx-My surface onc
 interpolates it in N (within about 1 % of the solved contour). The surface takes 72 x 502
 planes, each summed over the grid's rows (over its cells above C50/60), twice with fire: at
 most 1e8 such sums (a few seconds) are accepted; above C50/60 with fire that is about
-1380 cells (--grid 25x50).
+1380 cells (--grid 25x50). A solved contour above C50/60 sums its planes cell by cell: at
+most 1e5 cells, counted twice with fire, are accepted.
 
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or

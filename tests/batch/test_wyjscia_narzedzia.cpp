@@ -425,8 +425,8 @@ TEST(WyjsciaNarzedzia, NazwyPlikowBezZmian)
         << r.bledy;
 }
 
-// A load-case file's biaxial surface is bounded before it is built: refused with its figure
-// and the limit where it would take more than a few seconds (292 s before the bound).
+// Biaxial work is bounded before it starts: refused with its figure and the limit where it
+// would take more than a few seconds (a file's surface took 292 s before the bound).
 TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
 {
     TKatalog k;
@@ -450,5 +450,16 @@ TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
         const TWynik r = Uruchom_Narzedzie(QStringList{"--design-points", plik} << p.opcje);
         EXPECT_EQ(r.status, p.status) << r.bledy;
         EXPECT_NE(r.bledy.find(p.fragment), std::string::npos) << r.bledy;
+    }    // One solved contour, above C50/60 cell by cell: 200 000 cells with fire took 4 to 9 s.
+    for (const QStringList& a : {QStringList{"--contour", "100"}, QStringList{"--design-point", "1:1:100"}}) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        TWynik r = Uruchom_Narzedzie(QStringList{"--grid", "10x20000", "--fck", "90"} << a);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.bledy.find("200000 concrete cells (cell by cell above C50/60) at normal "
+                               "temperature and in fire: 400000 cells to sum, more than 100000"),
+                  std::string::npos)
+            << r.bledy;
+        r = Uruchom_Narzedzie(QStringList{"--grid", "10x5000", "--fck", "90"} << a);
+        EXPECT_EQ(r.status, 0) << r.bledy;
     }
 }
