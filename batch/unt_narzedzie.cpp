@@ -19,11 +19,17 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <new>
 
 namespace {
 
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = qint64{64} * 1024 * 1024;
+// The report lists at most this many load cases and counts the rest: a page holds about 25,
+// so 500 cases take some 20 pages (100 000 listed took 8 336 pages and 82 s).
+constexpr std::size_t maks_punktow_raportu = 500;
+// The chart draws at most this many load cases (200 000 took 7 s, 5000 take a tenth).
+constexpr std::size_t maks_punktow_wykresu = 5000;
 // The picture of --temperature-map, in pixels.
 constexpr QSize rozmiar_mapy{1000, 800};
 
@@ -251,7 +257,7 @@ const std::vector<TOpcja> opcje = {
      1, [](TZadanie& z, const std::string&, const std::string&) { z.temperatury = true; }},
     {"--temperature-map", nullptr, "FILE.png",
      "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
-     "the bars with their temperatures)",
+     "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
     {"--design-point", nullptr, "MED:NED",
@@ -267,13 +273,14 @@ const std::vector<TOpcja> opcje = {
      "temperature and in fire instead of the table",
      1, [](TZadanie& z, const std::string& n, const std::string& t) { z.kontur = Liczba(n, t); }},
     {"--report", nullptr, "FILE.pdf",
-     "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
-     "of the curves, the design points with their checks, the method",
+     "also write the calculation report (A4 PDF; - for standard output): inputs, section, all "
+     "bars, chart, key figures of the curves, the design points with their checks (of a "
+     "load-case file the first 500 listed, the rest counted), the method",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.raport = Nazwa_Pliku(n, t); }},
     {"--plot", nullptr, "FILE",
-     "also write the interaction chart with the design points, as PNG or SVG by the name's "
-     "ending (.png or .svg)",
+     "also write the interaction chart with the design points (of a load-case file the first "
+     "5000), as PNG or SVG by the name's ending (.png or .svg)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.wykres = Nazwa_Pliku(n, t); }},
     {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
@@ -766,7 +773,29 @@ QString Nazwa_Pliku_Opcji(const std::string& nazwa)
     return Nazwa_Z_Bajtow(QByteArray::fromStdString(nazwa));
 }
 
+namespace {
+
+TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z);
+
+} // namespace
+
 TWynik_Narzedzia Wykonaj(const TZadanie& z)
+{
+    try {
+        return Wykonaj_Zadanie(z);
+    } catch (const std::bad_alloc&) {
+        // Memory grows with the load cases: the message names their file.
+        if (z.punkty.empty())
+            throw TBlad("out of memory");
+        throw TBlad("out of memory while checking the load cases of " + Cytat(z.punkty) +
+                    ": the file holds more cases than this machine's memory allows at once; "
+                    "split it");
+    }
+}
+
+namespace {
+
+TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
 {
     if (z.wersja)
         return {Wersja(), 0, {}, {}};
@@ -881,8 +910,15 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     if (!z.wykres.empty()) {
         TDane_Wykresu d;
         d.jezyk = z.jezyk;
-        for (const auto& p : przypadki)
+        for (const auto& p : przypadki) {
+            if (d.punkty.size() == maks_punktow_wykresu) {
+                w.uwagi.push_back("note: the chart shows the first " +
+                                  std::to_string(maks_punktow_wykresu) + " of the " +
+                                  std::to_string(przypadki.size()) + " load cases");
+                break;
+            }
             d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
+        }
         w.pliki.emplace_back(z.wykres, Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d)
                                                                    : Wykres_PNG(s, d));
     }
@@ -893,6 +929,12 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         d.data = QDate::currentDate();
         d.jezyk = z.jezyk;
         for (const TWynik_Przypadku& r : wyniki) {
+            // Beyond maks_punktow_raportu the cases are counted, not listed.
+            if (d.punkty.size() == maks_punktow_raportu) {
+                ++d.pominiete;
+                d.pominiete_poza += r.wewnatrz ? 0 : 1;
+                continue;
+            }
             TPunkt_Raportu p;
             p.nazwa = r.przypadek.nazwa;
             p.MEd = r.przypadek.MEd;
@@ -908,3 +950,5 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     }
     return w;
 }
+
+} // namespace

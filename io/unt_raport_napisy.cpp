@@ -149,6 +149,10 @@ const TPara teksty[] = {
      "corners are hotter than the mid-edges, the usual simplification of the reduced-section "
      "method."},
     {"normalna", "normal"},
+    {"Sprawdzono jeszcze %1 przypadków, których tabela nie wymienia; %2 z nich leży poza "
+     "obszarem nośności.",
+     "A further %1 cases were checked but are not listed; %2 of them lie outside the resistance "
+     "region."},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -86,6 +86,7 @@ enum class TTekst_Raportu : int {
     granice_temperatury_uzytkownika,
     granice_temperatury_pozaru,
     normalna_krotko,
+    pominiete,
     liczba,
 };
 

@@ -463,3 +463,47 @@ TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
         EXPECT_EQ(r.status, 0) << r.bledy;
     }
 }
+
+// What a long load-case file makes the tool hold is bounded: the report lists the first 500
+// cases and counts the rest with its verdict, the chart draws the first 5000, and running out
+// of memory is an error that names the file.
+TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
+{
+    TKatalog k;
+    QByteArray tresc;
+    for (int i = 0; i < 6000; ++i)
+        tresc += QByteArray::number(i % 200) + ";" + QByteArray::number(i % 1500) + "\n";
+    tresc += "500;1000\n"; // the one case outside, beyond those listed
+    const QString plik = k.Plik("p.csv", tresc);
+    const TWynik r = Uruchom_Narzedzie({"--design-points", plik, "-o", k.Sciezka("t.txt"),
+                                        "--report", k.Sciezka("r.pdf"), "--plot",
+                                        k.Sciezka("w.svg")});
+    EXPECT_EQ(r.status, 1) << r.bledy;
+    EXPECT_EQ(r.bledy, "tarlun-batch: note: the chart shows the first 5000 of the 6001 load cases\n");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {k.Sciezka("r.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("A further 5501 cases were checked but are not "
+                                              "listed; 1 of them lie outside the resistance "
+                                              "region.")))
+        << tekst.right(3000).toStdString();
+
+    // Under a limit of the address space the reading of 200 000 cases runs out of memory.
+    QByteArray wiele;
+    for (int i = 0; i < 200000; ++i)
+        wiele += QByteArray::number(i % 300) + ";" + QByteArray::number(i % 2000) + "\n";
+    const QString duzy = k.Plik("wiele.csv", wiele);
+    QProcess s;
+    s.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("ulimit -v 120000 && exec \"$0\" "
+                                                       "--design-points \"$1\" >/dev/null"),
+                                        QStringLiteral(TARLUN_BATCH), duzy});
+    ASSERT_TRUE(s.waitForFinished(120000));
+    EXPECT_EQ(s.exitCode(), 2);
+    const std::string bledy = s.readAllStandardError().toStdString();
+    EXPECT_EQ(bledy, "tarlun-batch: out of memory while checking the load cases of \"" +
+                         duzy.toStdString() +
+                         "\": the file holds more cases than this machine's memory allows at "
+                         "once; split it\n");
+}
