@@ -74,9 +74,9 @@ int main(int argc, char** argv)
             if (z.wyjscie.empty() || z.wyjscie == "-")
                 standardowe = wynik.tekst;
             else
-                zapis.Dodaj(Nazwa_Pliku_Opcji(z.wyjscie),
-                            QByteArray(wynik.tekst.data(),
-                                       static_cast<qsizetype>(wynik.tekst.size())));
+                zapis.Dodaj(
+                    Nazwa_Pliku_Opcji(z.wyjscie),
+                    QByteArray(wynik.tekst.data(), static_cast<qsizetype>(wynik.tekst.size())));
             for (const auto& [nazwa, dane] : wynik.pliki) {
                 if (nazwa == "-")
                     standardowe = dane.toStdString();

@@ -168,7 +168,8 @@ void Sprawdz_Prace(const TStan& s, std::size_t warunkow, bool powierzchnia)
         return;
     }
     if (komorkami && sum * double(warunkow) > maks_pracy_konturu)
-        throw TBlad("a solved Mx-My contour sums each of its planes over " + co + ": " + std::to_string(static_cast<long long>(sum * double(warunkow))) +
+        throw TBlad("a solved Mx-My contour sums each of its planes over " + co + ": " +
+                    std::to_string(static_cast<long long>(sum * double(warunkow))) +
                     " cells to sum, more than " +
                     std::to_string(static_cast<long long>(maks_pracy_konturu)) +
                     " (a few seconds); choose a coarser grid (--grid)");

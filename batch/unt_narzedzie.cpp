@@ -697,9 +697,9 @@ std::string Koncowka(const std::string& nazwa)
 }
 
 // The endings that name a form; a name with one of them must be of that form.
-const std::array<const char*, 18> znane_koncowki = {
-    "pdf", "png", "svg", "jpg", "jpeg", "gif", "bmp", "tif", "tiff",
-    "webp", "ps", "eps", "csv", "json", "txt", "xml", "html", "htm"};
+const std::array<const char*, 18> znane_koncowki = {"pdf", "png",  "svg",  "jpg",  "jpeg", "gif",
+                                                    "bmp", "tif",  "tiff", "webp", "ps",   "eps",
+                                                    "csv", "json", "txt",  "xml",  "html", "htm"};
 
 // Refuses a name whose ending names another form than those allowed.
 void Sprawdz_Koncowke(const char* opcja, const std::string& nazwa,
@@ -722,8 +722,10 @@ void Sprawdz_Wyjscia(const TZadanie& z)
         const char* opcja;
         const std::string& nazwa;
     };
-    const std::array<TWyjscie, 4> wyjscia = {
-        {{"-o", z.wyjscie}, {"--report", z.raport}, {"--plot", z.wykres}, {"--temperature-map", z.mapa}}};
+    const std::array<TWyjscie, 4> wyjscia = {{{"-o", z.wyjscie},
+                                              {"--report", z.raport},
+                                              {"--plot", z.wykres},
+                                              {"--temperature-map", z.mapa}}};
     // The text goes to standard output unless -o names a file.
     const char* na_standardowym = z.wyjscie.empty() || z.wyjscie == "-" ? "the text" : nullptr;
     for (const TWyjscie& w : wyjscia) {
@@ -739,15 +741,13 @@ void Sprawdz_Wyjscia(const TZadanie& z)
         if (a.empty() || a == "-")
             continue;
         for (const std::string& wejscie : {z.plik, z.punkty})
-            if (!wejscie.empty() &&
-                Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(wejscie)))
+            if (!wejscie.empty() && Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(wejscie)))
                 throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) +
                                   ": is the input file " + Cytat(wejscie) +
                                   "; refusing to overwrite it");
         for (std::size_t j = i + 1; j < wyjscia.size(); ++j) {
             const std::string& b = wyjscia[j].nazwa;
-            if (!b.empty() && b != "-" &&
-                Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(b)))
+            if (!b.empty() && b != "-" && Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(b)))
                 throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) + " and " +
                                   wyjscia[j].opcja + " " + Cytat(b) +
                                   ": are the same file; each output needs its own");
@@ -919,8 +919,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             }
             d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
         }
-        w.pliki.emplace_back(z.wykres, Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d)
-                                                                   : Wykres_PNG(s, d));
+        w.pliki.emplace_back(z.wykres,
+                             Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
     }
     if (!z.raport.empty()) {
         TDane_Raportu d;

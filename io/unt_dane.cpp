@@ -16,12 +16,12 @@
 #include <unistd.h>
 #endif
 
-#include <filesystem>
-#include <memory>
-#include <cstring>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -306,7 +306,7 @@ QString Nazwa_Z_Bajtow(const QByteArray& bajty)
     qsizetype i = 0;
     while (i < bajty.size()) {
         const auto c = static_cast<unsigned char>(bajty[i]);
-        const qsizetype dlugosc = c < 0x80            ? 1
+        const qsizetype dlugosc = c < 0x80             ? 1
                                   : (c & 0xE0) == 0xC0 ? 2
                                   : (c & 0xF0) == 0xE0 ? 3
                                   : (c & 0xF8) == 0xF0 ? 4
@@ -441,8 +441,8 @@ void TZapis_Plikow::Zapisz()
             continue;
         c.docelowa = Bez_Dowiazan(c.sciezka);
         const auto ukosnik = c.docelowa.lastIndexOf('/');
-        QByteArray wzor = c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1) +
-                          ".XXXXXX";
+        QByteArray wzor =
+            c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1) + ".XXXXXX";
         const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
         if (fd < 0)
             Blad_Zapisu(nazwa, errno);

@@ -76,8 +76,11 @@ std::string Miejsce(const std::string& t, bool pl)
 std::size_t Sekwencja_Utf8(const std::string& t, std::size_t i, char32_t& kod)
 {
     const auto c = static_cast<unsigned char>(t[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
-                                     : (c & 0xF8) == 0xF0 ? 4 : 0;
+    const std::size_t n = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
     if (n == 0 || i + n > t.size())
         return 0;
     kod = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
@@ -161,8 +164,7 @@ std::string Tekst_Do_Zapisu(const std::string& tekst)
     while (i < tekst.size()) {
         char32_t kod = 0;
         const std::size_t n = Sekwencja_Utf8(tekst, i, kod);
-        if (n == 0 || kod < 0x20 || (kod >= 0x7F && kod < 0xA0) || kod == 0xFFFE ||
-            kod == 0xFFFF) {
+        if (n == 0 || kod < 0x20 || (kod >= 0x7F && kod < 0xA0) || kod == 0xFFFE || kod == 0xFFFF) {
             w += zastepczy;
             i += n == 0 ? 1 : n;
             continue;
@@ -293,7 +295,8 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     case TRodzaj_Bledu::liczba_pretow_zla:
         return pl ? Miejsce(T(0), true) + ": liczba prętów " + Cytat(T(1)) +
                         " nie jest liczbą całkowitą."
-                  : Miejsce(T(0), false) + ": the bar count " + Cytat(T(1)) + " is not a whole number";
+                  : Miejsce(T(0), false) + ": the bar count " + Cytat(T(1)) +
+                        " is not a whole number";
     case TRodzaj_Bledu::liczba_pretow_za_duza:
         return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
                         ", największą, jaką program obsługuje."

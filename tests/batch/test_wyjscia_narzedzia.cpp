@@ -142,8 +142,8 @@ TEST(WyjsciaNarzedzia, ZastapionyPlikZachowujeTrybWlascicielaIDowiazaniaTwarde)
         }
 
         const QString twardy = k.Sciezka("twardy");
-        ASSERT_EQ(::link(QFile::encodeName(plik).constData(), QFile::encodeName(twardy).constData()),
-                  0);
+        ASSERT_EQ(
+            ::link(QFile::encodeName(plik).constData(), QFile::encodeName(twardy).constData()), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0644), 0);
         QFile(plik).open(QIODevice::WriteOnly);
         r = Uruchom_Narzedzie(QStringList(w.opcje) << w.opcja << plik);
@@ -173,9 +173,10 @@ TEST(WyjsciaNarzedzia, DwaWyjsciaJednymPlikiemSaOdrzucane)
         {"--report", dir + "/wynik", "-o", dir + "/wynik"},
         {"--report", dir + "/wynik", "-o", dir + "/./wynik"},
         {"--report", dir + "/wynik", "-o", dir + "/../" + QDir(dir).dirName() + "/wynik"},
-        QStringList(pozar) << "--plot" << dir + "/a.png" << "--temperature-map" << dir + "/b.png",
-        QStringList(pozar) << "--plot" << dir + "/h1.png" << "--temperature-map"
-                           << dir + "/h2.png",
+        QStringList(pozar) << "--plot" << dir + "/a.png"
+                           << "--temperature-map" << dir + "/b.png",
+        QStringList(pozar) << "--plot" << dir + "/h1.png"
+                           << "--temperature-map" << dir + "/h2.png",
         {"--plot", dir + "/x.png", "--report", dir + "/x.png"},
     }};
     for (const QStringList& a : przypadki) {
@@ -199,9 +200,9 @@ TEST(WyjsciaNarzedzia, NieudanyPrzebiegNieZapisujeNic)
     const QString raport = k.Plik("r.pdf", "stary raport");
     const QString mapa = k.Plik("m.png", "stara mapa");
     const QString pelne = Urzadzenie(k, "full", 7);
-    const TWynik r = Uruchom_Narzedzie({"--fire-minutes", "30", "--report", raport,
-                                        "--temperature-map", mapa, "--plot", k.Sciezka("w.svg"),
-                                        "-o", pelne});
+    const TWynik r =
+        Uruchom_Narzedzie({"--fire-minutes", "30", "--report", raport, "--temperature-map", mapa,
+                           "--plot", k.Sciezka("w.svg"), "-o", pelne});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.bledy.find("No space left on device"), std::string::npos) << r.bledy;
     EXPECT_EQ(Tresc(raport), QByteArray("stary raport"));
@@ -229,8 +230,9 @@ TEST(WyjsciaNarzedzia, KreskaToWyjscieStandardowe)
     EXPECT_TRUE(Tresc(tekst).startsWith("   0,000; -1044,000"));
     EXPECT_FALSE(QFileInfo::exists(k.Sciezka("-")));
 
-    for (const QStringList& a : {QStringList{"--report", "-"}, QStringList{"--report", "-", "-o", "-"},
-                                 QStringList{"--plot", "-", "-o", tekst}}) {
+    for (const QStringList& a :
+         {QStringList{"--report", "-"}, QStringList{"--report", "-", "-o", "-"},
+          QStringList{"--plot", "-", "-o", tekst}}) {
         p.start(QStringLiteral(TARLUN_BATCH), a);
         ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_EQ(p.exitCode(), 2) << a.join(' ').toStdString();
@@ -339,9 +341,9 @@ TEST(WyjsciaNarzedzia, WyjscieZawszePoprawne)
         r = Uruchom_Narzedzie({"--design-points", przypadki, "--format", forma});
         ASSERT_EQ(r.status, 0) << r.bledy;
         EXPECT_TRUE(Utf8(QByteArray::fromStdString(r.wyjscie))) << forma;
-        EXPECT_TRUE(std::none_of(r.wyjscie.begin(), r.wyjscie.end(),
-                                 [](char c) { return c == '\x1b' || c == '\x01'; }))
-            << forma;
+        EXPECT_TRUE(std::none_of(r.wyjscie.begin(), r.wyjscie.end(), [](char c) {
+            return c == '\x1b' || c == '\x01';
+        })) << forma;
         EXPECT_NE(r.bledy.find("note: 3 load-case names held control characters or bytes that "
                                "are not UTF-8 text, written as U+FFFD"),
                   std::string::npos)
@@ -370,8 +372,7 @@ TEST(WyjsciaNarzedzia, BledyCytujaTekstZPliku)
     const QString przekroj = k.Plik("s.txt", zly + "\n0,5\n30\n1,5\n500\n200\n0\n0\n");
     const QString przypadki = k.Plik("p.csv", QByteArray("1;2\n\x1b[2J\x9b;1;x\n"));
     const std::array<std::pair<QStringList, const char*>, 3> przypadki_bledow = {{
-        {{"--section", przekroj},
-         "tarlun-batch: line 1: \"\\x1b]0;TITLE\\x07\\rZZ\\x00Qqqqq"},
+        {{"--section", przekroj}, "tarlun-batch: line 1: \"\\x1b]0;TITLE\\x07\\rZZ\\x00Qqqqq"},
         {{"--design-points", przypadki},
          "tarlun-batch: load cases, line 2: \"\\x1b[2J\\x9b;1;x\" is not [NAME,] MED, NED\n"},
         {{"--width", "0.35", "--burnt-depth", "0.2"},
@@ -437,7 +438,8 @@ TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
         const char* fragment;
     };
     const std::array<TPrzypadekPracy, 5> przypadki = {{
-        {{"--grid", "10x20000", "--fck", "90"}, 2,
+        {{"--grid", "10x20000", "--fck", "90"},
+         2,
          "over 200000 concrete cells (cell by cell above C50/60) at normal temperature and in "
          "fire, 14457600000 sums, more than 100000000"},
         {{"--fck", "90"}, 2, "over 5000 concrete cells"},
@@ -450,8 +452,9 @@ TEST(WyjsciaNarzedzia, PracaPowierzchniJestOgraniczona)
         const TWynik r = Uruchom_Narzedzie(QStringList{"--design-points", plik} << p.opcje);
         EXPECT_EQ(r.status, p.status) << r.bledy;
         EXPECT_NE(r.bledy.find(p.fragment), std::string::npos) << r.bledy;
-    }    // One solved contour, above C50/60 cell by cell: 200 000 cells with fire took 4 to 9 s.
-    for (const QStringList& a : {QStringList{"--contour", "100"}, QStringList{"--design-point", "1:1:100"}}) {
+    } // One solved contour, above C50/60 cell by cell: 200 000 cells with fire took 4 to 9 s.
+    for (const QStringList& a :
+         {QStringList{"--contour", "100"}, QStringList{"--design-point", "1:1:100"}}) {
         SCOPED_TRACE(a.join(' ').toStdString());
         TWynik r = Uruchom_Narzedzie(QStringList{"--grid", "10x20000", "--fck", "90"} << a);
         EXPECT_EQ(r.status, 2);
@@ -475,11 +478,12 @@ TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
         tresc += QByteArray::number(i % 200) + ";" + QByteArray::number(i % 1500) + "\n";
     tresc += "500;1000\n"; // the one case outside, beyond those listed
     const QString plik = k.Plik("p.csv", tresc);
-    const TWynik r = Uruchom_Narzedzie({"--design-points", plik, "-o", k.Sciezka("t.txt"),
-                                        "--report", k.Sciezka("r.pdf"), "--plot",
-                                        k.Sciezka("w.svg")});
+    const TWynik r =
+        Uruchom_Narzedzie({"--design-points", plik, "-o", k.Sciezka("t.txt"), "--report",
+                           k.Sciezka("r.pdf"), "--plot", k.Sciezka("w.svg")});
     EXPECT_EQ(r.status, 1) << r.bledy;
-    EXPECT_EQ(r.bledy, "tarlun-batch: note: the chart shows the first 5000 of the 6001 load cases\n");
+    EXPECT_EQ(r.bledy,
+              "tarlun-batch: note: the chart shows the first 5000 of the 6001 load cases\n");
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {k.Sciezka("r.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
