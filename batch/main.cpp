@@ -5,6 +5,7 @@
 #include "unt_dane.h"
 #include "unt_narzedzie.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,12 +42,19 @@ void Bez_Komunikatow_Qt(QtMsgType typ, const QMessageLogContext&, const QString&
         std::fprintf(stderr, "tarlun-batch: %s\n", tekst.toLocal8Bit().constData());
 }
 
+// The tool's one line on standard error, made safe for a terminal.
+void Blad(const std::string& opis)
+{
+    const std::string t = "tarlun-batch: " + Bez_Sterujacych(opis) + "\n";
+    std::fwrite(t.data(), 1, t.size(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     TWynik_Narzedzia wynik;
-    std::string wyjscie;
+    std::string standardowe; // what goes to standard output
     std::unique_ptr<QGuiApplication> aplikacja;
     try {
         const TZadanie z = Czytaj_Opcje(std::vector<std::string>(argv + 1, argv + argc));
@@ -57,21 +66,37 @@ int main(int argc, char** argv)
             aplikacja = std::make_unique<QGuiApplication>(argc, argv);
         }
         if (z.pomoc) {
-            wynik.tekst = Pomoc();
+            standardowe = Pomoc();
         } else {
             wynik = Wykonaj(z);
-            wyjscie = z.wyjscie == "-" ? std::string() : z.wyjscie;
+            // Every output written together, only now that the whole run has succeeded.
+            TZapis_Plikow zapis;
+            if (z.wyjscie.empty() || z.wyjscie == "-")
+                standardowe = wynik.tekst;
+            else
+                zapis.Dodaj(
+                    Nazwa_Pliku_Opcji(z.wyjscie),
+                    QByteArray(wynik.tekst.data(), static_cast<qsizetype>(wynik.tekst.size())));
+            for (const auto& [nazwa, dane] : wynik.pliki) {
+                if (nazwa == "-")
+                    standardowe = dane.toStdString();
+                else
+                    zapis.Dodaj(Nazwa_Pliku_Opcji(nazwa), dane);
+            }
+            zapis.Zapisz();
         }
-        if (!wyjscie.empty())
-            Zapisz_Plik(QString::fromStdString(wyjscie),
-                        QByteArray(wynik.tekst.data(), static_cast<qsizetype>(wynik.tekst.size())));
+    } catch (const std::bad_alloc&) {
+        Blad("out of memory");
+        return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tarlun-batch: %s\n", Opis_Bledu(e, jezyk_angielski).c_str());
+        Blad(Opis_Bledu(e, jezyk_angielski));
         return 2;
     }
-    if (wyjscie.empty() && !Wypisz(wynik.tekst)) {
-        std::fprintf(stderr, "tarlun-batch: cannot write standard output: %s\n",
-                     std::strerror(errno != 0 ? errno : EIO));
+    for (const std::string& u : wynik.uwagi)
+        Blad(u);
+    if (!Wypisz(standardowe)) {
+        Blad(std::string("cannot write standard output: ") +
+             std::strerror(errno != 0 ? errno : EIO));
         return 2;
     }
     return wynik.status;

@@ -147,6 +147,34 @@ bool Ma_Pozar(const TStan& s)
     return s.pozar_obliczony && s.glebokosc > 0;
 }
 
+// Refuses, before it starts, biaxial work beyond its bound: the surface of a file
+// (maks_pracy_powierzchni) or a solved contour (maks_pracy_konturu).
+void Sprawdz_Prace(const TStan& s, std::size_t warunkow, bool powierzchnia)
+{
+    const bool komorkami = TGlobal::Beton(s.fck).n != 2.0;
+    const double sum = komorkami ? double(s.podzial_X) * double(s.podzial_Y) : s.podzial_Y;
+    const std::string co = std::to_string(static_cast<long long>(sum)) +
+                           (komorkami ? " concrete cells (cell by cell above C50/60)" : " rows") +
+                           (warunkow > 1 ? " at normal temperature and in fire" : "");
+    if (powierzchnia) {
+        const double praca = 72.0 * liczba_punktow * sum * double(warunkow);
+        if (praca > maks_pracy_powierzchni)
+            throw TBlad("the biaxial check of a load-case file builds the N-Mx-My surface: 72 x " +
+                        std::to_string(liczba_punktow) + " planes over " + co + ", " +
+                        std::to_string(static_cast<long long>(praca)) + " sums, more than " +
+                        std::to_string(static_cast<long long>(maks_pracy_powierzchni)) +
+                        " (a few seconds); choose a coarser grid (--grid) or check the cases one "
+                        "at a time with --design-point");
+        return;
+    }
+    if (komorkami && sum * double(warunkow) > maks_pracy_konturu)
+        throw TBlad("a solved Mx-My contour sums each of its planes over " + co + ": " +
+                    std::to_string(static_cast<long long>(sum * double(warunkow))) +
+                    " cells to sum, more than " +
+                    std::to_string(static_cast<long long>(maks_pracy_konturu)) +
+                    " (a few seconds); choose a coarser grid (--grid)");
+}
+
 } // namespace
 
 int Liczb_W_Wierszu(const std::string& linia)
@@ -185,8 +213,12 @@ std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::
         const bool pierwsza_linia = pierwszy;
         pierwszy = false;
         if (Liczb_W_Wierszu(linia) != 3) {
-            if (pierwsza_linia)
-                return; // a header
+            // A header holds no number at all: a mistyped case is refused.
+            const auto p = Pola(linia);
+            if (pierwsza_linia && std::none_of(p.begin(), p.end(), [](const std::string& t) {
+                    return Liczba(t).has_value();
+                }))
+                return;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
         const auto p = Pola(linia);
@@ -212,6 +244,7 @@ Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy
     std::vector<TWarunki> warunki = {TWarunki::normalne};
     if (Ma_Pozar(s))
         warunki.push_back(TWarunki::pozar);
+    Sprawdz_Prace(s, warunki.size(), przypadki.size() > 1);
     for (const TWarunki war : warunki) {
         const TPrzekroj_Dwukierunkowy przekroj(s, war);
         auto zapisz = [&](std::size_t i, const TSprawdzenie_Dwukierunkowe& c) {
@@ -299,6 +332,7 @@ std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierun
 
 std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
 {
+    Sprawdz_Prace(s, Ma_Pozar(s) ? 2 : 1, false);
     std::vector<std::pair<const char*, TKontur>> kontury;
     kontury.emplace_back("normal", TPrzekroj_Dwukierunkowy(s, TWarunki::normalne).Kontur(NEd));
     if (Ma_Pozar(s))

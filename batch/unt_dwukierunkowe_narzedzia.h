@@ -49,6 +49,21 @@ struct TWynik_Dwukierunkowy {
 
 // The checks of a computed state. For one case the contour is solved at its NEd; for many
 // the N-Mx-My surface is computed once and interpolated.
+// The work of the N-Mx-My surface that a file of several cases builds: 72 × 502 planes, each
+// summed over the rows of the grid (closed form, concrete up to C50/60) or over its cells
+// (above), once at normal temperature and once in fire. At most this many row or cell sums
+// are taken: about 36 ns each on the development machine (C90/105 on 25 × 50 with fire took
+// 2,9 s, C50/60 on 10 × 1380 with fire 3,6 s); a larger grid is refused before the surface is
+// built, with the figure and the limit.
+inline constexpr double maks_pracy_powierzchni = 1e8;
+// A solved contour (one point, or --contour) of 72 directions sums its planes row by row up
+// to C50/60, which the grid's bound keeps within a second; above, cell by cell: at most this
+// many cells, summed over the conditions (200 000 cells in fire took 4 to 9 s, 100 000 take
+// 1 to 2,3 s).
+inline constexpr double maks_pracy_konturu = 1e5;
+
+// The checks of the cases (the surface for several, the solved contour for one); work beyond
+// maks_pracy_powierzchni or maks_pracy_konturu is refused (TBlad, naming the figures).
 std::vector<TWynik_Dwukierunkowy>
 Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
 

@@ -1,5 +1,6 @@
 #include "unt_narzedzie.h"
 
+#include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_liczby.h"
@@ -16,12 +17,19 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <new>
 
 namespace {
 
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = qint64{64} * 1024 * 1024;
+// The report lists at most this many load cases and counts the rest: a page holds about 25,
+// so 500 cases take some 20 pages (100 000 listed took 8 336 pages and 82 s).
+constexpr std::size_t maks_punktow_raportu = 500;
+// The chart draws at most this many load cases (200 000 took 7 s, 5000 take a tenth).
+constexpr std::size_t maks_punktow_wykresu = 5000;
 // The picture of --temperature-map, in pixels.
 constexpr QSize rozmiar_mapy{1000, 800};
 
@@ -237,9 +245,11 @@ const std::vector<TOpcja> opcje = {
      Wilgotnosc},
     {"--conductivity", nullptr, "lower|upper",
      "limit of the concrete's thermal conductivity (default lower)", 1, Przewodnosc_Opcja},
-    {"--fire-mesh", nullptr, "M", "largest mesh size of the temperature field [m] (default 0.005)",
-     1, Parametr_Pozaru<&TParametry_Pozaru::oczko>},
-    {"--fire-step", nullptr, "S", "largest time step of the temperature field [s] (default 10)", 1,
+    {"--fire-mesh", nullptr, "M",
+     "largest mesh size of the temperature field [m], at most the default 0.005", 1,
+     Parametr_Pozaru<&TParametry_Pozaru::oczko>},
+    {"--fire-step", nullptr, "S",
+     "largest time step of the temperature field [s], at most the default 10", 1,
      Parametr_Pozaru<&TParametry_Pozaru::krok>},
     {"--temperatures", nullptr, nullptr,
      "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
@@ -247,7 +257,7 @@ const std::vector<TOpcja> opcje = {
      1, [](TZadanie& z, const std::string&, const std::string&) { z.temperatury = true; }},
     {"--temperature-map", nullptr, "FILE.png",
      "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
-     "the bars with their temperatures)",
+     "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
     {"--design-point", nullptr, "MED:NED",
@@ -268,13 +278,14 @@ const std::vector<TOpcja> opcje = {
      "curves on a section mirror-symmetric about its vertical axis)",
      1, [](TZadanie& z, const std::string&, const std::string&) { z.krzywe_My0 = true; }},
     {"--report", nullptr, "FILE.pdf",
-     "also write the calculation report (A4 PDF): inputs, section, all bars, chart, key figures "
-     "of the curves, the design points with their checks, the method",
+     "also write the calculation report (A4 PDF; - for standard output): inputs, section, all "
+     "bars, chart, key figures of the curves, the design points with their checks (of a "
+     "load-case file the first 500 listed, the rest counted), the method",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.raport = Nazwa_Pliku(n, t); }},
     {"--plot", nullptr, "FILE",
-     "also write the interaction chart with the design points, as PNG or SVG by the name's "
-     "ending (.png or .svg)",
+     "also write the interaction chart with the design points (of a load-case file the first "
+     "5000), as PNG or SVG by the name's ending (.png or .svg)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.wykres = Nazwa_Pliku(n, t); }},
     {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
@@ -342,8 +353,10 @@ turn does), which equal the table's curves on a symmetric section:
                 enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
 
 Standard fire (--fire-minutes T): the transient temperature field of the rectangle under
-the standard fire curve on the exposed edges (moisture and conductivity as chosen, mesh
-and step refined until halving them changes no result that counts). The burnt depth is
+the standard fire curve on the exposed edges (moisture and conductivity as chosen; a mesh
+of 0.005 m and a step of 10 s unless finer ones are given: halving both moved no bar by
+more than 2 % or 5 C and no isotherm depth by 0.5 mm on sections of 0.25 to 0.6 m from
+R60 to R240, and no coarser ones are accepted). The burnt depth is
 the largest depth of the 500 C isotherm along the normal at the middle of an exposed edge,
 rounded up to the next mm (corners are hotter than mid-edges: the reduced-section method's
 usual simplification); each bar takes the field's temperature at its centre, to the
@@ -368,12 +381,16 @@ normal temperature and, with a positive burnt depth, in fire:
                 2.0 at NEd/NRd = 0.1, 0.7, 1.0, linear between, NRd = Ac fcd + As fyd;
                 reported, but the exit status follows the contour.
 One point solves the contour at its NEd; a file computes the N-Mx-My surface once and
-interpolates it in N (within about 1 % of the solved contour).
+interpolates it in N (within about 1 % of the solved contour). The surface takes 72 x 502
+planes, each summed over the grid's rows (over its cells above C50/60), twice with fire: at
+most 1e8 such sums (a few seconds) are accepted; above C50/60 with fire that is about
+1380 cells (--grid 25x50). A solved contour above C50/60 sums its planes cell by cell: at
+most 1e5 cells, counted twice with fire, are accepted.
 
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
-semicolons (use semicolons with decimal commas); a first line that is not numbers is a
-header; empty lines are skipped. The first line with numbers decides the form: three
+semicolons (use semicolons with decimal commas); a first line of which no field is a
+number is a header; empty lines are skipped; a file with no case is refused. The first line with numbers decides the form: three
 numbers (three fields that all read as numbers, or four fields) make the file biaxial,
 two uniaxial; a line of the other form is refused. One line of output per case.
 
@@ -477,7 +494,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     if (!z.plik.empty() && czytaj_plik) {
         const bool tekstowy =
             z.forma_pliku.empty() ? Konczy_Sie_Txt(z.plik) : z.forma_pliku == "text";
-        const QByteArray zawartosc = Czytaj_Plik(QString::fromStdString(z.plik));
+        const QByteArray zawartosc = Czytaj_Plik(Nazwa_Pliku_Opcji(z.plik));
         z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
                                     !tekstowy, z.wejscie);
     }
@@ -592,6 +609,10 @@ namespace {
 // readable form.
 std::string Dokladnie(double v, TForma forma)
 {
+    if (!std::isfinite(v))
+        throw TBlad("a value to be written is not a finite number");
+    if (v == 0)
+        v = 0; // never -0
     std::array<char, 64> b{};
     const auto [koniec, blad] = std::to_chars(b.data(), b.data() + b.size(), v);
     std::string t(b.data(), koniec);
@@ -677,27 +698,123 @@ TSprawdzenie_Obszaru Sprawdzenie_Raportu(const TOcena& o, int jezyk)
     return r;
 }
 
+// The ending of a file name, in lower case: what follows the last dot of its last part.
+std::string Koncowka(const std::string& nazwa)
+{
+    const auto ukosnik = nazwa.rfind('/');
+    const auto kropka = nazwa.rfind('.');
+    if (kropka == std::string::npos || (ukosnik != std::string::npos && kropka < ukosnik))
+        return {};
+    std::string k = nazwa.substr(kropka + 1);
+    for (char& c : k)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+// The endings that name a form; a name with one of them must be of that form.
+const std::array<const char*, 18> znane_koncowki = {"pdf", "png",  "svg",  "jpg",  "jpeg", "gif",
+                                                    "bmp", "tif",  "tiff", "webp", "ps",   "eps",
+                                                    "csv", "json", "txt",  "xml",  "html", "htm"};
+
+// Refuses a name whose ending names another form than those allowed.
+void Sprawdz_Koncowke(const char* opcja, const std::string& nazwa,
+                      std::initializer_list<const char*> dozwolone, const char* forma)
+{
+    const std::string k = Koncowka(nazwa);
+    if (std::none_of(znane_koncowki.begin(), znane_koncowki.end(),
+                     [&](const char* z) { return k == z; }) ||
+        std::any_of(dozwolone.begin(), dozwolone.end(), [&](const char* z) { return k == z; }))
+        return;
+    throw TBlad_Opcji(std::string(opcja) + " " + Cytat(nazwa) + ": the name ends in ." + k +
+                      ", but " + forma);
+}
+
+// The outputs of the task, checked before any work: each with an ending that fits its
+// form, at most one on standard output, no two of them one file, none of them an input.
+void Sprawdz_Wyjscia(const TZadanie& z)
+{
+    struct TWyjscie {
+        const char* opcja;
+        const std::string& nazwa;
+    };
+    const std::array<TWyjscie, 4> wyjscia = {{{"-o", z.wyjscie},
+                                              {"--report", z.raport},
+                                              {"--plot", z.wykres},
+                                              {"--temperature-map", z.mapa}}};
+    // The text goes to standard output unless -o names a file.
+    const char* na_standardowym = z.wyjscie.empty() || z.wyjscie == "-" ? "the text" : nullptr;
+    for (const TWyjscie& w : wyjscia) {
+        if (w.nazwa != "-" || w.opcja[1] == 'o')
+            continue;
+        if (na_standardowym)
+            throw TBlad_Opcji(std::string(w.opcja) + " -: standard output already carries " +
+                              na_standardowym + "; give a file name to one of them");
+        na_standardowym = w.opcja;
+    }
+    for (std::size_t i = 0; i < wyjscia.size(); ++i) {
+        const std::string& a = wyjscia[i].nazwa;
+        if (a.empty() || a == "-")
+            continue;
+        for (const std::string& wejscie : {z.plik, z.punkty})
+            if (!wejscie.empty() && Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(wejscie)))
+                throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) +
+                                  ": is the input file " + Cytat(wejscie) +
+                                  "; refusing to overwrite it");
+        for (std::size_t j = i + 1; j < wyjscia.size(); ++j) {
+            const std::string& b = wyjscia[j].nazwa;
+            if (!b.empty() && b != "-" && Ten_Sam_Plik(Nazwa_Pliku_Opcji(a), Nazwa_Pliku_Opcji(b)))
+                throw TBlad_Opcji(std::string(wyjscia[i].opcja) + " " + Cytat(a) + " and " +
+                                  wyjscia[j].opcja + " " + Cytat(b) +
+                                  ": are the same file; each output needs its own");
+        }
+    }
+    if (z.forma == TForma::json)
+        Sprawdz_Koncowke("-o", z.wyjscie, {"json", "txt"}, "the output is JSON");
+    else if (z.forma == TForma::csv)
+        Sprawdz_Koncowke("-o", z.wyjscie, {"csv", "txt"}, "the output is CSV");
+    else
+        Sprawdz_Koncowke("-o", z.wyjscie, {"txt", "csv"}, "the output is text");
+    Sprawdz_Koncowke("--report", z.raport, {"pdf"}, "the report is PDF");
+    Sprawdz_Koncowke("--temperature-map", z.mapa, {"png"}, "the map is PNG");
+    if (!z.wykres.empty() && Koncowka(z.wykres) != "png" && Koncowka(z.wykres) != "svg")
+        throw TBlad_Opcji("--plot " + Cytat(z.wykres) +
+                          ": the chart's form comes from the name, which must end in .png or .svg");
+}
+
+} // namespace
+
+QString Nazwa_Pliku_Opcji(const std::string& nazwa)
+{
+    return Nazwa_Z_Bajtow(QByteArray::fromStdString(nazwa));
+}
+
+namespace {
+
+TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z);
+
 } // namespace
 
 TWynik_Narzedzia Wykonaj(const TZadanie& z)
 {
-    if (z.wersja)
-        return {Wersja(), 0};
-    if (!z.wyjscie.empty() && z.wyjscie != "-") {
-        const QString wyjscie = QString::fromStdString(z.wyjscie);
-        for (const std::string& wejscie : {z.plik, z.punkty})
-            if (!wejscie.empty() && Ten_Sam_Plik(wyjscie, QString::fromStdString(wejscie)))
-                throw TBlad_Opcji("-o " + z.wyjscie + ": is the input file " + wejscie +
-                                  "; refusing to overwrite it");
+    try {
+        return Wykonaj_Zadanie(z);
+    } catch (const std::bad_alloc&) {
+        // Memory grows with the load cases: the message names their file.
+        if (z.punkty.empty())
+            throw TBlad("out of memory");
+        throw TBlad("out of memory while checking the load cases of " + Cytat(z.punkty) +
+                    ": the file holds more cases than this machine's memory allows at once; "
+                    "split it");
     }
-    for (const std::string& rysunek : {z.raport, z.wykres, z.mapa})
-        for (const std::string& wejscie : {z.plik, z.punkty})
-            if (!rysunek.empty() && !wejscie.empty() &&
-                Ten_Sam_Plik(QString::fromStdString(rysunek), QString::fromStdString(wejscie)))
-                throw TBlad_Opcji(std::string(rysunek)
-                                      .append(": is the input file ")
-                                      .append(wejscie)
-                                      .append("; refusing to overwrite it"));
+}
+
+namespace {
+
+TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
+{
+    if (z.wersja)
+        return {Wersja(), 0, {}, {}};
+    Sprawdz_Wyjscia(z);
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;
@@ -713,7 +830,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
     if (!z.punkty.empty()) {
         const std::string t =
-            Czytaj_Plik(QString::fromStdString(z.punkty), maks_rozmiar_przypadkow).toStdString();
+            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
         if (Przypadki_Dwukierunkowe(t)) {
             dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
         } else {
@@ -721,6 +838,24 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
             przypadki = Czytaj_Przypadki(t);
         }
     }
+    // Names that cannot be written as they are, made valid; said once, with their number.
+    std::size_t poprawione = 0;
+    std::string pierwsza;
+    auto popraw = [&](std::string& nazwa) {
+        std::string n = Tekst_Do_Zapisu(nazwa);
+        if (n == nazwa)
+            return;
+        if (poprawione++ == 0)
+            pierwsza = nazwa;
+        nazwa = std::move(n);
+    };
+    for (auto& p : przypadki)
+        popraw(p.nazwa);
+    for (auto& p : dwukierunkowe)
+        popraw(p.nazwa);
+    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty())
+        throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
+                          ": the file holds no load case; nothing would be checked");
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
     if (z.punkt_dwukierunkowy)
@@ -740,11 +875,18 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         throw TBlad_Opcji("--report and --plot show the N-M curves and their points; they "
                           "cannot be given with biaxial design points");
     TStan s;
+    TWynik_Narzedzia w;
+    if (poprawione > 0)
+        w.uwagi.push_back(
+            "note: " + std::to_string(poprawione) + " load-case name" +
+            (poprawione > 1 ? "s" : "") +
+            " held control characters or bytes that are not UTF-8 text, written as U+FFFD (the "
+            "first: " +
+            Cytat(pierwsza) + ")");
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
                             {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
     TGlobal::Oblicz(s);
-    TWynik_Narzedzia w;
     std::vector<TWynik_Przypadku> wyniki;
     if (!przypadki.empty()) {
         const TObszary obszary(s);
@@ -775,18 +917,27 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
 
-    // The files drawn, each replaced whole, after everything else has succeeded.
+    // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {
-        const QImage mapa = Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy);
-        if (!Zapisz_Mape_PNG(mapa, QString::fromStdString(z.mapa)))
-            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot write " + z.mapa);
+        const QByteArray mapa = Mapa_PNG(Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy));
+        if (mapa.isEmpty())
+            throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot draw " + z.mapa);
+        w.pliki.emplace_back(z.mapa, mapa);
     }
     if (!z.wykres.empty()) {
         TDane_Wykresu d;
         d.jezyk = z.jezyk;
-        for (const auto& p : przypadki)
+        for (const auto& p : przypadki) {
+            if (d.punkty.size() == maks_punktow_wykresu) {
+                w.uwagi.push_back("note: the chart shows the first " +
+                                  std::to_string(maks_punktow_wykresu) + " of the " +
+                                  std::to_string(przypadki.size()) + " load cases");
+                break;
+            }
             d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
-        Zapisz_Wykres(QString::fromStdString(z.wykres), s, d);
+        }
+        w.pliki.emplace_back(z.wykres,
+                             Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
     }
     if (!z.raport.empty()) {
         TDane_Raportu d;
@@ -795,6 +946,12 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         d.data = QDate::currentDate();
         d.jezyk = z.jezyk;
         for (const TWynik_Przypadku& r : wyniki) {
+            // Beyond maks_punktow_raportu the cases are counted, not listed.
+            if (d.punkty.size() == maks_punktow_raportu) {
+                ++d.pominiete;
+                d.pominiete_poza += r.wewnatrz ? 0 : 1;
+                continue;
+            }
             TPunkt_Raportu p;
             p.nazwa = r.przypadek.nazwa;
             p.MEd = r.przypadek.MEd;
@@ -806,7 +963,9 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         }
         if (pole)
             d.pozar_standardowy = Pozar_Raportu(parametry, *pole);
-        Zapisz_Raport(QString::fromStdString(z.raport), s, d);
+        w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
     }
     return w;
 }
+
+} // namespace

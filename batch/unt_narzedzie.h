@@ -9,9 +9,13 @@
 #include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A usage error: the message is the tool's own, in English.
@@ -84,6 +88,13 @@ std::string Wersja();
 struct TWynik_Narzedzia {
     std::string tekst;
     int status = 0; // 0 inside every checked region (or a table), 1 outside any
+    // The drawn files (report, chart, map): the name as given ("-" for standard output) and
+    // the bytes; the caller writes them with the text, all together.
+    std::vector<std::pair<std::string, QByteArray>> pliki;
+    // Notes for standard error on a run that succeeds (names made valid).
+    std::vector<std::string> uwagi;
 };
-// Computes what the task asks for; errors as exceptions.
+// A file name of the options as a QString that gives back its bytes (see Nazwa_Z_Bajtow).
+QString Nazwa_Pliku_Opcji(const std::string& nazwa);
+// Computes what the task asks for and draws its files, writing nothing; errors as exceptions.
 TWynik_Narzedzia Wykonaj(const TZadanie& z);

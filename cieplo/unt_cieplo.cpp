@@ -78,6 +78,14 @@ std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
     case TBlad_Ciepla::TRodzaj::oczko_za_male:
         t << "a mesh of " << w << " m is too fine to count its nodes or time steps";
         break;
+    case TBlad_Ciepla::TRodzaj::oczko_za_duze:
+        t << "a mesh of " << w << " m is coarser than " << oczko_maks
+          << " m, the coarsest whose field the convergence checks support";
+        break;
+    case TBlad_Ciepla::TRodzaj::krok_za_duzy:
+        t << "a time step of " << w << " s is longer than " << krok_maks
+          << " s, the longest whose field the convergence checks support";
+        break;
     }
     return t.str();
 }
@@ -139,7 +147,8 @@ TPlan Zaplanuj(const TZadanie_Ciepla& z, const TTablice& tab)
     p.NX = p.sym_x ? p.nx / 2 : p.nx;
     p.NY = p.sym_y ? p.ny / 2 : p.ny;
     const double krok = std::min(z.krok, Krok_Stabilny(tab, z.szer / p.nx, z.wys / p.ny));
-    p.krokow = std::ceil(z.czas_min * 60 / krok - 1e-9);
+    // At least one step, however short the fire: its length is the time over the steps.
+    p.krokow = std::max(1.0, std::ceil(z.czas_min * 60 / krok - 1e-9));
     return p;
 }
 
@@ -216,6 +225,10 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla& z)
         throw TBlad_Ciepla(R::oczko_niedodatnie, z.oczko);
     if (!(z.krok > 0) || !std::isfinite(z.krok))
         throw TBlad_Ciepla(R::krok_niedodatni, z.krok);
+    if (z.oczko > oczko_maks)
+        throw TBlad_Ciepla(R::oczko_za_duze, z.oczko);
+    if (z.krok > krok_maks)
+        throw TBlad_Ciepla(R::krok_za_duzy, z.krok);
     const TPlan p = Zaplanuj(z, TTablice(z.wilgotnosc, z.przewodnosc));
     if (!std::isfinite(p.Wezlow()) || !std::isfinite(p.Pracy())) {
         // Beyond what a double counts: say so with the mesh size, never with an infinity.

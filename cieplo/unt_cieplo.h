@@ -19,9 +19,14 @@ inline constexpr int liczba_krawedzi = 4;
 
 enum class TPrzewodnosc { dolna, gorna }; // lower or upper limit of the conductivity
 
-// The default mesh size and time step, chosen from the convergence tests.
+// The default mesh size and time step, chosen from the convergence tests. They are also the
+// coarsest accepted: only there has halving both been shown to move no bar temperature by
+// more than 2 % or 5 °C and no isotherm depth by 0,5 mm (sections of 0,25 to 0,6 m, R60 to
+// R240); a coarser mesh can be far off (1 m gave a burnt depth of 0,122 m for 0,030).
 inline constexpr double oczko_domyslne = 0.005;        // m
 inline constexpr double krok_domyslny = 10.0;          // s
+inline constexpr double oczko_maks = oczko_domyslne;   // m
+inline constexpr double krok_maks = krok_domyslny;     // s
 inline constexpr double czas_maks_min = 24 * 60;       // min, the longest fire accepted
 inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mesh
 // Node updates (time steps × nodes of the part solved) one field may take: about 2 to 3 s of
@@ -59,6 +64,8 @@ public:
         // The mesh, set against the section, is so fine that its nodes or its time steps
         // cannot even be counted; wartosc: the mesh size it would take, m.
         oczko_za_male,
+        oczko_za_duze, // wartosc: the mesh size, m (more than oczko_maks)
+        krok_za_duzy,  // wartosc: the time step, s (more than krok_maks)
     };
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc, const std::string& opis);

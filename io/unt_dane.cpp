@@ -10,8 +10,18 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -221,61 +231,315 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
     return d;
 }
 
+namespace {
+
+// The name as the messages show it: the system's bytes.
+std::string Pokaz(const QString& nazwa)
+{
+    return Nazwa_Na_Bajty(nazwa).toStdString();
+}
+
+#if defined(Q_OS_UNIX)
+[[noreturn]] void Blad_Zapisu(const QString& nazwa, int blad)
+{
+    throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Pokaz(nazwa), std::strerror(blad)});
+}
+
+// Writes the whole buffer; false, with errno, on failure.
+bool Zapisz_Wszystko(int fd, const QByteArray& d)
+{
+    const char* p = d.constData();
+    qsizetype reszta = d.size();
+    while (reszta > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<std::size_t>(reszta));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        reszta -= n;
+    }
+    return true;
+}
+
+// The path with its symbolic links followed to the last one's target, which need not exist.
+QByteArray Bez_Dowiazan(QByteArray sciezka)
+{
+    for (int i = 0; i < 40; ++i) {
+        struct stat st {};
+        if (::lstat(sciezka.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return sciezka;
+        std::array<char, 4096> bufor{};
+        const ssize_t n = ::readlink(sciezka.constData(), bufor.data(), bufor.size());
+        if (n <= 0 || n >= static_cast<ssize_t>(bufor.size()))
+            return sciezka;
+        QByteArray cel(bufor.data(), n);
+        if (!cel.startsWith('/'))
+            cel.prepend(sciezka.left(sciezka.lastIndexOf('/') + 1));
+        sciezka = cel;
+    }
+    return sciezka;
+}
+
+// The path of a file that may not exist yet: its links followed, its folder made absolute.
+QByteArray Sciezka_Celu(const QByteArray& nazwa)
+{
+    const QByteArray cel = Bez_Dowiazan(nazwa);
+    const auto ukosnik = cel.lastIndexOf('/');
+    const QByteArray katalog = ukosnik < 0 ? QByteArray(".") : cel.left(ukosnik + 1);
+    std::array<char, PATH_MAX> bufor{};
+    if (::realpath(katalog.constData(), bufor.data()) == nullptr)
+        return cel;
+    return QByteArray(bufor.data()) + '/' + cel.mid(ukosnik + 1);
+}
+#endif
+
+} // namespace
+
+QString Nazwa_Z_Bajtow(const QByteArray& bajty)
+{
+#if defined(Q_OS_UNIX)
+    QString w;
+    qsizetype i = 0;
+    while (i < bajty.size()) {
+        const auto c = static_cast<unsigned char>(bajty[i]);
+        const qsizetype dlugosc = c < 0x80             ? 1
+                                  : (c & 0xE0) == 0xC0 ? 2
+                                  : (c & 0xF0) == 0xE0 ? 3
+                                  : (c & 0xF8) == 0xF0 ? 4
+                                                       : 0;
+        if (dlugosc > 0 && i + dlugosc <= bajty.size()) {
+            // A sequence is text when it reads as UTF-8 and writes back the same.
+            const QByteArray sekwencja = bajty.mid(i, dlugosc);
+            const QString znak = QString::fromUtf8(sekwencja);
+            if (znak.toUtf8() == sekwencja) {
+                w += znak;
+                i += dlugosc;
+                continue;
+            }
+        }
+        w += QChar(static_cast<char16_t>(0xDC00 + c));
+        ++i;
+    }
+    return w;
+#else
+    return QFile::decodeName(bajty);
+#endif
+}
+
+QByteArray Nazwa_Na_Bajty(const QString& nazwa)
+{
+#if defined(Q_OS_UNIX)
+    QByteArray w;
+    QString tekst;
+    for (qsizetype i = 0; i < nazwa.size(); ++i) {
+        const char16_t c = nazwa[i].unicode();
+        if (c >= 0xDC80 && c <= 0xDCFF && !(i > 0 && nazwa[i - 1].isHighSurrogate())) {
+            w += tekst.toUtf8();
+            tekst.clear();
+            w += static_cast<char>(c - 0xDC00);
+        } else {
+            tekst += nazwa[i];
+        }
+    }
+    return w + tekst.toUtf8();
+#else
+    return QFile::encodeName(nazwa);
+#endif
+}
+
 QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks)
 {
+    const std::string pokaz = Pokaz(nazwa);
+#if defined(Q_OS_UNIX)
+    const QByteArray sciezka = Nazwa_Na_Bajty(nazwa);
+    struct stat st {};
+    if (::stat(sciezka.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {pokaz});
+    // Opened without waiting (a pipe put in its place meanwhile would block), then checked
+    // by what was opened.
+    const int fd = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_otwarty, {pokaz, std::strerror(errno)});
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {pokaz});
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_otwarty, {pokaz, Utf8(f.errorString())});
+    }
+#else
     const QFileInfo opis(nazwa);
     if (opis.exists() && !opis.isFile())
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {Utf8(nazwa)});
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {pokaz});
     QFile f(nazwa);
     if (!f.open(QIODevice::ReadOnly))
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_otwarty, {Utf8(nazwa), Utf8(f.errorString())});
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_otwarty, {pokaz, Utf8(f.errorString())});
     // A special file behind a regular-looking name (a link replaced meanwhile) has no size.
     if (f.isSequential())
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {Utf8(nazwa)});
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zwykly, {pokaz});
+#endif
     if (f.size() > maks)
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
-                          {double(f.size()), double(maks)});
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {pokaz}, {double(f.size()), double(maks)});
     // Read at most one byte past the bound, so a file that grows meanwhile stays bounded.
     QByteArray zawartosc = f.read(maks + 1);
     if (zawartosc.size() > maks)
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {Utf8(nazwa)},
+        throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {pokaz},
                           {double(zawartosc.size()), double(maks)});
     return zawartosc;
 }
 
+void TZapis_Plikow::Dodaj(const QString& nazwa, const QByteArray& zawartosc)
+{
+    pliki_.emplace_back(nazwa, zawartosc);
+}
+
+void TZapis_Plikow::Zapisz()
+{
+#if defined(Q_OS_UNIX)
+    struct TCel {
+        const QString* nazwa;
+        const QByteArray* dane;
+        QByteArray sciezka;    // the name as the system spells it
+        QByteArray docelowa;   // the file that a new one replaces: the links followed
+        QByteArray tymczasowa; // the new file beside it, until it is put in place
+        bool wpisz = false;    // written into rather than replaced
+    };
+    std::vector<TCel> cele;
+    cele.reserve(pliki_.size());
+    // The new files not put in place are removed, whatever happens.
+    struct TSprzatanie {
+        std::vector<TCel>& cele;
+        ~TSprzatanie()
+        {
+            for (const TCel& c : cele)
+                if (!c.tymczasowa.isEmpty())
+                    ::unlink(c.tymczasowa.constData());
+        }
+    } sprzatanie{cele};
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+
+    // Each new file written whole beside its target, with the target's mode and owner.
+    for (const auto& [nazwa, dane] : pliki_) {
+        TCel& c = cele.emplace_back(TCel{&nazwa, &dane, Nazwa_Na_Bajty(nazwa), {}, {}, false});
+        struct stat st {};
+        const bool jest = ::stat(c.sciezka.constData(), &st) == 0;
+        if (!jest && errno != ENOENT)
+            Blad_Zapisu(nazwa, errno);
+        if (jest && S_ISDIR(st.st_mode))
+            Blad_Zapisu(nazwa, EISDIR);
+        // A device or a pipe would be destroyed by a new file in its place, and a file of
+        // several names (hard links) parted from its other names: both are written into.
+        c.wpisz = jest && (!S_ISREG(st.st_mode) || st.st_nlink > 1);
+        if (c.wpisz)
+            continue;
+        c.docelowa = Bez_Dowiazan(c.sciezka);
+        const auto ukosnik = c.docelowa.lastIndexOf('/');
+        QByteArray wzor =
+            c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1) + ".XXXXXX";
+        const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+        if (fd < 0)
+            Blad_Zapisu(nazwa, errno);
+        c.tymczasowa = wzor;
+        bool dobrze = true;
+        if (jest && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Another's file, not run as root: only writing into it keeps its owner.
+            ::close(fd);
+            ::unlink(c.tymczasowa.constData());
+            c.tymczasowa.clear();
+            c.wpisz = true;
+            continue;
+        }
+        dobrze = ::fchmod(fd, jest ? st.st_mode & 07777 : 0666 & ~maska) == 0 &&
+                 Zapisz_Wszystko(fd, dane) && ::fsync(fd) == 0;
+        const int blad = errno;
+        if (::close(fd) != 0 && dobrze)
+            Blad_Zapisu(nazwa, errno);
+        if (!dobrze)
+            Blad_Zapisu(nazwa, blad);
+    }
+    // Then the targets written into; a regular one cut to its new length.
+    for (const TCel& c : cele) {
+        if (!c.wpisz)
+            continue;
+        const int fd = ::open(c.sciezka.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            Blad_Zapisu(*c.nazwa, errno);
+        struct stat st {};
+        bool dobrze = ::fstat(fd, &st) == 0 && Zapisz_Wszystko(fd, *c.dane);
+        if (dobrze && S_ISREG(st.st_mode))
+            dobrze = ::ftruncate(fd, c.dane->size()) == 0 && ::fsync(fd) == 0;
+        const int blad = errno;
+        if (::close(fd) != 0 && dobrze)
+            Blad_Zapisu(*c.nazwa, errno);
+        if (!dobrze)
+            Blad_Zapisu(*c.nazwa, blad);
+    }
+    // Then every new file put in place, each in one step.
+    for (TCel& c : cele) {
+        if (c.tymczasowa.isEmpty())
+            continue;
+        if (::rename(c.tymczasowa.constData(), c.docelowa.constData()) != 0)
+            Blad_Zapisu(*c.nazwa, errno);
+        c.tymczasowa.clear();
+    }
+#else
+    std::vector<std::unique_ptr<QSaveFile>> nowe;
+    for (const auto& [nazwa, dane] : pliki_) {
+        const QFileInfo opis(nazwa);
+        auto f = std::make_unique<QSaveFile>(nazwa);
+        if (!f->open(QIODevice::WriteOnly))
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
+                              {Pokaz(nazwa), Utf8(f->errorString())});
+        if (opis.isFile())
+            f->setPermissions(opis.permissions());
+        if (f->write(dane) != dane.size() || !f->flush())
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
+                              {Pokaz(nazwa), Utf8(f->errorString())});
+        nowe.push_back(std::move(f));
+    }
+    for (const auto& f : nowe)
+        if (!f->commit())
+            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
+                              {Pokaz(f->fileName()), Utf8(f->errorString())});
+#endif
+}
+
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc)
 {
-    const QFileInfo opis(nazwa);
-    if (opis.exists() && !opis.isFile() && !opis.isDir()) {
-        // A device or a pipe: replacing it would destroy it; write into it.
-        QFile f(nazwa);
-        if (!f.open(QIODevice::WriteOnly))
-            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
-                              {Utf8(nazwa), Utf8(f.errorString())});
-        if (f.write(zawartosc) != zawartosc.size() || !f.flush())
-            throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany,
-                              {Utf8(nazwa), Utf8(f.errorString())});
-        return;
-    }
-    QSaveFile f(nazwa);
-    if (!f.open(QIODevice::WriteOnly))
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
-    if (opis.isFile())
-        f.setPermissions(opis.permissions());
-    if (f.write(zawartosc) != zawartosc.size() || !f.flush()) {
-        const std::string powod = Utf8(f.errorString());
-        f.cancelWriting();
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), powod});
-    }
-    if (!f.commit())
-        throw TBlad_Pliku(TRodzaj_Bledu::plik_nie_zapisany, {Utf8(nazwa), Utf8(f.errorString())});
+    TZapis_Plikow z;
+    z.Dodaj(nazwa, zawartosc);
+    z.Zapisz();
 }
 
 bool Ten_Sam_Plik(const QString& a, const QString& b)
 {
-    // The same file system entry: one spelling or another, a symbolic or a hard link.
+#if defined(Q_OS_UNIX)
+    // The same file system entry: one spelling or another, a symbolic or a hard link; for
+    // a file still to be made, the same place once its links and folder are resolved.
+    const QByteArray na = Nazwa_Na_Bajty(a);
+    const QByteArray nb = Nazwa_Na_Bajty(b);
+    struct stat sa {};
+    struct stat sb {};
+    const bool ja = ::stat(na.constData(), &sa) == 0;
+    const bool jb = ::stat(nb.constData(), &sb) == 0;
+    if (ja && jb)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ja == jb && Sciezka_Celu(na) == Sciezka_Celu(nb);
+#else
     std::error_code blad;
-    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
-                                       std::filesystem::path(b.toStdU16String()), blad) &&
-           !blad;
+    if (std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                    std::filesystem::path(b.toStdU16String()), blad) &&
+        !blad)
+        return true;
+    const QString ca = QFileInfo(a).absoluteFilePath();
+    return !QFileInfo::exists(a) && !QFileInfo::exists(b) &&
+           ca.compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+#endif
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // A data file that cannot be read or written: the kind of fault and its values.
@@ -52,9 +53,32 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik);
 // Whole-file reading of a regular file of at most maks_rozmiar_pliku bytes; errors as
 // TBlad_Pliku.
 QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks = maks_rozmiar_pliku);
-// Writing: a regular file (or a new one) is replaced in one step and keeps its permissions;
-// a target that exists and is not a regular file (a device, a pipe) is written to directly.
-// Errors as TBlad_Pliku naming the file and the reason.
+
+// Every file the program writes is written here. A regular file (or a new one) is replaced in
+// one step: the new contents are written whole beside it, with its mode and owner, then
+// renamed over it (a symbolic link is followed, its target replaced). A target that exists
+// and is not a regular file (a device, a pipe) is written into, never replaced; so is a file
+// of several names (hard links), so that every name shows the new contents, and a file
+// whose owner only writing into it can keep (another user's, when not run as root). Files
+// added together are written together: every new file is prepared before any target is
+// touched, then those written into, then the new ones put in place. Errors as TBlad_Pliku
+// (plik_nie_zapisany) naming the file and the reason.
+class TZapis_Plikow {
+public:
+    void Dodaj(const QString& nazwa, const QByteArray& zawartosc);
+    void Zapisz();
+
+private:
+    std::vector<std::pair<QString, QByteArray>> pliki_;
+};
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc);
-// Whether two names lead to the same existing file, however they are spelt (links too).
+
+// Whether two names lead to the same file, however they are spelt (links too), or, for files
+// still to be made, to the same place.
 bool Ten_Sam_Plik(const QString& a, const QString& b);
+
+// File names as the system spells them: bytes that need not be UTF-8 (a name from the command
+// line), held in a QString with each byte that is not part of UTF-8 text as the lone
+// surrogate U+DC80..U+DCFF, and given back to the system byte for byte.
+QString Nazwa_Z_Bajtow(const QByteArray& bajty);
+QByteArray Nazwa_Na_Bajty(const QString& nazwa);

@@ -1,11 +1,12 @@
 #include "unt_mapa_temperatur.h"
 
+#include "unt_dane.h"
 #include "unt_liczby.h"
 #include "unt_pozar.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -175,14 +176,25 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPr
     return obraz;
 }
 
+QByteArray Mapa_PNG(const QImage& obraz)
+{
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, "PNG"))
+        return {};
+    return dane;
+}
+
 bool Zapisz_Mape_PNG(const QImage& obraz, const QString& plik)
 {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
+    const QByteArray dane = Mapa_PNG(obraz);
+    if (dane.isEmpty())
         return false;
-    if (!obraz.save(&f, "PNG")) {
-        f.cancelWriting();
+    try {
+        Zapisz_Plik(plik, dane);
+    } catch (const TBlad_Pliku&) {
         return false;
     }
-    return f.commit();
+    return true;
 }

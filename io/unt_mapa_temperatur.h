@@ -7,6 +7,7 @@
 #include "unt_cieplo.h"
 #include "unt_wejscie.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -30,5 +31,7 @@ Izoterma(const TPole_Temperatur& pole, double temp);
 QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPret_Wejscie>& prety,
                              QSize rozmiar);
 
-// Writes the image as PNG, replacing the file whole or not at all; false when it cannot.
+// The image as PNG bytes; empty when it cannot be encoded.
+QByteArray Mapa_PNG(const QImage& obraz);
+// Writes the image as PNG through Zapisz_Plik; false when it cannot.
 bool Zapisz_Mape_PNG(const QImage& obraz, const QString& plik);

@@ -417,6 +417,11 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
         }
     }
     u.Tabela(kolumny, naglowek, wiersze, 8, {}, razem);
+    if (d.pominiete > 0)
+        u.Akapit(Tekst_Raportu(T::pominiete, j)
+                     .arg(QString::number(d.pominiete))
+                     .arg(QString::number(d.pominiete_poza)));
+    wszystkie = wszystkie && d.pominiete_poza == 0;
     u.Akapit(Tekst_Raportu(wszystkie ? T::werdykt_tak : T::werdykt_nie, j), 9.5, true, true);
     u.Akapit(Tekst_Raportu(T::definicje, j), 8);
 }

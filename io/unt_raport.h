@@ -59,6 +59,10 @@ struct TDane_Raportu {
     int jezyk = 1;          // 0 Polish, 1 English
     std::vector<TPunkt_Raportu> punkty;
     std::optional<TPozar_Raportu> pozar_standardowy;
+    // Cases checked but not listed (a long load-case file is summarised), and how many of them
+    // lie outside a region: the report says so, and its verdict counts them.
+    std::size_t pominiete = 0;
+    std::size_t pominiete_poza = 0;
 };
 
 // Key figures of one branch of a curve.

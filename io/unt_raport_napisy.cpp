@@ -165,6 +165,10 @@ const TPara teksty[] = {
      "N-Mx-My surface at My = 0); the chart draws them dashed where they differ from the "
      "curves by more than 0.5 % of the largest moment. On a symmetric section they are the "
      "same curves."},
+    {"Sprawdzono jeszcze %1 przypadków, których tabela nie wymienia; %2 z nich leży poza "
+     "obszarem nośności.",
+     "A further %1 cases were checked but are not listed; %2 of them lie outside the resistance "
+     "region."},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -88,6 +88,7 @@ enum class TTekst_Raportu : int {
     normalna_krotko,
     legenda_bez_my, // the chart's entry for the dashed branches without My
     opis_bez_my,    // the method's paragraph on them
+    pominiete,
     liczba,
 };
 

@@ -607,8 +607,11 @@ std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
         const bool pierwsza_linia = pierwszy;
         pierwszy = false;
         if (!M || !N) {
-            if (pierwsza_linia)
-                continue; // a header
+            // A header holds no number at all: a mistyped case ("C1;12O;1500") is refused.
+            if (pierwsza_linia && std::none_of(pola.begin(), pola.end(), [](const std::string& p) {
+                    return Tekst_Na_Liczbe(p, TSeparator::przecinek_kropka).has_value();
+                }))
+                continue;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
         std::string nazwa = z_nazwa ? pola[0] : std::to_string(przypadki.size() + 1);

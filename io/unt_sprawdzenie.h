@@ -107,8 +107,8 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma);
 
 // Load cases from CSV text: an optional name column, MEd [kNm], NEd [kN]; comma or
 // semicolon separated, decimal point or comma (a comma decimal needs the semicolon); a
-// first line that is not numbers is a header; empty lines are skipped. A line that does not
-// read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
+// first line of which no field is a number is a header; empty lines are skipped. A line that does
+// not read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst);
 
 // Numbers and texts as the reports write them: three decimals with a comma (text) or a point

@@ -55,8 +55,10 @@ void Sprawdz_Wejscie(const TWejscie& w)
 {
     Sprawdz_Zakresy(w);
     const double polowa = std::min(w.wys + dodatek, w.szer + dodatek) / 2.0;
+    // The check keeps the sides' guard; the message shows half the smaller side as entered.
     if (w.glebokosc > polowa)
-        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {}, {w.glebokosc, polowa});
+        throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
+                            {w.glebokosc, std::min(w.wys, w.szer) / 2.0});
 }
 
 bool Wpisz_Wejscie(TStan& s, const TWejscie& w)

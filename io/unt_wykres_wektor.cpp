@@ -1,5 +1,6 @@
 #include "unt_wykres_wektor.h"
 
+#include "unt_dane.h"
 #include "unt_liczby.h"
 #include "unt_raport_napisy.h"
 
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTransform>
 
@@ -525,9 +525,11 @@ void Zapisz_Wykres(const QString& plik, const TStan& s, const TDane_Wykresu& d, 
 
 void Zapisz_Atomowo(const QString& plik, const QByteArray& dane)
 {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit())
+    try {
+        Zapisz_Plik(plik, dane);
+    } catch (const TBlad_Pliku& e) {
         throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, plik.toStdString(),
                             "\"" + plik.toStdString() +
-                                "\" could not be written: " + f.errorString().toStdString());
+                                "\" could not be written: " + e.Teksty().back());
+    }
 }

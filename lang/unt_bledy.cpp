@@ -72,7 +72,108 @@ std::string Miejsce(const std::string& t, bool pl)
     return (pl ? "Wiersz " : "line ") + t;
 }
 
+// The length of the UTF-8 sequence at t[i] and its code point; 0 when it is not UTF-8 text.
+std::size_t Sekwencja_Utf8(const std::string& t, std::size_t i, char32_t& kod)
+{
+    const auto c = static_cast<unsigned char>(t[i]);
+    const std::size_t n = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
+    if (n == 0 || i + n > t.size())
+        return 0;
+    kod = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto d = static_cast<unsigned char>(t[i + k]);
+        if ((d & 0xC0) != 0x80)
+            return 0;
+        kod = (kod << 6) | (d & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> najmniejszy = {0, 0, 0x80, 0x800, 0x10000};
+    if (kod < najmniejszy[n] || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+std::string Hex(unsigned v, int cyfr)
+{
+    constexpr const char* cyfry = "0123456789abcdef";
+    std::string t;
+    for (int k = cyfr - 1; k >= 0; --k)
+        t += cyfry[(v >> (4 * k)) & 0xF];
+    return t;
+}
+
+// The text with its control characters and bytes that are not UTF-8 escaped; in quotes and
+// cut after maks characters when cytat.
+std::string Bezpieczny(const std::string& t, bool cytat, std::size_t maks)
+{
+    std::string w = cytat ? "\"" : "";
+    std::size_t znakow = 0;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (znakow == maks) {
+            w += "...";
+            break;
+        }
+        ++znakow;
+        char32_t kod = 0;
+        const std::size_t n = Sekwencja_Utf8(t, i, kod);
+        if (n == 0) {
+            w += "\\x" + Hex(static_cast<unsigned char>(t[i]), 2);
+            ++i;
+            continue;
+        }
+        if (kod == '\n')
+            w += "\\n";
+        else if (kod == '\r')
+            w += "\\r";
+        else if (kod == '\t')
+            w += "\\t";
+        else if (kod < 0x20 || kod == 0x7F)
+            w += "\\x" + Hex(kod, 2);
+        else if (kod >= 0x80 && kod < 0xA0)
+            w += "\\u" + Hex(kod, 4);
+        else if (cytat && (kod == '"' || kod == '\\'))
+            w += std::string("\\") + static_cast<char>(kod);
+        else
+            w.append(t, i, n);
+        i += n;
+    }
+    return cytat ? w + "\"" : w;
+}
+
 } // namespace
+
+std::string Cytat(const std::string& tekst)
+{
+    return Bezpieczny(tekst, true, maks_cytatu);
+}
+
+std::string Bez_Sterujacych(const std::string& tekst)
+{
+    return Bezpieczny(tekst, false, std::string::npos);
+}
+
+std::string Tekst_Do_Zapisu(const std::string& tekst)
+{
+    constexpr const char* zastepczy = "\xEF\xBF\xBD"; // U+FFFD
+    std::string w;
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        char32_t kod = 0;
+        const std::size_t n = Sekwencja_Utf8(tekst, i, kod);
+        if (n == 0 || kod < 0x20 || (kod >= 0x7F && kod < 0xA0) || kod == 0xFFFE || kod == 0xFFFF) {
+            w += zastepczy;
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        w.append(tekst, i, n);
+        i += n;
+    }
+    return w;
+}
 
 std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
 {
@@ -197,9 +298,10 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                         ") zawiera elementy zamiast tekstu."
                   : "element \"" + T(0) + "\" (line " + C(0) + ") holds elements, not text";
     case TRodzaj_Bledu::liczba_pretow_zla:
-        return pl ? Miejsce(T(0), true) + ": liczba prętów \"" + T(1) +
-                        "\" nie jest liczbą całkowitą."
-                  : Miejsce(T(0), false) + ": the bar count \"" + T(1) + "\" is not a whole number";
+        return pl ? Miejsce(T(0), true) + ": liczba prętów " + Cytat(T(1)) +
+                        " nie jest liczbą całkowitą."
+                  : Miejsce(T(0), false) + ": the bar count " + Cytat(T(1)) +
+                        " is not a whole number";
     case TRodzaj_Bledu::liczba_pretow_za_duza:
         return pl ? Miejsce(T(0), true) + ": liczba prętów " + C(0) + " przekracza " + C(1) +
                         ", największą, jaką program obsługuje."
@@ -214,12 +316,12 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                   : "the file ends before its last bar: it needs " + C(0) + " lines and has " +
                         C(1);
     case TRodzaj_Bledu::wartosc_nie_liczba:
-        return pl ? T(0) + ": \"" + T(1) + "\" nie jest liczbą."
-                  : T(0) + ": \"" + T(1) + "\" is not a number";
+        return pl ? T(0) + ": " + Cytat(T(1)) + " nie jest liczbą."
+                  : T(0) + ": " + Cytat(T(1)) + " is not a number";
     case TRodzaj_Bledu::przypadek_zly:
-        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: \"" + T(0) +
-                        "\" nie jest [nazwa,] MEd, NEd."
-                  : "load cases, line " + C(0) + ": \"" + T(0) + "\" is not [NAME,] MED, NED";
+        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: " + Cytat(T(0)) +
+                        " nie jest [nazwa,] MEd, NEd."
+                  : "load cases, line " + C(0) + ": " + Cytat(T(0)) + " is not [NAME,] MED, NED";
     case TRodzaj_Bledu::plik_nie_zapisany:
         return pl ? "Nie można zapisać pliku " + T(0) + ": " + T(1)
                   : "cannot write " + T(0) + ": " + T(1);

@@ -4,6 +4,7 @@
 
 #include "unt_blad.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -17,3 +18,17 @@ std::string Naglowek_Bledu(int jezyk);
 // The name of an input quantity as the errors carry it ("szer", "fck", "pret_pole", ...)
 // with its unit, in the language.
 std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk);
+
+// A text that came from a file (or the command line) as a message quotes it: in double
+// quotes, a quote and a backslash escaped with a backslash, control characters and bytes
+// that are not UTF-8 text as \n, \r, \t or \xNN (\u0080..\u009f for the C1 controls), and
+// cut after maks_cytatu characters, marked by "...".
+inline constexpr std::size_t maks_cytatu = 60;
+std::string Cytat(const std::string& tekst);
+// A whole message made safe for a terminal: control characters and bytes that are not UTF-8
+// text escaped as in Cytat, nothing quoted or cut.
+std::string Bez_Sterujacych(const std::string& tekst);
+// A name from a file made writable in every output form: each byte that is not UTF-8 text,
+// each control character (C0, DEL, C1) and each non-character U+FFFE, U+FFFF replaced by
+// U+FFFD. The caller says so when the name changed.
+std::string Tekst_Do_Zapisu(const std::string& tekst);

@@ -550,6 +550,38 @@ TEST(Przypadki, PlikPrzypadkowObciazenia)
     EXPECT_NE(zly.bledy.find("load cases, line 2: \"3;x\""), std::string::npos) << zly.bledy;
 }
 
+// A first line is a header only when none of its fields is a number, and a file that leaves
+// nothing to check is an error: an exit status of 0 must mean that cases were checked.
+TEST(Przypadki, PlikBezSprawdzonegoPrzypadkuJestBledem)
+{
+    struct TPrzypadekPliku {
+        const char* tresc;
+        int status;
+        const char* fragment;
+    };
+    const std::array<TPrzypadekPliku, 9> przypadki = {{
+        {"C1;12O;1500\n", 2, "load cases, line 1: \"C1;12O;1500\""},
+        {"C1;12O;1500\nC2;100;1000\n", 2, "line 1"},
+        {"1,2,3O\n", 2, "line 1"},
+        {"", 2, "holds no load case"},
+        {"\r\n  \n", 2, "holds no load case"},
+        {"name;MEd;NEd\n", 2, "holds no load case"},
+        {"name;MEdx;MEdy;NEd\r\n\r\n", 2, "holds no load case"},
+        {"MEd [kNm];NEd [kN]\n100;1000\n", 0, ""},
+        {"name,MEdx,MEdy,NEd\nA,10,10,1000\n", 0, ""},
+    }};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        TFolder f;
+        const TWynik w = Uruchom({"--design-points", f.Plik("p.csv", p.tresc)});
+        EXPECT_EQ(w.status, p.status) << w.bledy;
+        if (p.status == 2) {
+            EXPECT_NE(w.bledy.find(p.fragment), std::string::npos) << w.bledy;
+            EXPECT_TRUE(w.wyjscie.empty());
+        }
+    }
+}
+
 // The README shows the --help text whole, so the two cannot drift apart.
 TEST(Pomoc, ReadmePokazujePomoc)
 {

@@ -244,6 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBladPozaru{"za_dlugo",
                     {"--fire-minutes", "1440", "--fire-step", "0.01"},
                     "node updates, more than 200000000"},
+        // Coarser than the convergence checks support: at 1 m the burnt depth was 0,122 m
+        // for 0,030.
+        TBladPozaru{"oczko_za_duze",
+                    {"--fire-minutes", "60", "--fire-mesh", "1"},
+                    "a mesh of 1 m is coarser than 0.005 m"},
+        TBladPozaru{"krok_za_duzy",
+                    {"--fire-minutes", "60", "--fire-step", "60"},
+                    "a time step of 60 s is longer than 10 s"},
         TBladPozaru{"oczko_za_male",
                     {"--fire-minutes", "60", "--fire-mesh", "1e-300"},
                     "too fine to count"},

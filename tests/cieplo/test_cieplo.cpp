@@ -311,6 +311,8 @@ TEST(Bledy, OdrzuconeZadanieNiesieRodzajIWartosc)
         {"negative height", [](auto& z) { z.wys = -0.3; }, R::wymiar_niedodatni, -0.3},
         {"zero mesh", [](auto& z) { z.oczko = 0; }, R::oczko_niedodatnie, 0},
         {"zero step", [](auto& z) { z.krok = 0; }, R::krok_niedodatni, 0},
+        {"mesh coarser than checked", [](auto& z) { z.oczko = 0.0051; }, R::oczko_za_duze, 0.0051},
+        {"step longer than checked", [](auto& z) { z.krok = 10.5; }, R::krok_za_duzy, 10.5},
         {"moisture 4 %", [](auto& z) { z.wilgotnosc = 4; }, R::wilgotnosc, 4},
         {"10 m section", [](auto& z) { z.szer = z.wys = 10; }, R::siatka_za_duza, 4'004'001},
     };
@@ -328,7 +330,7 @@ TEST(Bledy, OdrzuconeZadanieNiesieRodzajIWartosc)
     }
     // 24 hours itself is accepted.
     TZadanie_Ciepla doba = Zadanie(0.1, 0.1, cztery, 1440);
-    doba.oczko = 0.02;
+    doba.oczko = oczko_maks;
     EXPECT_NO_THROW(Oblicz_Pole(doba));
 }
 

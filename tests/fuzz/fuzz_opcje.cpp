@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     try {
         TZadanie z = Czytaj_Opcje(argumenty, false);
-        // Bounded work: no output file, no load-case file, no drawing, a small grid and a
-        // coarse temperature field.
+        // Bounded work: no output file, no load-case file, no drawing, a small grid and the
+        // coarsest temperature field accepted.
         z.wyjscie.clear();
         z.punkty.clear();
         z.raport.clear();
         z.wykres.clear();
         z.mapa.clear();
         if (z.pozar.oczko > 0)
-            z.pozar.oczko = std::max(z.pozar.oczko, 0.02);
+            z.pozar.oczko = std::max(z.pozar.oczko, oczko_maks);
         if (z.pozar.krok > 0)
-            z.pozar.krok = std::max(z.pozar.krok, 30.0);
+            z.pozar.krok = std::max(z.pozar.krok, krok_maks);
         z.wejscie.podzial_X = std::min(z.wejscie.podzial_X, 20);
         z.wejscie.podzial_Y = std::min(z.wejscie.podzial_Y, 20);
         const TWynik_Narzedzia w = Wykonaj(z);

@@ -16,7 +16,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -442,6 +448,51 @@ TEST_F(Raport, BezWynikowIZlyPlik)
     } catch (const TBlad_Raportu& e) {
         EXPECT_EQ(e.rodzaj, TBlad_Raportu::TRodzaj::zapis);
         EXPECT_NE(std::string(e.what()).find("nie/ma/katalogu/r.pdf"), std::string::npos);
+    }
+}
+
+// The window's "Zapisz raport PDF…" and "Zapisz wykres…" write through the one writer: a pipe
+// gets the bytes and stays a pipe, a file of two names keeps both, a read-only file its mode.
+TEST_F(Raport, ZapisPrzezJedenZapisujacy)
+{
+    const TStan s = Oblicz(Wejscie_Domyslne());
+    TDane_Raportu d;
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> zapisy = {
+        {"r.pdf", [&](const QString& n) { Zapisz_Raport(n, s, d); }},
+        {"w.svg", [&](const QString& n) { Zapisz_Wykres(n, s, {}); }},
+        {"w.png", [&](const QString& n) { Zapisz_Wykres(n, s, {}); }},
+    };
+    for (const auto& [nazwa, zapisz] : zapisy) {
+        SCOPED_TRACE(nazwa);
+        const QString potok = Plik("potok") + QString::fromUtf8(nazwa);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+        const int fd = ::open(QFile::encodeName(potok).constData(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+        zapisz(potok);
+        std::array<char, 8> bufor{};
+        EXPECT_GT(::read(fd, bufor.data(), bufor.size()), 0);
+        ::close(fd);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(potok).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+        const QString plik = Plik(nazwa);
+        const QString drugi = Plik("drugi") + QString::fromUtf8(nazwa);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_EQ(::link(QFile::encodeName(plik).constData(), QFile::encodeName(drugi).constData()),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0444), 0);
+        zapisz(plik);
+        struct stat a {};
+        struct stat b {};
+        ASSERT_EQ(::stat(QFile::encodeName(plik).constData(), &a), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(drugi).constData(), &b), 0);
+        EXPECT_EQ(a.st_ino, b.st_ino);
+        EXPECT_GT(b.st_size, 100);
+        EXPECT_EQ(a.st_mode & 07777, 0444u);
     }
 }
 
