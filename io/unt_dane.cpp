@@ -287,7 +287,7 @@ QByteArray Bez_Dowiazan(QByteArray sciezka)
 // The path of a file that may not exist yet: its links followed, its folder made absolute.
 QByteArray Sciezka_Celu(const QByteArray& nazwa)
 {
-    const QByteArray cel = Bez_Dowiazan(nazwa);
+    QByteArray cel = Bez_Dowiazan(nazwa);
     const auto ukosnik = cel.lastIndexOf('/');
     const QByteArray katalog = ukosnik < 0 ? QByteArray(".") : cel.left(ukosnik + 1);
     std::array<char, PATH_MAX> bufor{};
