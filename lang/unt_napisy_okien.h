@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_okien = 72;
+inline constexpr int liczba_napisow_okien = 78;
 extern const std::array<std::string, liczba_napisow_okien> napisy_okien;
 
 enum TNapis_Okien : int {
@@ -47,4 +47,7 @@ enum TNapis_Okien : int {
     no_zly_moment = 66,         // %1 the field's text
     no_powod_przesuniecie = 68, // the report's one-word reasons for a missing utilisation
     no_powod_brak = 70,
+    no_sprzeczne_rozszerzenie = 72, // %1 the name, %2 its ending, %3 the chosen type's ending
+    no_plik_istnieje = 74,          // %1 the name
+    no_plik_pusty = 76,             // %1 the name
 };
