@@ -473,11 +473,12 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         // of --moisture; the file's duration starts no fire (its burnt depth and temperatures
         // are that fire's already).
         if (const auto& w = d.dodatkowe[TDane_Przekroju::d_wilgotnosc]) {
-            const auto v = Tekst_Na_Liczbe(w->trimmed().toStdString(), TSeparator::przecinek_kropka);
+            const auto v =
+                Tekst_Na_Liczbe(w->trimmed().toStdString(), TSeparator::przecinek_kropka);
             if (!v || (*v != 0 && *v != 1.5 && *v != 3))
-                throw TBlad_Pliku(TRodzaj_Bledu::wartosc_niedozwolona,
-                                  {tekstowy ? "wilgotnosc=" : "<wilgotnosc>", w->toStdString(),
-                                   "0, 1.5, 3"});
+                throw TBlad_Pliku(
+                    TRodzaj_Bledu::wartosc_niedozwolona,
+                    {tekstowy ? "wilgotnosc=" : "<wilgotnosc>", w->toStdString(), "0, 1.5, 3"});
             z.pozar.wilgotnosc = *v;
         }
     }

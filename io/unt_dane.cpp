@@ -46,7 +46,7 @@ QStringConverter::Encoding Kodowanie_8bit()
 }
 
 const std::array<QString, 4> nazwy_krawedzi = {QStringLiteral("gorna"), QStringLiteral("dolna"),
-                                                QStringLiteral("lewa"), QStringLiteral("prawa")};
+                                               QStringLiteral("lewa"), QStringLiteral("prawa")};
 const QString bez_krawedzi = QStringLiteral("brak");
 
 // Where a further field stands: "<key>" in the XML form, "key=" in the text form.
@@ -131,8 +131,8 @@ TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w)
         const auto k = Tekst_Na_Krawedzie(*f[D::d_krawedzie]);
         if (!k)
             throw TBlad_Pliku(TRodzaj_Bledu::wartosc_niedozwolona,
-                              {Miejsce_Dodatkowego(D::d_krawedzie, xml),
-                               Utf8(*f[D::d_krawedzie]), "gorna, dolna, lewa, prawa, brak"});
+                              {Miejsce_Dodatkowego(D::d_krawedzie, xml), Utf8(*f[D::d_krawedzie]),
+                               "gorna, dolna, lewa, prawa, brak"});
         w.kraw_gorna = (*k)[0];
         w.kraw_dolna = (*k)[1];
         w.kraw_lewa = (*k)[2];

@@ -58,7 +58,7 @@ struct TDane_Przekroju {
         d_wilgotnosc,
     };
     static constexpr std::array<const char*, 11> klucze_dodatkowe = {
-        "krawedzie", "klasa_stali", "rodzaj_stali", "podzial_X", "podzial_Y",   "skok_M",
+        "krawedzie", "klasa_stali", "rodzaj_stali", "podzial_X",    "podzial_Y", "skok_M",
         "skok_N",    "MEd",         "NEd",          "pozar_minuty", "wilgotnosc"};
     std::array<std::optional<QString>, 11> dodatkowe;
 };

@@ -242,8 +242,9 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     gbx_Stal_Typ_ = new QGroupBox(d);
     gbx_Stal_Typ_->setObjectName(QStringLiteral("gbx_Stal_Typ_"));
     gbx_Stal_Typ_->setGeometry(170, 80, 155, 50);
-    rbn_Walcowana_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
-                                            QStringLiteral("stal walcowana na gorąco"), {10, 6, 135, 17});
+    rbn_Walcowana_ =
+        Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
+                               QStringLiteral("stal walcowana na gorąco"), {10, 6, 135, 17});
     rbn_NaZimno_ =
         Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_NaZimno_"),
                                QStringLiteral("stal obrabiana na zimno"), {10, 26, 135, 17});
@@ -870,8 +871,9 @@ std::optional<QString> Tfrm_Tarlun::Nazwa_Do_Zapisu(QWidget* okno, const TOpcjeP
     const TNazwa_Zapisu n = Nazwa_Zapisu(o, wybor);
     if (n.nazwa.isEmpty()) {
         const QString wlasne = Rozszerzenia_Filtra(o.filtr).value(wybor.indeks_filtra - 1);
-        dialogi_.Komunikat(okno, Napis_Okna(no_sprzeczne_rozszerzenie + jezyk)
-                                     .arg(wybor.nazwa, n.sprzeczne, wlasne));
+        dialogi_.Komunikat(
+            okno,
+            Napis_Okna(no_sprzeczne_rozszerzenie + jezyk).arg(wybor.nazwa, n.sprzeczne, wlasne));
         return std::nullopt;
     }
     if (n.nazwa != wybor.nazwa && QFileInfo::exists(n.nazwa)) {
@@ -892,9 +894,9 @@ TDane_Przekroju Tfrm_Tarlun::Dane_Z_Okna() const
     for (int k = 1; k <= n; ++k)
         d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
                            edt_prety[k][3]->text(), edt_prety[k][4]->text()});
-    d.dodatkowe[D::d_krawedzie] = Krawedzie_Na_Tekst(
-        {chk_Gorna_->isChecked(), chk_Dolna_->isChecked(), chk_Lewa_->isChecked(),
-         chk_Prawa_->isChecked()});
+    d.dodatkowe[D::d_krawedzie] =
+        Krawedzie_Na_Tekst({chk_Gorna_->isChecked(), chk_Dolna_->isChecked(),
+                            chk_Lewa_->isChecked(), chk_Prawa_->isChecked()});
     d.dodatkowe[D::d_klasa_stali] = rbn_StalA_->isChecked()   ? QStringLiteral("A")
                                     : rbn_StalB_->isChecked() ? QStringLiteral("B")
                                                               : QStringLiteral("C");
@@ -933,9 +935,9 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
     sfd_Zapisz_.nazwa = *nazwa;
     // The chosen type decides the form; with "Wszystkie pliki" the name's ending does: the
     // text form for .txt (any case), XML for any other name.
-    const bool tekst = plik->indeks_filtra == 1 ||
-                       (plik->indeks_filtra != 2 &&
-                        nazwa->endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
+    const bool tekst =
+        plik->indeks_filtra == 1 ||
+        (plik->indeks_filtra != 2 && nazwa->endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
     const TDane_Przekroju d = Dane_Z_Okna();
     Zapisz_Plik(*nazwa, tekst ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
     plik_przekroju_ = QFileInfo(*nazwa).fileName();
@@ -1010,15 +1012,14 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
     if (f[D::d_klasa_stali])
         (*f[D::d_klasa_stali] == QLatin1String("A")   ? rbn_StalA_
          : *f[D::d_klasa_stali] == QLatin1String("B") ? rbn_StalB_
-                                                       : rbn_StalC_)
+                                                      : rbn_StalC_)
             ->setChecked(true);
     if (f[D::d_rodzaj_stali])
         (*f[D::d_rodzaj_stali] == QLatin1String("na_zimno") ? rbn_NaZimno_ : rbn_Walcowana_)
             ->setChecked(true);
     const std::pair<std::size_t, QLineEdit*> teksty[] = {
-        {D::d_podzial_X, lbe_podziaX_}, {D::d_podzial_Y, lbe_podziaY_},
-        {D::d_skok_M, lbe_skok_M_},     {D::d_skok_N, lbe_skok_N_},
-        {D::d_MEd, lbe_MEd_},           {D::d_NEd, lbe_NEd_}};
+        {D::d_podzial_X, lbe_podziaX_}, {D::d_podzial_Y, lbe_podziaY_}, {D::d_skok_M, lbe_skok_M_},
+        {D::d_skok_N, lbe_skok_N_},     {D::d_MEd, lbe_MEd_},           {D::d_NEd, lbe_NEd_}};
     for (const auto& [i, pole] : teksty)
         if (f[i])
             Wpisz(pole, *f[i]);

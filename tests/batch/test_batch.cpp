@@ -336,9 +336,9 @@ TEST(PlikSekcji, DalszePolaJakOpcje)
     EXPECT_EQ(xml.wyjscie, opcje.wyjscie);
     EXPECT_EQ(tekst.wyjscie, opcje.wyjscie);
     EXPECT_NE(xml.wyjscie, Uruchom({}).wyjscie);
-    const TWynik nadpisane = Uruchom({"--section", f.Plik("s.xml", Dane_Na_Xml(d)), "--exposed",
-                                      "top", "--steel-class", "B", "--steel-kind", "hot-rolled",
-                                      "--grid", "50x100"});
+    const TWynik nadpisane =
+        Uruchom({"--section", f.Plik("s.xml", Dane_Na_Xml(d)), "--exposed", "top", "--steel-class",
+                 "B", "--steel-kind", "hot-rolled", "--grid", "50x100"});
     EXPECT_EQ(nadpisane.wyjscie, Uruchom({}).wyjscie);
 }
 

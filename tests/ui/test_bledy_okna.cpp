@@ -179,7 +179,8 @@ private Q_SLOTS:
         QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
         QCOMPARE(K<QRadioButton>("rbn_Walcowana_")->text(),
                  QStringLiteral("stal walcowana na gorąco"));
-        QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(), QStringLiteral("stal obrabiana na zimno"));
+        QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(),
+                 QStringLiteral("stal obrabiana na zimno"));
         // The caption is whole in its box.
         auto* r = K<QRadioButton>("rbn_Walcowana_");
         QVERIFY(r->width() >= r->sizeHint().width());

@@ -372,8 +372,8 @@ private Q_SLOTS:
             QTest::mouseClick(K<QRadioButton>("rbn_StalB_"), Qt::LeftButton);
             QTest::mouseClick(K<QRadioButton>("rbn_Walcowana_"), Qt::LeftButton);
             const std::pair<const char*, const char*> d[] = {
-                {"lbe_podziaX_", "50"}, {"lbe_podziaY_", "100"}, {"lbe_skok_M_", "100"},
-                {"lbe_skok_N_", "1000"}, {"lbe_MEd_", "0"},      {"lbe_NEd_", "0"},
+                {"lbe_podziaX_", "50"},  {"lbe_podziaY_", "100"}, {"lbe_skok_M_", "100"},
+                {"lbe_skok_N_", "1000"}, {"lbe_MEd_", "0"},       {"lbe_NEd_", "0"},
                 {"lbe_Szer_", "0,35"}};
             for (const auto& [pole, tekst] : d)
                 Wpisz(pole, QString::fromUtf8(tekst));
