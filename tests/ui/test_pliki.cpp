@@ -413,6 +413,33 @@ private Q_SLOTS:
         QCOMPARE(K<QLineEdit>("lbe_MEd_")->text(), QStringLiteral("0"));
     }
 
+    // The fire's duration and moisture that a file brought are saved again while the fields
+    // still hold that fire's burnt depth and temperatures, and left out once they do not.
+    void pozar_z_pliku_wraca_dopoki_aktualny()
+    {
+        Otworz(false);
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("r120.txt"));
+        Zapisz(plik, "0,35\r\n0,50\r\n50\r\n1,4\r\n435\r\n200\r\n0,02\r\n1\r\n0\r\n0,2\r\n"
+                     "4,0\r\n540\r\npozar_minuty=120\r\nwilgotnosc=3\r\n");
+        Seam().pliki.emplace_back(TWybranyPlik{plik, 1});
+        Klawisz(Qt::Key_O);
+        QVERIFY(Seam().komunikaty.isEmpty());
+        const QString kopia = katalog.filePath(QStringLiteral("kopia.txt"));
+        Seam().pliki.emplace_back(TWybranyPlik{kopia, 1});
+        Klawisz(Qt::Key_S);
+        QVERIFY(Zawartosc(kopia).endsWith("pozar_minuty=120\r\nwilgotnosc=3\r\n"));
+
+        // Another temperature typed: the fire no longer describes the section.
+        Wpisz("edt_pret_1_4", QStringLiteral("500"));
+        const QString inna = katalog.filePath(QStringLiteral("inna.txt"));
+        Seam().pliki.emplace_back(TWybranyPlik{inna, 1});
+        Klawisz(Qt::Key_S);
+        QVERIFY(Zawartosc(inna).contains("\r\n500\r\n"));
+        QVERIFY(!Zawartosc(inna).contains("pozar_minuty"));
+        QVERIFY(!Zawartosc(inna).contains("wilgotnosc"));
+    }
+
     // A file's bad value of a further field is refused before anything changes, in the
     // window's language.
     void zla_wartosc_dalszego_pola()
