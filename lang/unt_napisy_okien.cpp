@@ -82,4 +82,6 @@ const std::array<std::string, liczba_napisow_okien> napisy_okien = {
     "dialog.",
     "Plik \"%1\" jest pusty: nie ma w nim danych przekroju. Nic nie wczytano.",
     "The file \"%1\" is empty: it holds no section. Nothing was loaded.",
+    "głębokość opalenia: warstwa betonu tracona w pożarze przy każdej krawędzi ogrzewanej",
+    "burnt depth: the layer of concrete lost in fire at each exposed edge",
 };

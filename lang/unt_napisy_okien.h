@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_okien = 78;
+inline constexpr int liczba_napisow_okien = 80;
 extern const std::array<std::string, liczba_napisow_okien> napisy_okien;
 
 enum TNapis_Okien : int {
@@ -50,4 +50,5 @@ enum TNapis_Okien : int {
     no_sprzeczne_rozszerzenie = 72, // %1 the name, %2 its ending, %3 the chosen type's ending
     no_plik_istnieje = 74,          // %1 the name
     no_plik_pusty = 76,             // %1 the name
+    no_podp_glebokosc = 78,         // the burnt depth field's hint
 };

@@ -208,7 +208,7 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
     lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21},
-                            teksty_domyslne[6], "głębokość penetracji ognia");
+                            teksty_domyslne[6], "");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
     lbe_Liczba_Pret_ = edycja("lbe_Liczba_Pret_", "Liczba prętów", {22, 220, 80, 21}, "4", "");
@@ -835,6 +835,7 @@ void Tfrm_Tarlun::Ustaw_Podpowiedzi()
     btn_Zapisz_->setToolTip(Napis_Okna(no_podp_zapisz + jezyk));
     btn_ZapiszMN_->setToolTip(Napis_Okna(no_podp_zapisz_mn + jezyk));
     btn_Wydruk_->setToolTip(Napis_Okna(no_podp_drukuj + jezyk));
+    lbe_Glebokosc_->setToolTip(Napis_Okna(no_podp_glebokosc + jezyk));
 }
 
 void Tfrm_Tarlun::btn_ZapiszMN_Click()

@@ -176,7 +176,9 @@ private Q_SLOTS:
                  QStringLiteral("Burnt depth [m]"));
         QCOMPARE(K<QRadioButton>("rbn_Walcowana_")->text(), QStringLiteral("hot-rolled steel"));
         QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(), QStringLiteral("cold-worked steel"));
+        QVERIFY(K<TEdytaPodpisana>("lbe_Glebokosc_")->toolTip().startsWith("burnt depth"));
         QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
+        QVERIFY(K<TEdytaPodpisana>("lbe_Glebokosc_")->toolTip().startsWith("głębokość opalenia"));
         QCOMPARE(K<QRadioButton>("rbn_Walcowana_")->text(),
                  QStringLiteral("stal walcowana na gorąco"));
         QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(),
