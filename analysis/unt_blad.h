@@ -40,6 +40,7 @@ enum class TRodzaj_Bledu : int {
     wartosc_nie_liczba,    // teksty: where, text
     plik_nie_zapisany,     // teksty: file, reason
     przypadek_zly,         // teksty: the line's text; liczby: line number
+    wartosc_niedozwolona,  // teksty: where, text, the values allowed
 };
 
 class TBlad : public std::runtime_error {
