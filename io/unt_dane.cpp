@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -387,6 +388,23 @@ bool Zapisz_Wszystko(int fd, const QByteArray& d)
     return true;
 }
 
+// A new file beside a target, named by the prefix and a random ending, made with mode 0666
+// less the umask (read by the kernel, never changed meanwhile: the window runs threads);
+// its descriptor, or -1 with errno.
+int Nowy_Plik(const QByteArray& przedrostek, QByteArray& nazwa)
+{
+    constexpr const char* znaki = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        nazwa = przedrostek + '.';
+        for (int i = 0; i < 8; ++i)
+            nazwa += znaki[QRandomGenerator::global()->bounded(62)];
+        const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 // The path with its symbolic links followed to the last one's target, which need not exist.
 QByteArray Bez_Dowiazan(QByteArray sciezka)
 {
@@ -544,8 +562,6 @@ void TZapis_Plikow::Zapisz()
                     ::unlink(c.tymczasowa.constData());
         }
     } sprzatanie{cele};
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
 
     // Each new file written whole beside its target, with the target's mode and owner.
     for (const auto& [nazwa, dane] : pliki_) {
@@ -563,9 +579,9 @@ void TZapis_Plikow::Zapisz()
             continue;
         c.docelowa = Bez_Dowiazan(c.sciezka);
         const auto ukosnik = c.docelowa.lastIndexOf('/');
-        QByteArray wzor =
-            c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1) + ".XXXXXX";
-        const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+        QByteArray wzor;
+        const int fd =
+            Nowy_Plik(c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1), wzor);
         if (fd < 0)
             Blad_Zapisu(nazwa, errno);
         c.tymczasowa = wzor;
@@ -578,8 +594,9 @@ void TZapis_Plikow::Zapisz()
             c.wpisz = true;
             continue;
         }
-        dobrze = ::fchmod(fd, jest ? st.st_mode & 07777 : 0666 & ~maska) == 0 &&
-                 Zapisz_Wszystko(fd, dane) && ::fsync(fd) == 0;
+        // A new file keeps the mode it was made with: 0666 less the umask, as the kernel gives.
+        dobrze = (!jest || ::fchmod(fd, st.st_mode & 07777) == 0) && Zapisz_Wszystko(fd, dane) &&
+                 ::fsync(fd) == 0;
         const int blad = errno;
         if (::close(fd) != 0 && dobrze)
             Blad_Zapisu(nazwa, errno);
