@@ -350,7 +350,7 @@ TEST(PlikSekcji, WilgotnoscPozaru)
     TDane_Przekroju d = Dane_Domyslne();
     d.dodatkowe[TDane_Przekroju::d_wilgotnosc] = "3";
     const QString plik = f.Plik("s.xml", Dane_Na_Xml(d));
-    const QStringList pozar = {"--fire-minutes", "30", "--fire-mesh", "0.02", "--temperatures"};
+    const QStringList pozar = {"--fire-minutes", "30", "--temperatures"};
     const TWynik z_pliku = Uruchom(QStringList{"--section", plik} + pozar);
     ASSERT_EQ(z_pliku.status, 0) << z_pliku.bledy;
     EXPECT_NE(z_pliku.wyjscie.find("moisture 3 %"), std::string::npos) << z_pliku.wyjscie;
