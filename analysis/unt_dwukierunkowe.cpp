@@ -232,7 +232,9 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
     const TPlaszczyzna pl =
         TGlobal::Plaszczyzna_Pozar(beton_, wysokosc, ksi, biegun.glebokosc, biegun.eps_st);
     double N = 0, Mx = 0, My = 0;
-    if (k.s == 0.0) {
+    if (x_.empty() || y_.empty()) {
+        // No concrete left in fire: the bars carry alone.
+    } else if (k.s == 0.0) {
         // The axis runs along the rows: every cell of a row has the same strain, so a row is
         // one stress weighted by its cells, summed exactly as the uniaxial curves sum it.
         const double ile = potegi_x_[0].back();

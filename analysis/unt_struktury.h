@@ -9,6 +9,7 @@
 
 #include "unt_blad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -214,6 +215,33 @@ public:
                                       std::span<const TStal_Pozar> prawa, double kx, double ky,
                                       double wysokosc);
 };
+
+// The largest burnt depth (m) the exposed edges allow: half the side between two exposed
+// opposite edges, the whole side from a single exposed edge; unbounded with none exposed.
+// At that depth no concrete is left.
+inline double Najwieksza_Glebokosc(double szer, double wys, bool gorna, bool dolna, bool lewa,
+                                   bool prawa)
+{
+    const double w = gorna && dolna ? wys / 2.0 : gorna || dolna ? wys : INFINITY;
+    const double s = lewa && prawa ? szer / 2.0 : lewa || prawa ? szer : INFINITY;
+    return std::min(w, s);
+}
+
+// The reduced section the fire curves integrate, summed from the grid's parts (m): zero
+// when the burnt depth leaves no concrete.
+struct TWymiary_Zredukowane {
+    double szer = 0;
+    double wys = 0;
+};
+inline TWymiary_Zredukowane Wymiary_Zredukowane(const TStan& s)
+{
+    TWymiary_Zredukowane w;
+    for (double u : s.siatka.udzial_x)
+        w.szer += u * (s.szer / s.podzial_X);
+    for (double u : s.siatka.udzial_y)
+        w.wys += u * (s.wys / s.podzial_Y);
+    return w;
+}
 
 // Inline: the biaxial integration calls it once per cell.
 inline double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)

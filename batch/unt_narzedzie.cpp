@@ -4,6 +4,8 @@
 #include "unt_eksport.h"
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
+#include "unt_napisy_pozaru.h"
+#include "unt_pozar.h"
 #include "unt_raport.h"
 #include "unt_wersja.h"
 
@@ -587,6 +589,14 @@ std::string Dokladnie(double v, TForma forma)
 
 const std::array<const char*, liczba_krawedzi> nazwy_krawedzi = {"top", "bottom", "left", "right"};
 
+// "no concrete left at R<minutes>: the bars carry alone", in the tool's English.
+std::string Bez_Betonu_Tekst(double minuty)
+{
+    return QString::fromStdString(napisy_pozaru.at(np_bez_betonu + 1))
+        .arg(QString::number(minuty, 'f', 0))
+        .toStdString();
+}
+
 // The bar temperatures and the isotherm depths of the fire's field, in the chosen form.
 std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                               const TPole_Temperatur& pole, TForma forma)
@@ -598,6 +608,10 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                                  : liczba(std::round(*pole.glebokosc_izotermy[k] * 1e4) / 10);
     };
     const std::string przewodnosc = p.przewodnosc == TPrzewodnosc::gorna ? "upper" : "lower";
+    // The field's burnt depth as the analysis takes it (Glebokosc_Pola, already in w), and
+    // whether it leaves any concrete.
+    const bool bez_betonu = Bez_Betonu(w);
+    const std::string bez_betonu_tekst = Bez_Betonu_Tekst(p.czas_min);
     std::string t;
     if (forma == TForma::tekst) {
         t += "Standard fire: " + liczba(p.czas_min) + " min, moisture " + liczba(p.wilgotnosc) +
@@ -608,7 +622,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("  ") + nazwy_krawedzi[k] + ": " + izoterma(k) + n;
-        t += "burnt depth = " + liczba(pole.glebokosc) + " m" + n;
+        t += "burnt depth = " + liczba(w.glebokosc) + " m" + n;
+        if (bez_betonu)
+            t += bez_betonu_tekst + n;
         t += "bar; X [m]; Y [m]; temperature [C]" + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::to_string(i + 1) + "; " + liczba(w.prety[i].x) + "; " + liczba(w.prety[i].y) +
@@ -618,7 +634,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
-        t += "burnt_depth,,,,,," + liczba(pole.glebokosc) + n;
+        t += "burnt_depth,,,,,," + liczba(w.glebokosc) + n;
+        if (bez_betonu)
+            t += "no_concrete," + Csv_Tekst(bez_betonu_tekst) + ",,,,," + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
                  liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
@@ -637,7 +655,8 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                  ", \"to_middle\": " + (pole.do_srodka[k] ? "true" : "false") + "}";
             pierwsza = false;
         }
-        t += "], \"burnt_depth_m\": " + liczba(pole.glebokosc) + ", \"bars\": [";
+        t += "], \"burnt_depth_m\": " + liczba(w.glebokosc) +
+             ", \"no_concrete_left\": " + (bez_betonu ? "true" : "false") + ", \"bars\": [";
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::string(i ? ", " : "") + "{\"bar\": " + std::to_string(i + 1) +
                  ", \"X_m\": " + liczba(w.prety[i].x) + ", \"Y_m\": " + liczba(w.prety[i].y) +
@@ -727,7 +746,7 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     TStan s;
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+                            {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
     TWynik_Narzedzia w;
     std::vector<TWynik_Przypadku> wyniki;
@@ -757,6 +776,11 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
         w.tekst = Raport_Przypadkow(wyniki, z.forma);
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+    // The check and the contour say in words that the fire's field left no concrete; the
+    // curve table keeps the form of the window's file, the temperatures say it themselves.
+    if (z.pozar_minuty && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
+        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
+        w.tekst += "Fire: " + Bez_Betonu_Tekst(*z.pozar_minuty) + koniec_wiersza;
 
     // The files drawn, each replaced whole, after everything else has succeeded.
     if (!z.mapa.empty()) {

@@ -44,6 +44,27 @@ QStringConverter::Encoding Kodowanie_8bit()
     return QStringConverter::System;
 }
 
+// A file whose bar lies outside its own rectangle is refused as it is read, naming the bar:
+// the window and the tool read files through the same two readers. A value that is not a
+// number is left to the check of the inputs, which names it.
+void Sprawdz_Polozenia_Pretow(const TDane_Przekroju& d)
+{
+    const auto liczba = [](const QString& tekst) {
+        return Tekst_Na_Liczbe(Utf8(tekst.trimmed()), TSeparator::przecinek_kropka);
+    };
+    const auto szer = liczba(d.wartosci[0]);
+    const auto wys = liczba(d.wartosci[1]);
+    if (!szer || !wys || !(*szer > 0.0) || !(*wys > 0.0))
+        return; // the range check names the side
+    for (std::size_t k = 0; k < d.prety.size(); ++k) {
+        const auto x = liczba(d.prety[k][0]);
+        const auto y = liczba(d.prety[k][1]);
+        if (x && y && !Pret_W_Przekroju(*x, *y, *szer, *wys))
+            throw TBlad_Pliku(TRodzaj_Bledu::pret_poza_przekrojem, {},
+                              {double(k + 1), *x, *y, *szer, *wys});
+    }
+}
+
 } // namespace
 
 TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w)
@@ -185,6 +206,7 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
     const int n = Liczba_Pretow(d.wartosci[7], "<liczba_pretow>");
     for (int k = 1; k <= n; ++k)
         d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
+    Sprawdz_Polozenia_Pretow(d);
     return d;
 }
 
@@ -218,6 +240,7 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
             pret[c] = linia(8 + 4 * k + c);
         d.prety.push_back(pret);
     }
+    Sprawdz_Polozenia_Pretow(d);
     return d;
 }
 

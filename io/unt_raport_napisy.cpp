@@ -149,6 +149,9 @@ const TPara teksty[] = {
      "corners are hotter than the mid-edges, the usual simplification of the reduced-section "
      "method."},
     {"normalna", "normal"},
+    {"przekrój zredukowany w pożarze b_fi × h_fi", "reduced section in fire b_fi × h_fi"},
+    {"brak betonu przy R%1", "no concrete left at R%1"},
+    {"brak betonu", "no concrete left"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

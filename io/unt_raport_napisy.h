@@ -86,6 +86,9 @@ enum class TTekst_Raportu : int {
     granice_temperatury_uzytkownika,
     granice_temperatury_pozaru,
     normalna_krotko,
+    przekroj_zredukowany,
+    brak_betonu_R,
+    brak_betonu,
     liczba,
 };
 

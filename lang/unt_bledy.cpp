@@ -167,8 +167,16 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     }
     case TRodzaj_Bledu::za_duza_glebokosc:
         return pl ? "za duża wartość głębokości opalenia"
-                  : "burnt depth " + L(0) + " m is too large (at most half the smaller side, " +
-                        L(1) + " m)";
+                  : "burnt depth " + L(0) + " m is too large (at most " + L(1) +
+                        " m: half the side between two exposed opposite edges, the whole side "
+                        "from a single exposed edge)";
+    case TRodzaj_Bledu::pret_poza_przekrojem:
+        return pl ? "Pręt nr " + C(0) + " (X = " + L(1) + " m, Y = " + L(2) +
+                        " m) leży poza przekrojem " + L(3) + " × " + L(4) +
+                        " m: środek pręta musi leżeć w prostokącie przekroju."
+                  : "bar " + C(0) + " at X = " + L(1) + " m, Y = " + L(2) + " m lies outside the " +
+                        L(3) + " × " + L(4) +
+                        " m section: a bar's centre must lie within the rectangle";
     case TRodzaj_Bledu::plik_nie_otwarty:
         return pl ? "Nie można otworzyć pliku " + T(0) + ": " + T(1)
                   : "cannot open " + T(0) + ": " + T(1);
