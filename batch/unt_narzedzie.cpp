@@ -303,10 +303,12 @@ the file are read as options are (point or comma); one that does not convert is 
 
 Accepted ranges (anything else is refused, naming the quantity and the value):
   b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
-  Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
-  bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
-  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB; MEd and NEd of a
-  design point or load case within 1e9 kNm and kN either way.
+  Es in (0, 1000] GPa; burnt depth in [0, 50] m, at most half a side between two
+  exposed opposite edges and at most the whole side from a single exposed edge;
+  bar X, Y in [-100, 100] m and within the rectangle (on its edge at most); bar area
+  in (0, 10000] cm2; bar temperature in [-50, 1500] C; at most 50 bars; a section file
+  of at most 64 KiB; MEd and NEd of a design point or load case within 1e9 kNm and kN
+  either way.
 
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
@@ -341,7 +343,9 @@ usual simplification); each bar takes the field's temperature at its centre, to 
 nearest degree. --temperatures writes, in the chosen form, the fire's parameters, the
 isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
-temperature [C].
+temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
+through), the burnt depth is the most the exposed edges allow, the fire curves are those
+of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At

@@ -56,10 +56,10 @@ double Najwiekszy_Moment(const TStan& s)
 struct TPrzypadek {
     const char* nazwa;
     TWejscie wejscie;
-    double N_min;       // kN, the pure-tension point, sum of As·fsy,theta
-    double NEd;         // kN
-    double MRd_plus;    // kNm, of the model
-    double MRd_minus;   // kNm
+    double N_min;     // kN, the pure-tension point, sum of As·fsy,theta
+    double NEd;       // kN
+    double MRd_plus;  // kNm, of the model
+    double MRd_minus; // kNm
 };
 
 void PrintTo(const TPrzypadek& p, std::ostream* os)
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadek{"domyslny_800", Domyslny_Z_Temperaturami(620, 20), -842.856, -800, 48.800,
                    29.602},
         // All bars hot: once both branches started at the origin.
-        TPrzypadek{"wszystkie_500_B_700", Domyslny_Z_Temperaturami(500, 500), -814.32, -700,
-                   22.890, -27.633},
+        TPrzypadek{"wszystkie_500_B_700", Domyslny_Z_Temperaturami(500, 500), -814.32, -700, 22.890,
+                   -27.633},
         TPrzypadek{"wszystkie_500_B_0", Domyslny_Z_Temperaturami(500, 500), -814.32, 0, 155.940,
                    -175.748},
         TPrzypadek{"wszystkie_500_A_700", Domyslny_Z_Temperaturami(500, 500, 1), -814.32, -700,
@@ -142,15 +142,15 @@ TEST(NosnoscPozarowa, PrzekrojZredukowanyZbieznyZProstokatemDokladnym)
         double glebokosc; // m
         double model;     // kNm, MRd+ at 1500 kN
     };
-    for (const TGlebokosc g : {TGlebokosc{0.029, 92.437}, TGlebokosc{0.031, 87.506},
-                               TGlebokosc{0.033, 82.619}}) {
+    for (const TGlebokosc g :
+         {TGlebokosc{0.029, 92.437}, TGlebokosc{0.031, 87.506}, TGlebokosc{0.033, 82.619}}) {
         SCOPED_TRACE(g.glebokosc);
         const TStan domyslna = Policz(Kwadrat_300(g.glebokosc, 50));
         const TStan dokladna = Policz(Kwadrat_300(g.glebokosc, 300));
-        const auto m = TObszar(domyslna.krzywa_pozar_plus, domyslna.krzywa_pozar_minus)
-                           .MRd_Plus(1500);
-        const auto d = TObszar(dokladna.krzywa_pozar_plus, dokladna.krzywa_pozar_minus)
-                           .MRd_Plus(1500);
+        const auto m =
+            TObszar(domyslna.krzywa_pozar_plus, domyslna.krzywa_pozar_minus).MRd_Plus(1500);
+        const auto d =
+            TObszar(dokladna.krzywa_pozar_plus, dokladna.krzywa_pozar_minus).MRd_Plus(1500);
         ASSERT_TRUE(m && d);
         EXPECT_NEAR(*m, *d, 0.005 * *d);
         EXPECT_NEAR(*m, g.model, 0.005 * g.model);
