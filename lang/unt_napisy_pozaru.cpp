@@ -58,4 +58,6 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "the mesh is too fine for the section; use a coarser one",
     " (500 °C do środka)",
     " (500 °C up to the middle)",
+    "brak betonu przy R%1: nośność mają same pręty",
+    "no concrete left at R%1: the bars carry alone",
 };

@@ -331,8 +331,14 @@ void Tfrm_Pozar::Koniec_Liczenia()
                              QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
                              QStringLiteral(" mm") +
                              (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
-    lbl_Wynik_->setText(Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
-                        QStringLiteral("\n") +
+    // The depth written is the one the edges allow; where it leaves no concrete, say so.
+    TWejscie spalone = wejscie_pola_;
+    spalone.glebokosc = Glebokosc_Pola(wejscie_pola_, *pole_);
+    QString wynik = Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(spalone.glebokosc * 1000, 0));
+    if (Bez_Betonu(spalone))
+        wynik += QStringLiteral("; ") +
+                 Napis(np_bez_betonu).arg(Liczba_Z_Przecinkiem(parametry_pola_.czas_min, 0));
+    lbl_Wynik_->setText(wynik + QStringLiteral("\n") +
                         Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; "))));
     btn_Wpisz_->setEnabled(true);
     Rysuj_Mape();
@@ -352,7 +358,7 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     for (const TPret_Wejscie& pret : w.prety)
         temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
     // What the report says of the fire that gave them.
-    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury,
+    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(Glebokosc_Pola(wejscie_pola_, *pole_), 3), temperatury,
                         Pozar_Raportu(parametry_pola_, *pole_));
 }
 

@@ -722,7 +722,7 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     Rysuj_Przekroj(wejscie);
     if (!Wpisz_Wejscie(stan_, wejscie)) {
         const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
-                                 {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+                                 {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
         dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
