@@ -51,11 +51,13 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "the section or its exposed edges changed since the field was computed; compute it again",
     "%1",
     "%1",
-    "obliczenie pola wymagałoby %1 obliczeń węzłów, więcej niż %2; zwiększ oczko siatki lub "
-    "skróć czas pożaru",
-    "the field would take %1 node updates, more than %2; use a coarser mesh or a shorter fire",
-    "oczko siatki jest za małe względem przekroju; zwiększ je",
-    "the mesh is too fine for the section; use a coarser one",
+    "obliczenie pola wymagałoby %1 obliczeń węzłów, więcej niż %2, ile okno wykonuje; skróć "
+    "czas pożaru lub sprawdź wymiary przekroju (siatkę okno dobiera samo)",
+    "the field would take %1 node updates, more than the %2 the window performs; shorten the "
+    "fire or check the section's dimensions (the window chooses the mesh itself)",
+    "przekrój jest za mały, by podzielić go na siatkę pola temperatur; sprawdź jego wymiary",
+    "the section is too small to be divided into the temperature field's mesh; check its "
+    "dimensions",
     " (500 °C do środka)",
     " (500 °C up to the middle)",
 };

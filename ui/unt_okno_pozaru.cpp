@@ -6,6 +6,7 @@
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
 #include "unt_napisy_pozaru.h"
+#include "unt_napisy_wykresu.h"
 #include "unt_raport.h"
 #include "unt_tarlun.h"
 
@@ -52,7 +53,67 @@ Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
     connect(btn_Wpisz_, &QPushButton::clicked, this,
             [this] { Raportuj_Bledy(btn_Wpisz_, [this] { btn_Wpisz_Click(); }); });
     connect(t_Postep_, &QTimer::timeout, this, &Tfrm_Pozar::t_Postep_Timer);
+    connect(cbx_Czas_, &QComboBox::currentTextChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
+    connect(cbx_Wilgotnosc_, &QComboBox::currentIndexChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
+    connect(rbn_Gorna_, &QRadioButton::toggled, this, &Tfrm_Pozar::Sprawdz_Wybor);
     Ustaw_Napisy();
+}
+
+void Tfrm_Pozar::Ustaw_Jezyk()
+{
+    Ustaw_Napisy();
+    Pokaz_Wynik();
+}
+
+void Tfrm_Pozar::Sprawdz_Wybor()
+{
+    bool ten_sam = false;
+    if (pole_ && !Liczy()) {
+        try {
+            const TParametry_Pozaru p = Parametry();
+            ten_sam = p.czas_min == parametry_pola_.czas_min &&
+                      p.wilgotnosc == parametry_pola_.wilgotnosc &&
+                      p.przewodnosc == parametry_pola_.przewodnosc;
+        } catch (const std::exception&) {
+            ten_sam = false; // a duration that does not read is no longer the field's
+        }
+    }
+    btn_Wpisz_->setEnabled(ten_sam);
+    Pokaz_Wynik();
+}
+
+void Tfrm_Pozar::Pokaz_Wynik()
+{
+    switch (wynik_) {
+    case TWynik::brak:
+        lbl_Wynik_->clear();
+        return;
+    case TWynik::liczenie:
+        lbl_Wynik_->setText(Napis(np_liczenie));
+        return;
+    case TWynik::przerwano:
+        lbl_Wynik_->setText(Napis(np_przerwano));
+        return;
+    case TWynik::pole:
+        break;
+    }
+    if (!pole_)
+        return;
+    QStringList krawedzie;
+    const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        if (const auto& g = pole_->glebokosc_izotermy[k])
+            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
+                             QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
+                             QStringLiteral(" mm") +
+                             (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
+    QString tekst = Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
+                    QStringLiteral("\n") +
+                    Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; ")));
+    if (!btn_Wpisz_->isEnabled())
+        tekst += QStringLiteral("\n") +
+                 QString::fromStdString(napisy_wykresu.at(nw_pozar_zmieniony + glowne_.jezyk));
+    lbl_Wynik_->setText(tekst);
 }
 
 Tfrm_Pozar::~Tfrm_Pozar()
@@ -71,7 +132,7 @@ Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
         glowne.findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
     if (okno == nullptr)
         okno = new Tfrm_Pozar(glowne, dialogi);
-    okno->Ustaw_Napisy();
+    okno->Ustaw_Jezyk();
     okno->Pokaz_Krawedzie();
     okno->show();
     okno->raise();
@@ -278,7 +339,8 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     btn_Wpisz_->setEnabled(false);
     btn_Przerwij_->setEnabled(true);
     pbr_Postep_->setValue(0);
-    lbl_Wynik_->setText(Napis(np_liczenie));
+    wynik_ = TWynik::liczenie;
+    Pokaz_Wynik();
     Rysuj_Mape();
     watek_->start();
     t_Postep_->start();
@@ -304,7 +366,8 @@ void Tfrm_Pozar::Koniec_Liczenia()
     btn_Przerwij_->setEnabled(false);
     if (blad_watku_) {
         pbr_Postep_->setValue(0);
-        lbl_Wynik_->clear();
+        wynik_ = TWynik::brak;
+        Pokaz_Wynik();
         const std::exception_ptr blad = std::exchange(blad_watku_, nullptr);
         Raportuj_Bledy(btn_Oblicz_, [this, blad] {
             try {
@@ -317,24 +380,15 @@ void Tfrm_Pozar::Koniec_Liczenia()
     }
     if (!wynik_watku_) {
         pbr_Postep_->setValue(0);
-        lbl_Wynik_->setText(Napis(np_przerwano));
+        wynik_ = TWynik::przerwano;
+        Pokaz_Wynik();
         return;
     }
     pole_ = std::move(wynik_watku_);
     wynik_watku_.reset();
     pbr_Postep_->setValue(postep_pelny);
-    QStringList krawedzie;
-    const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
-    for (int k = 0; k < liczba_krawedzi; ++k)
-        if (const auto& g = pole_->glebokosc_izotermy[k])
-            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
-                             QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
-                             QStringLiteral(" mm") +
-                             (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
-    lbl_Wynik_->setText(Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
-                        QStringLiteral("\n") +
-                        Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; "))));
-    btn_Wpisz_->setEnabled(true);
+    wynik_ = TWynik::pole;
+    Sprawdz_Wybor(); // the choices may have changed while it ran
     Rysuj_Mape();
 }
 

@@ -46,6 +46,8 @@ public:
     static Tfrm_Pozar* Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi);
 
     bool Liczy() const { return watek_ != nullptr; }
+    // The captions and the result in the main window's language, as it is now.
+    void Ustaw_Jezyk();
     const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
 
 protected:
@@ -65,6 +67,10 @@ private:
     void Pokaz_Krawedzie();
     TParametry_Pozaru Parametry() const;
     void Rysuj_Mape();
+    // The result text of the field computed, in the window's language.
+    void Pokaz_Wynik();
+    // "Wpisz do okna" only while the choices are those of the field computed.
+    void Sprawdz_Wybor();
     void Zatrzymaj();
     [[noreturn]] void Zglos(const TBlad_Ciepla& b) const;
     QString Napis(int indeks) const;
@@ -96,4 +102,5 @@ private:
     std::optional<TPole_Temperatur> pole_;
     TWejscie wejscie_pola_;            // the section the field was computed for
     TParametry_Pozaru parametry_pola_; // and the fire chosen for it
+    enum class TWynik { brak, liczenie, przerwano, pole } wynik_ = TWynik::brak;
 };

@@ -9,6 +9,7 @@
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
 #include "unt_napisy_pozaru.h"
+#include "unt_napisy_wykresu.h"
 #include "unt_obrazki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
@@ -715,6 +716,8 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
         throw;
     }
     wejscie_obliczone_ = wejscie;
+    // A design point the user asked for stays shown on the new curves.
+    stan_.pokaz_punkt = punkt_zadany_;
     btn_Kropka_->setEnabled(true);
     btn_Wydruk_->setEnabled(true);
     btn_ZapiszMN_->setEnabled(true);
@@ -729,6 +732,7 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
 
 void Tfrm_Tarlun::btn_Kropka_Click()
 {
+    punkt_zadany_ = true;
     stan_.pokaz_punkt = true;
     lbe_MEd_NEd_Change();
 }
@@ -778,6 +782,9 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     frm_Wykres->setWindowTitle(napis(n_tytul));
     frm_Wykres->Ustaw_Jezyk(jezyk);
     frm_Kontur->Ustaw_Jezyk(jezyk);
+    if (auto* pozar =
+            findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
+        pozar->Ustaw_Jezyk();
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
@@ -949,7 +956,18 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     // The chart window takes the page's size also when it is closed, and the chart is drawn
     // at that size, not taken from the screen.
     frm_Wykres->resize(uklad.szer_wykresu, uklad.wys_wykresu);
-    frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku());
+    // Every bar, as its fields hold it, for the pages after the snapshots.
+    TLista_Pretow prety;
+    prety.tytul = QString::fromStdString(napisy_wykresu.at(nw_prety + jezyk));
+    prety.tytul_ciag = QString::fromStdString(napisy_wykresu.at(nw_prety_ciag + jezyk));
+    prety.naglowek = {lbl_num_pret_->text(), lbl_wspX_->text(), lbl_wspY_->text(),
+                      lbl_pole_->text(), lbl_temp_->text()};
+    const int liczba_pretow = static_cast<int>(Wejscie_Z_Okna().prety.size());
+    for (int i = 1; i <= liczba_pretow; ++i)
+        prety.wiersze.push_back({QString::number(i), edt_prety[i][1]->text(),
+                                 edt_prety[i][2]->text(), edt_prety[i][3]->text(),
+                                 edt_prety[i][4]->text()});
+    frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku(), std::move(prety));
     frm_Wydruk->Drukuj(drukarka, dane.ppi);
 }
 

@@ -193,6 +193,7 @@ private:
     };
     std::optional<TPozar_Okna> pozar_;
     TWejscie wejscie_obliczone_; // the inputs of the last Calculate
+    bool punkt_zadany_ = false;  // the design point was asked for; Calculate shows it again
     // The fire's block while the inputs of the last Calculate hold what the fire gave.
     std::optional<TPozar_Raportu> Pozar_Raportu() const;
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes

@@ -3,20 +3,30 @@
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_wykresu.h"
+#include "unt_sprawdzenie.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr double margines = 0.03; // of the extent, on each side of the curves
 constexpr int wolne_piksele = 10; // left free across the picture in each direction
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
+
+QString Tekst(double v, int miejsca)
+{
+    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+}
 } // namespace
 
 Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
@@ -43,15 +53,52 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     act_Raport_->setObjectName(QStringLiteral("act_Raport_"));
     act_Zapisz_Wykres_ = mnu_Wykres_->addAction(QString());
     act_Zapisz_Wykres_->setObjectName(QStringLiteral("act_Zapisz_Wykres_"));
+    lbl_Werdykt_Wykresu_ = new QLabel(this);
+    lbl_Werdykt_Wykresu_->setObjectName(QStringLiteral("lbl_Werdykt_Wykresu_"));
+    lbl_Werdykt_Wykresu_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Werdykt_Wykresu_->setWordWrap(true);
+    lbl_Werdykt_Wykresu_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_Werdykt_Wykresu_->hide();
     Ustaw_Jezyk(0);
 }
 
 void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
 {
+    jezyk_ = jezyk;
     auto napis = [jezyk](int i) { return QString::fromStdString(napisy_okien.at(i + jezyk)); };
     act_Kontur_->setText(napis(no_menu_kontur));
     act_Raport_->setText(napis(no_menu_raport));
     act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
+    if (isVisible())
+        Odswiez();
+}
+
+QString Tfrm_Wykres::Werdykt() const
+{
+    if (!stan_.obliczone || !stan_.pokaz_punkt)
+        return {};
+    auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk_)); };
+    auto liczba = [&](const std::optional<double>& v, int miejsca, const char* jednostka = "") {
+        return v && std::isfinite(*v) ? Tekst(*v, miejsca) + QString::fromUtf8(jednostka)
+                                      : napis(nw_brak);
+    };
+    // The same check as the report's and the tool's.
+    const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
+    QStringList linie;
+    linie << napis(nw_punkt).arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+    auto obszar = [&](const TOcena& o, int nazwa) {
+        QString wyk_N = liczba(o.wykorzystanie_N, 3);
+        if (!o.wykorzystanie_N && !o.powod_N.empty())
+            wyk_N += QStringLiteral(" (%1)").arg(QString::fromStdString(napisy_okien.at(
+                (o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) + jezyk_)));
+        linie << napis(nw_obszar).arg(
+            napis(nazwa), liczba(o.MRd_plus, 1, " kNm"), liczba(o.MRd_minus, 1, " kNm"), wyk_N,
+            liczba(o.wykorzystanie_linii, 3), napis(o.wewnatrz ? nw_wewnatrz : nw_na_zewnatrz));
+    };
+    obszar(w.normalna, nw_normalna);
+    if (w.pozar)
+        obszar(*w.pozar, nw_pozar);
+    return linie.join(QLatin1Char('\n'));
 }
 
 void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
@@ -85,8 +132,20 @@ void Tfrm_Wykres::showEvent(QShowEvent* e)
 void Tfrm_Wykres::Uloz()
 {
     // From the window's own size, which a resize sets at once even where the resize event
-    // of a hidden window waits until it is shown.
-    pnl_Wykres_->setGeometry(rect());
+    // of a hidden window waits until it is shown. The verdict, while there is one, takes the
+    // lines it needs under the picture, at most half the window.
+    const QString werdykt = Werdykt();
+    int pas = 0;
+    if (werdykt.isEmpty()) {
+        lbl_Werdykt_Wykresu_->hide();
+    } else {
+        lbl_Werdykt_Wykresu_->setText(werdykt);
+        const int szer = std::max(10, width() - 8);
+        pas = std::min(height() / 2, lbl_Werdykt_Wykresu_->heightForWidth(szer) + 6);
+        lbl_Werdykt_Wykresu_->setGeometry(4, height() - pas + 3, szer, pas - 6);
+        lbl_Werdykt_Wykresu_->show();
+    }
+    pnl_Wykres_->setGeometry(0, 0, width(), height() - pas);
     img_Wykres_->setGeometry(pnl_Wykres_->rect().adjusted(1, 1, -1, -1));
     img_Wykres_->Dopasuj_Obraz();
 }
@@ -101,8 +160,19 @@ void Tfrm_Wykres::Odswiez()
 QImage Tfrm_Wykres::Obraz_Do_Wydruku()
 {
     Uloz();
-    QImage obraz(img_Wykres_->size(), QImage::Format_RGB32);
-    Rysuj(obraz); // the same logical size, so the same mapping as on the screen
+    QImage wykres(img_Wykres_->size(), QImage::Format_RGB32);
+    Rysuj(wykres); // the same logical size, so the same mapping as on the screen
+    if (lbl_Werdykt_Wykresu_->isHidden())
+        return wykres;
+    // The window as it shows itself: the picture and the verdict under it, on white.
+    QImage obraz(size(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.drawImage(img_Wykres_->mapTo(this, QPoint(0, 0)), wykres);
+    p.setPen(Qt::black);
+    p.setFont(lbl_Werdykt_Wykresu_->font());
+    p.drawText(lbl_Werdykt_Wykresu_->geometry(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               lbl_Werdykt_Wykresu_->text());
     return obraz;
 }
 
@@ -276,6 +346,13 @@ void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
 void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
 {
     const int H = wys_;
+    const int W = szer_;
+    const double x = x0 + skala_M * stan_.MEd;
+    const double y = H - skala_N * stan_.NEd - y0;
+    if (!(x >= 0 && x <= W && y >= 0 && y <= H) && W > 40 && H > 40) {
+        Rysuj_Strzalke(p, x, y);
+        return;
+    }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(zielony);
     const int lewa = x0 + Na_Piksel(skala_M * stan_.MEd - 5);
@@ -283,4 +360,51 @@ void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
     const int dol = Na_Piksel(H - skala_N * stan_.NEd + 5) - y0;
     const int gora = Na_Piksel(H - skala_N * stan_.NEd - 5) - y0;
     p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
+}
+
+void Tfrm_Wykres::Rysuj_Strzalke(QPainter& p, double x, double y)
+{
+    // A point beyond the picture: an arrow at the border towards it and the point's values
+    // beside it.
+    const int W = szer_;
+    const int H = wys_;
+    // The head where the point would be, held inside the picture; the arrow points from
+    // there towards the point.
+    constexpr double od_brzegu = 4;
+    const auto skonczona = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -1e9, 1e9); };
+    x = skonczona(x);
+    y = skonczona(y);
+    const QPointF grot(std::clamp(x, od_brzegu, W - od_brzegu),
+                       std::clamp(y, od_brzegu, H - od_brzegu));
+    const QPointF kierunek(x - grot.x(), y - grot.y());
+    const double dlugosc = std::hypot(kierunek.x(), kierunek.y());
+    if (!(dlugosc > 0))
+        return;
+    const QPointF u = kierunek / dlugosc;
+    const QPointF ogon = grot - u * 36.0;
+    const QPointF n(-u.y(), u.x());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(zielony, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(ogon, grot);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(zielony);
+    p.drawPolygon(QPolygonF({grot, grot - u * 12.0 + n * 6.0, grot - u * 12.0 - n * 6.0}));
+
+    const QString napis = QString::fromStdString(napisy_wykresu.at(nw_poza_wykresem + jezyk_))
+                              .arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+    const QFontMetrics miary(p.font());
+    const QRect ramka = miary.boundingRect(napis).adjusted(-3, -2, 3, 2);
+    // Behind the arrow's tail, kept inside the picture.
+    const QPointF za = ogon - u * (std::abs(u.x()) * ramka.width() / 2.0 +
+                                   std::abs(u.y()) * ramka.height() / 2.0 + 4);
+    const int lewa =
+        std::clamp(Na_Piksel(za.x() - ramka.width() / 2.0), 2, std::max(2, W - ramka.width() - 2));
+    const int gora = std::clamp(Na_Piksel(za.y() - ramka.height() / 2.0), 2,
+                                std::max(2, H - ramka.height() - 2));
+    const QRect miejsce(lewa, gora, ramka.width(), ramka.height());
+    p.setPen(zielony);
+    p.setBrush(Qt::white);
+    p.drawRect(miejsce);
+    p.setPen(Qt::black);
+    p.drawText(miejsce, Qt::AlignCenter, napis);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPainter;
 class TObraz;
@@ -28,7 +29,12 @@ public:
     QAction* act_Kontur_;        // the Mx-My curve at NEd
     QAction* act_Raport_;        // the PDF report
     QAction* act_Zapisz_Wykres_; // the chart as a PNG or SVG file
+    // Under the picture while the design point is shown: its check against each region in
+    // numbers and words, in the window's language.
+    QLabel* lbl_Werdykt_Wykresu_;
     void Ustaw_Jezyk(int jezyk);
+    // The text of lbl_Werdykt_Wykresu_; empty while no point is shown on computed curves.
+    QString Werdykt() const;
 
     // The view mapping of the last paint, in logical pixels.
     std::int32_t x0; // px from the left edge to M = 0
@@ -44,8 +50,9 @@ public:
     // screen's pixel ratio, the chart is drawn into it and shown. Resizing and showing the
     // window come here too, also for a hidden window resized from outside.
     void Odswiez();
-    // The chart at the picture's logical size and a pixel ratio of 1, as printing puts it on
-    // the page whatever the screen's scale; the view mapping stays that of the screen.
+    // The chart at the window's logical size and a pixel ratio of 1, as printing puts it on
+    // the page whatever the screen's scale, with the verdict under it while it is shown; the
+    // view mapping stays that of the screen.
     QImage Obraz_Do_Wydruku();
     // Grid lines beyond 0 on one side: |range end| / step, rounded half to even; -1 for a
     // step of 0, which draws no grid on its axis.
@@ -68,11 +75,13 @@ private:
     void Rysuj_Wykres(QPainter& p);
     void Rysuj_Pozar(QPainter& p);
     void Rysuj_Punkt(QPainter& p);
+    void Rysuj_Strzalke(QPainter& p, double x, double y);
     void Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa);
     int Kolumna(double M) const;
     int Wiersz(double N) const;
 
     const TStan& stan_;
+    int jezyk_ = 0;
     int szer_ = 0; // logical size of the picture of the last paint
     int wys_ = 0;
 };
