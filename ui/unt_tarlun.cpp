@@ -23,20 +23,26 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
@@ -698,23 +704,99 @@ std::optional<TPozar_Raportu> Tfrm_Tarlun::Pozar_Raportu() const
     return pozar_->blok;
 }
 
+namespace {
+// What a run of the analysis off the window's thread gives back.
+struct TWynik_Obliczen {
+    std::optional<TStan> stan;
+    std::exception_ptr blad;
+};
+} // namespace
+
+std::optional<TStan> Tfrm_Tarlun::Oblicz_W_Tle(TStan stan)
+{
+    liczy_ = true;
+    btn_Oblicz_->setEnabled(false);
+    auto koniec = std::make_shared<QSemaphore>();
+    QFutureWatcher<TWynik_Obliczen> obserwator;
+    obserwator.setFuture(QtConcurrent::run([s = std::move(stan), koniec]() mutable {
+        TWynik_Obliczen w;
+        try {
+            TGlobal::Oblicz(s);
+            w.stan = std::move(s);
+        } catch (...) {
+            w.blad = std::current_exception();
+        }
+        koniec->release();
+        return w;
+    }));
+    // A run within the first half second is waited for, as one click; a longer one shows its
+    // progress while the window's thread goes on with its events, and may be abandoned.
+    bool przerwano = false;
+    if (!koniec->tryAcquire(1, prog_postepu_ms)) {
+        QEventLoop petla;
+        connect(&obserwator, &QFutureWatcherBase::finished, &petla, &QEventLoop::quit);
+        auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk)); };
+        QProgressDialog postep(napis(nw_liczenie), napis(nw_przerwij), 0, 0, this);
+        postep.setObjectName(QStringLiteral("pdg_Obliczenia_"));
+        postep.setWindowModality(Qt::ApplicationModal);
+        postep.setMinimumDuration(0);
+        postep.setAutoClose(false);
+        postep.setAutoReset(false);
+        connect(&postep, &QProgressDialog::canceled, &petla, [&] {
+            przerwano = true;
+            petla.quit();
+        });
+        postep.show();
+        if (!obserwator.isFinished())
+            petla.exec();
+    }
+    liczy_ = false;
+    btn_Oblicz_->setEnabled(true);
+    if (przerwano)
+        return std::nullopt; // the run ends on its own; its copy of the state goes with it
+    obserwator.waitForFinished();
+    TWynik_Obliczen w = obserwator.result();
+    if (w.blad)
+        std::rethrow_exception(w.blad);
+    return std::move(w.stan);
+}
+
+void Tfrm_Tarlun::closeEvent(QCloseEvent* e)
+{
+    // Not in the middle of a calculation: its progress offers the way out.
+    if (liczy_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
 void Tfrm_Tarlun::btn_Oblicz_Click()
 {
+    if (liczy_)
+        return;
     const TWejscie wejscie = Wejscie_Z_Okna();
     Rysuj_Przekroj(wejscie);
-    if (!Wpisz_Wejscie(stan_, wejscie)) {
+    // The analysis works on a copy, so the windows keep painting the state they show.
+    TStan nowy = stan_;
+    if (!Wpisz_Wejscie(nowy, wejscie)) {
         const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
                                  {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+        stan_ = std::move(nowy); // the inputs it took stay, as the analysis state shows them
         dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
+    std::optional<TStan> wynik;
     try {
-        TGlobal::Oblicz(stan_);
+        wynik = Oblicz_W_Tle(std::move(nowy));
     } catch (...) {
         // The analysis cleared its results; the commands that need them go with them.
         Wycofaj_Wyniki();
         throw;
     }
+    if (!wynik)
+        return; // abandoned: the inputs and the results stay as they were
+    stan_ = std::move(*wynik);
     wejscie_obliczone_ = wejscie;
     // A design point the user asked for stays shown on the new curves.
     stan_.pokaz_punkt = punkt_zadany_;

@@ -15,11 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -232,8 +235,9 @@ private Q_SLOTS:
         QTemporaryDir katalog;
         dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
         dialogi->strona = QPageLayout(QPageSize(QPageSize::A4), orientacja, QMarginsF());
+        const qsizetype przed = dialogi->komunikaty.size();
         QTest::mouseClick(K<QPushButton>("btn_Wydruk_"), Qt::LeftButton);
-        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join("|")));
+        QCOMPARE(dialogi->komunikaty.size(), przed);
         const QStringList strony = Strony_Pdf(dialogi->plik_pdf);
         QCOMPARE(strony.size(), stron);
         QVERIFY(strony[1].contains(QStringLiteral("Pręty zbrojenia")));
@@ -352,6 +356,48 @@ private Q_SLOTS:
                  qPrintable(t));
         for (const char* rada : {"coarser", "oczko siatki", "zwiększ"})
             QVERIFY2(!t.contains(QString::fromUtf8(rada)), qPrintable(t));
+    }
+
+    // Calculate runs off the window's thread: the window's timers and painting go on while it
+    // runs, a longer run shows its progress, and the run can be abandoned, which leaves the
+    // window as it was. The finest grid the window accepts makes the longest run (about 0,4 s
+    // here, under the half second of the window), so the progress is asked for at once.
+    void obliczenia_poza_watkiem_okna()
+    {
+        Pokaz_Aktywne();
+        okno->prog_postepu_ms = 0;
+        Wpisz(K<TEdytaPodpisana>("lbe_podziaX_"), QStringLiteral("100000"));
+        Wpisz(K<TEdytaPodpisana>("lbe_podziaY_"), QStringLiteral("100000"));
+        auto* oblicz = K<QPushButton>("btn_Oblicz_");
+        bool w_trakcie = false; // the window's thread ran a timer while Calculate ran
+        bool postep = false;
+        QTimer szukaj;
+        szukaj.setInterval(20);
+        connect(&szukaj, &QTimer::timeout, this, [&] {
+            w_trakcie = w_trakcie || !oblicz->isEnabled();
+            auto* d = okno->findChild<QProgressDialog*>(QStringLiteral("pdg_Obliczenia_"));
+            if (d == nullptr || !d->isVisible())
+                return;
+            szukaj.stop();
+            postep = true;
+            QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        szukaj.start();
+        QElapsedTimer zegar;
+        zegar.start();
+        QTest::mouseClick(oblicz, Qt::LeftButton);
+        const qint64 ms = zegar.elapsed();
+        szukaj.stop();
+        QVERIFY(w_trakcie);
+        QVERIFY2(postep, qPrintable(QStringLiteral("no progress in %1 ms").arg(ms)));
+        QVERIFY(oblicz->isEnabled());
+        QVERIFY(!okno->Stan().obliczone);
+        QVERIFY(!K<QPushButton>("btn_Kropka_")->isEnabled());
+        QVERIFY(dialogi->komunikaty.filter(QStringLiteral("błąd")).isEmpty());
+        // Left to its end, the same calculation gives its results.
+        Oblicz();
+        QVERIFY(K<QPushButton>("btn_Kropka_")->isEnabled());
+        QCOMPARE(okno->Stan().podzial_X, 100000);
     }
 };
 
