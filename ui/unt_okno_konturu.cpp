@@ -3,6 +3,7 @@
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_osie.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,7 +19,8 @@ constexpr double margines = 0.03;      // of the extent, on each side, as on the
 constexpr int wolne_piksele = 10;      // left free across the picture in each direction
 constexpr int gora_obrazu = 45;        // px, below the two fields
 constexpr int wys_werdyktu = 112;      // px, the verdicts' lines under the picture
-constexpr int maks_linii_siatki = 200; // per side of an axis; a finer grid is not drawn
+constexpr double najmniejszy_odstep_linii = 4; // px between drawn grid lines
+constexpr double odstep_etykiet = 8;           // px at least between two values
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
 
@@ -168,6 +170,7 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, szer_, wys_, Qt::white);
+    opisy_.clear();
 
     std::vector<const TKontur*> kontury;
     for (const auto* k : {&kontur_, &kontur_pozaru_})
@@ -202,51 +205,35 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     const double My_gora = srodek_My_ + wys_ / 2.0 / skala_;
     const QPoint zero = Piksel(0, 0);
 
-    QFont czcionka = p.font();
-    czcionka.setPointSize(10);
-    p.setFont(czcionka);
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
+    // The dotted grid at the chart's moment step; lines that would stand closer than a few
+    // pixels are drawn at every 2nd, 5th, 10th, ... step.
+    const double skok = stan_.skok_M;
+    const std::int64_t co_linia = Co_Ile(skok * skala_, najmniejszy_odstep_linii);
+    auto linie = [&](double od, double do_, std::int64_t co, auto rysuj) {
+        if (!(stan_.skok_M > 0))
+            return;
+        const double pierwsza = std::ceil(od / skok / static_cast<double>(co));
+        const double ostatnia = std::floor(do_ / skok / static_cast<double>(co));
+        if (!(ostatnia - pierwsza < 1e6))
+            return;
+        for (double j = pierwsza; j <= ostatnia; ++j) {
+            const auto i = static_cast<std::int64_t>(j) * co;
+            if (i != 0)
+                rysuj(static_cast<double>(i) * skok, i * static_cast<std::int64_t>(stan_.skok_M));
+        }
     };
-
-    // The dotted grid at the chart's moment step, with its values.
-    if (stan_.skok_M > 0) {
-        const double skok = stan_.skok_M;
-        const QPen siatka(szary, 1, Qt::DotLine);
-        auto linie = [&](double od, double do_, auto rysuj) {
-            const int pierwsza = static_cast<int>(std::ceil(od / skok));
-            const int ostatnia = static_cast<int>(std::floor(do_ / skok));
-            if (ostatnia - pierwsza > 2 * maks_linii_siatki)
-                return;
-            for (int i = pierwsza; i <= ostatnia; ++i)
-                if (i != 0)
-                    rysuj(i * skok, static_cast<std::int64_t>(i) * stan_.skok_M);
-        };
-        linie(Mx_lewo, Mx_prawo, [&](double M, std::int64_t etykieta) {
-            const int x = Piksel(M, 0).x();
-            p.setPen(siatka);
-            p.drawLine(x, 0, x, wys_);
-            p.setPen(Qt::black);
-            tekst(x - 10, zero.y() + 5, QString::number(etykieta));
-        });
-        linie(My_dol, My_gora, [&](double M, std::int64_t etykieta) {
-            const int y = Piksel(0, M).y();
-            p.setPen(siatka);
-            p.drawLine(0, y, szer_, y);
-            p.setPen(Qt::black);
-            tekst(zero.x() + 4, y - 8, QString::number(etykieta));
-        });
-    }
+    p.setPen(QPen(szary, 1, Qt::DotLine));
+    linie(Mx_lewo, Mx_prawo, co_linia, [&](double M, std::int64_t) {
+        const int x = Piksel(M, 0).x();
+        p.drawLine(x, 0, x, wys_);
+    });
+    linie(My_dol, My_gora, co_linia, [&](double M, std::int64_t) {
+        const int y = Piksel(0, M).y();
+        p.drawLine(0, y, szer_, y);
+    });
     p.setPen(QPen(szary, 2, Qt::SolidLine));
     p.drawLine(0, zero.y(), szer_ - 5, zero.y());
     p.drawLine(zero.x(), wys_, zero.x(), 0);
-    // The axes' names on white, so that no grid line crosses them.
-    p.setPen(Qt::black);
-    p.setBackground(Qt::white);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    tekst(szer_ - 25, zero.y() - 19, QStringLiteral("Mx"));
-    tekst(zero.x() + 5, 5, QStringLiteral("My"));
-    p.setBackgroundMode(Qt::TransparentMode);
 
     for (const TKontur* k : kontury) {
         QPolygon obrys;
@@ -262,6 +249,43 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
         p.setBrush(zielony);
         p.drawEllipse(QRect(s - QPoint(5, 5), s + QPoint(5, 5)));
     }
+    p.end();
+
+    // The axes' names with their units and as many values as fit, clear of the curves.
+    QPainter q(&obraz);
+    QFont czcionka = q.font();
+    czcionka.setPointSize(10);
+    q.setFont(czcionka);
+    q.setPen(Qt::black);
+    TEtykiety opisy(q, obraz, szer_, wys_);
+    const QString nazwa_x = QStringLiteral("Mx [kNm]");
+    const QString nazwa_y = QStringLiteral("My [kNm]");
+    const QSize rx = opisy.Rozmiar(nazwa_x);
+    const QSize ry = opisy.Rozmiar(nazwa_y);
+    opisy.Pisz(nazwa_x, {QPoint(szer_ - 6 - rx.width(), zero.y() - 3 - rx.height()),
+                         QPoint(szer_ - 6 - rx.width(), zero.y() + 3)}, true);
+    opisy.Pisz(nazwa_y, {QPoint(zero.x() + 6, 3), QPoint(zero.x() - 6 - ry.width(), 3)}, true);
+    const double najdalej = std::max({std::fabs(Mx_lewo), std::fabs(Mx_prawo)});
+    const QString najszersza = QString::number(-static_cast<std::int64_t>(najdalej));
+    const std::int64_t co_x =
+        Co_Ile(skok * skala_, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
+    const std::int64_t co_y =
+        Co_Ile(skok * skala_, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
+    linie(Mx_lewo, Mx_prawo, co_x, [&](double M, std::int64_t wartosc) {
+        const QString t = QString::number(wartosc);
+        const QSize r = opisy.Rozmiar(t);
+        const int x = Piksel(M, 0).x() - r.width() / 2;
+        opisy.Pisz(t, {QPoint(x, zero.y() + 4), QPoint(x, zero.y() - 4 - r.height()),
+                       QPoint(x, wys_ - 1 - r.height())});
+    });
+    linie(My_dol, My_gora, co_y, [&](double M, std::int64_t wartosc) {
+        const QString t = QString::number(wartosc);
+        const QSize r = opisy.Rozmiar(t);
+        const int y = Piksel(0, M).y() - r.height() / 2;
+        opisy.Pisz(t, {QPoint(zero.x() + 5, y), QPoint(zero.x() - 5 - r.width(), y),
+                       QPoint(1, y)});
+    });
+    opisy_ = opisy.Napisane();
 }
 
 QString Tfrm_Kontur::Werdykty() const

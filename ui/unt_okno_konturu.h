@@ -7,6 +7,7 @@
 // and the simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1.
 
 #include "unt_dwukierunkowe.h"
+#include "unt_osie.h"
 
 #include <QWidget>
 
@@ -40,6 +41,8 @@ public:
 
     // The picture's mapping of the last paint: pixel of (Mx, My) in logical pixels.
     QPoint Piksel(double Mx, double My) const;
+    // The axes' names and the values written at the last paint.
+    const std::vector<TOpis>& Opisy() const { return opisy_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -71,4 +74,5 @@ private:
     double skala_ = 1; // px per kNm, the same on both axes
     int szer_ = 0;
     int wys_ = 0;
+    std::vector<TOpis> opisy_;
 };

@@ -4,6 +4,7 @@
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
 #include "unt_napisy_wykresu.h"
+#include "unt_osie.h"
 #include "unt_sprawdzenie.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,18 @@ constexpr double margines = 0.03; // of the extent, on each side of the curves
 constexpr int wolne_piksele = 10; // left free across the picture in each direction
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
+constexpr double najmniejszy_odstep_linii = 4; // px between drawn grid lines
+constexpr double odstep_etykiet = 8;           // px at least between two values
+
+// Grid lines beyond 0 on one side, as Liczba_Linii counts them, without its bound of a
+// million: a wide range at a small step has more, of which only every k-th is drawn.
+std::int64_t Linii(double koniec_zakresu, std::int32_t skok)
+{
+    if (skok == 0)
+        return -1;
+    const double n = std::nearbyint(std::fabs(koniec_zakresu) / skok);
+    return n < 1e15 ? static_cast<std::int64_t>(n) : std::int64_t{1'000'000'000'000'000};
+}
 
 QString Tekst(double v, int miejsca)
 {
@@ -222,15 +235,23 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
     const QSizeF logiczny = obraz.deviceIndependentSize();
     szer_ = Na_Piksel(logiczny.width());
     wys_ = Na_Piksel(logiczny.height());
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(0, 0, szer_, wys_, Qt::white);
+        Oblicz_Skale();
+        if (stan_.obliczone) {
+            Rysuj_Wykres(p);
+            if (stan_.pozar_obliczony)
+                Rysuj_Pozar(p);
+        }
+    }
+    // The names and the values where the finished curves leave room for them.
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(0, 0, szer_, wys_, Qt::white);
-    Oblicz_Skale();
-    if (stan_.obliczone) {
-        Rysuj_Wykres(p);
-        if (stan_.pozar_obliczony)
-            Rysuj_Pozar(p);
-    }
+    opisy_.clear();
+    if (stan_.obliczone)
+        Rysuj_Opisy(p, obraz);
     if (stan_.pokaz_punkt)
         Rysuj_Punkt(p);
 }
@@ -247,83 +268,122 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
     const int W = szer_;
     const int H = wys_;
     p.fillRect(0, 0, W, H, Qt::white);
-
-    QFont czcionka = p.font();
-    czcionka.setPointSize(10);
-    p.setFont(czcionka);
     p.setPen(QPen(szary, 2, Qt::SolidLine));
-    p.setBrush(Qt::white);
-    p.setBackground(Qt::white);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
-    };
     p.drawLine(x0, H - y0, W - 5, H - y0);
-    p.setPen(Qt::black);
-    tekst(W - 15, H - y0 - 15, QStringLiteral("M"));
-    p.setPen(QPen(szary, 2, Qt::SolidLine));
     p.drawLine(x0, H - y0, x0, 0);
-    p.setPen(Qt::black);
-    tekst(x0 + 5, 10, QStringLiteral("N"));
 
+    // The grid at the user's steps; lines that would stand closer than a few pixels, which
+    // would only darken the picture, are drawn at every 2nd, 5th, 10th, ... step.
     const QPen siatka(szary, 1, Qt::DotLine);
     p.setBrush(Qt::NoBrush);
-    p.setBackgroundMode(Qt::TransparentMode);
-    auto etykieta = [&](int x, int y, std::int64_t wartosc) {
-        p.setPen(Qt::black);
-        tekst(x, y, QString::number(wartosc));
-        p.setPen(siatka);
-    };
     p.setPen(siatka);
-
-    // A step of 0 gives no grid and no labels on its axis.
     if (stan_.skok_M != 0) {
         const double skok = stan_.skok_M;
-        const int nL = Liczba_Linii(M_od, stan_.skok_M);
-        const int nR = Liczba_Linii(M_do, stan_.skok_M);
+        const std::int64_t co = Co_Ile(skok * skala_M, najmniejszy_odstep_linii);
+        const std::int64_t nL = Linii(M_od, stan_.skok_M);
+        const std::int64_t nR = Linii(M_do, stan_.skok_M);
         const int gora = Wiersz(N_do);
         const int dol = Wiersz(N_od);
-        for (int i = 0; i <= nL; ++i) {
-            const int c = x0 - Na_Piksel(i * skok * skala_M);
+        for (std::int64_t i = 0; i <= nL; i += co) {
+            const int c = x0 - Na_Piksel(static_cast<double>(i) * skok * skala_M);
             p.drawLine(c, dol, c, gora);
         }
-        for (int i = 1; i <= nL; ++i)
-            etykieta(x0 - Na_Piksel(i * skok * skala_M) - 10, H - y0 + 5,
-                     -static_cast<std::int64_t>(i) * stan_.skok_M);
-        for (int i = 0; i <= nR; ++i) {
-            const int c = Na_Piksel(i * skok * skala_M) + x0;
+        for (std::int64_t i = 0; i <= nR; i += co) {
+            const int c = Na_Piksel(static_cast<double>(i) * skok * skala_M) + x0;
             p.drawLine(c, dol, c, gora);
         }
-        for (int i = 1; i <= nR; ++i)
-            etykieta(Na_Piksel(i * skok * skala_M) + x0 - 10, H - y0 + 5,
-                     static_cast<std::int64_t>(i) * stan_.skok_M);
     }
     if (stan_.skok_N != 0) {
         const double skok = stan_.skok_N;
-        const int nD = Liczba_Linii(N_od, stan_.skok_N);
-        const int nU = Liczba_Linii(N_do, stan_.skok_N);
+        const std::int64_t co = Co_Ile(skok * skala_N, najmniejszy_odstep_linii);
+        const std::int64_t nD = Linii(N_od, stan_.skok_N);
+        const std::int64_t nU = Linii(N_do, stan_.skok_N);
         const int lewa = Kolumna(M_od);
         const int prawa = Kolumna(M_do);
-        for (int i = 0; i <= nD; ++i) {
-            const int r = Na_Piksel(i * skok * skala_N + H) - y0;
+        for (std::int64_t i = 0; i <= nD; i += co) {
+            const int r = Na_Piksel(static_cast<double>(i) * skok * skala_N + H) - y0;
             p.drawLine(lewa, r, prawa, r);
         }
-        for (int i = 1; i <= nD; ++i)
-            etykieta(x0 - 12, Na_Piksel(i * skok * skala_N + H) - y0 - 8,
-                     -static_cast<std::int64_t>(i) * stan_.skok_N);
-        for (int i = 0; i <= nU; ++i) {
-            const int r = Na_Piksel(H - i * skok * skala_N) - y0;
+        for (std::int64_t i = 0; i <= nU; i += co) {
+            const int r = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
             p.drawLine(lewa, r, prawa, r);
         }
-        for (int i = 1; i <= nU; ++i)
-            etykieta(x0 - 12, Na_Piksel(H - i * skok * skala_N) - y0 - 8,
-                     static_cast<std::int64_t>(i) * stan_.skok_N);
     }
 
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine));
     p.setBrush(Qt::black);
     Rysuj_Krzywa(p, stan_.krzywa_plus);
     Rysuj_Krzywa(p, stan_.krzywa_minus);
+}
+
+void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
+{
+    const int W = szer_;
+    const int H = wys_;
+    QFont czcionka = p.font();
+    czcionka.setPointSize(10);
+    p.setFont(czcionka);
+    p.setPen(Qt::black);
+    TEtykiety opisy(p, obraz, W, H);
+    auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk_)); };
+
+    // The axes' names with their units, at the ends of the axes.
+    const QString nazwa_M = napis(nw_os_M);
+    const QString nazwa_N = napis(nw_os_N);
+    const QSize rM = opisy.Rozmiar(nazwa_M);
+    const QSize rN = opisy.Rozmiar(nazwa_N);
+    const int os_M = H - y0;
+    opisy.Pisz(nazwa_M, {QPoint(W - 6 - rM.width(), os_M - 3 - rM.height()),
+                         QPoint(W - 6 - rM.width(), os_M + 3)}, true);
+    opisy.Pisz(nazwa_N, {QPoint(x0 + 6, 3), QPoint(x0 - 6 - rN.width(), 3)}, true);
+
+    // As many values as fit: at every line, or every 2nd, 5th, 10th, ... line of the grid,
+    // beside the axis on the side that the curves leave free, else at the picture's edge;
+    // a value with no free place is left out rather than written over a curve.
+    if (stan_.skok_M > 0) {
+        const double skok = stan_.skok_M;
+        const double odstep = skok * skala_M;
+        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
+        const std::int64_t nL = Linii(M_od, stan_.skok_M);
+        const std::int64_t nR = Linii(M_do, stan_.skok_M);
+        const QString najszersza = QString::number(
+            -std::max(nL, nR) * static_cast<std::int64_t>(stan_.skok_M));
+        const std::int64_t co =
+            Co_Ile(odstep, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
+        auto etykieta = [&](std::int64_t i) {
+            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_M));
+            const QSize r = opisy.Rozmiar(t);
+            const int c = x0 + Na_Piksel(static_cast<double>(i) * skok * skala_M);
+            opisy.Pisz(t, {QPoint(c - r.width() / 2, os_M + 4),
+                           QPoint(c - r.width() / 2, os_M - 4 - r.height()),
+                           QPoint(c - r.width() / 2, H - 1 - r.height())});
+        };
+        for (std::int64_t i = co; i <= nL; i += co)
+            etykieta(-i);
+        for (std::int64_t i = co; i <= nR; i += co)
+            etykieta(i);
+    }
+    if (stan_.skok_N > 0) {
+        const double skok = stan_.skok_N;
+        const double odstep = skok * skala_N;
+        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
+        const std::int64_t nD = Linii(N_od, stan_.skok_N);
+        const std::int64_t nU = Linii(N_do, stan_.skok_N);
+        const std::int64_t co = Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2,
+                                       co_linia);
+        auto etykieta = [&](std::int64_t i) {
+            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_N));
+            const QSize r = opisy.Rozmiar(t);
+            const int w = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
+            opisy.Pisz(t, {QPoint(x0 - 5 - r.width(), w - r.height() / 2),
+                           QPoint(x0 + 5, w - r.height() / 2), QPoint(1, w - r.height() / 2)});
+        };
+        for (std::int64_t i = co; i <= nD; i += co)
+            etykieta(-i);
+        for (std::int64_t i = co; i <= nU; i += co)
+            etykieta(i);
+    }
+    opisy_ = opisy.Napisane();
 }
 
 void Tfrm_Wykres::Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa)

@@ -3,6 +3,7 @@
 // The chart window: the interaction curves of the last analysis, the dotted value grid and
 // the design point, with the mouse read-out of (M, N) in the title.
 
+#include "unt_osie.h"
 #include "unt_struktury.h"
 
 #include <QWidget>
@@ -57,6 +58,8 @@ public:
     // Grid lines beyond 0 on one side: |range end| / step, rounded half to even; -1 for a
     // step of 0, which draws no grid on its axis.
     static int Liczba_Linii(double koniec_zakresu, std::int32_t skok);
+    // The axes' names and the values written at the last paint.
+    const std::vector<TOpis>& Opisy() const { return opisy_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -73,6 +76,8 @@ private:
     void Rysuj(QImage& obraz);
     void Oblicz_Skale();
     void Rysuj_Wykres(QPainter& p);
+    // The axes' names and the grid's values, placed clear of the curves drawn before.
+    void Rysuj_Opisy(QPainter& p, const QImage& obraz);
     void Rysuj_Pozar(QPainter& p);
     void Rysuj_Punkt(QPainter& p);
     void Rysuj_Strzalke(QPainter& p, double x, double y);
@@ -82,6 +87,7 @@ private:
 
     const TStan& stan_;
     int jezyk_ = 0;
+    std::vector<TOpis> opisy_;
     int szer_ = 0; // logical size of the picture of the last paint
     int wys_ = 0;
 };

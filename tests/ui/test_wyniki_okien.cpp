@@ -7,6 +7,7 @@
 #include "kontrolki_testowe.h"
 #include "unt_except.h"
 #include "unt_kontrolki.h"
+#include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
 #include "unt_tarlun.h"
 #include "unt_wykres.h"
@@ -14,12 +15,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +99,71 @@ private:
     template <class T> static T* W_Oknie(const QWidget* d, const char* nazwa)
     {
         return Kontrolka<T>(d, nazwa);
+    }
+    // A 0,6 × 0,6 m column with 40 bars of 25 mm at the default grid steps: the section
+    // whose values at the M axis ran into one string.
+    void Slup_40_Pretow()
+    {
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,6"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("0,6"));
+        auto* liczba = K<TEdytaPodpisana>("lbe_Liczba_Pret_");
+        liczba->setFocus();
+        while (liczba->text() != QStringLiteral("40"))
+            QTest::keyClick(liczba, Qt::Key_Up);
+        for (int i = 1; i <= 40; ++i) {
+            Wpisz(Pret_Okna(okno.get(), i, 1), Z_Przecinkiem(-0.25 + (i % 10) * 0.05, 2));
+            Wpisz(Pret_Okna(okno.get(), i, 2), Z_Przecinkiem(-0.25 + (i / 10) * 0.15, 2));
+            Wpisz(Pret_Okna(okno.get(), i, 3), QStringLiteral("4,91"));
+        }
+    }
+    // The chart's curves in the picture's pixels, by the mapping of its last paint.
+    std::vector<std::vector<QPointF>> Krzywe_Wykresu() const
+    {
+        const Tfrm_Wykres* w = Wykres();
+        const double H = w->img_Wykres_->height();
+        std::vector<std::vector<QPointF>> krzywe;
+        const TStan& s = okno->Stan();
+        for (const TTab_SilaMoment* k :
+             {&s.krzywa_plus, &s.krzywa_minus, &s.krzywa_pozar_plus, &s.krzywa_pozar_minus}) {
+            std::vector<QPointF> linia;
+            for (const TSilaMoment& p : *k)
+                linia.emplace_back(w->x0 + w->skala_M * p.M, H - w->skala_N * p.N - w->y0);
+            krzywe.push_back(linia);
+        }
+        return krzywe;
+    }
+    // Names and values that can be read: each inside the picture, none over another, none
+    // over a curve (the curves' lines sampled every quarter pixel), the names of both axes
+    // with their units among them, and at least a few values on each axis.
+    static void Sprawdz_Opisy(const std::vector<TOpis>& opisy, QSize obraz,
+                              const std::vector<std::vector<QPointF>>& krzywe,
+                              const QStringList& nazwy)
+    {
+        QStringList teksty;
+        for (const TOpis& o : opisy)
+            teksty << o.tekst;
+        for (const QString& n : nazwy)
+            QVERIFY2(teksty.contains(n), qPrintable(teksty.join(QLatin1Char(' '))));
+        QVERIFY2(opisy.size() >= 8, qPrintable(teksty.join(QLatin1Char(' '))));
+        for (std::size_t i = 0; i < opisy.size(); ++i) {
+            const QRect r = opisy[i].miejsce;
+            QVERIFY2(QRect(QPoint(0, 0), obraz).contains(r), qPrintable(opisy[i].tekst));
+            for (std::size_t j = i + 1; j < opisy.size(); ++j)
+                QVERIFY2(!r.intersects(opisy[j].miejsce),
+                         qPrintable(opisy[i].tekst + QStringLiteral(" over ") + opisy[j].tekst));
+            if (nazwy.contains(opisy[i].tekst))
+                continue; // a name may have to stand on a curve, on white
+            const QRectF pole(r);
+            for (const auto& linia : krzywe)
+                for (std::size_t k = 0; k + 1 < linia.size(); ++k) {
+                    const QPointF a = linia[k];
+                    const QPointF b = linia[k + 1];
+                    const int n = std::clamp(static_cast<int>(4 * QLineF(a, b).length()), 1, 4000);
+                    for (int m = 0; m <= n; ++m)
+                        QVERIFY2(!pole.contains(a + (b - a) * (double(m) / n)),
+                                 qPrintable(opisy[i].tekst + QStringLiteral(" on a curve")));
+                }
+        }
     }
     // The printed PDF as text, pages split at form feeds.
     static QStringList Strony_Pdf(const QString& plik)
@@ -398,6 +466,132 @@ private Q_SLOTS:
         Oblicz();
         QVERIFY(K<QPushButton>("btn_Kropka_")->isEnabled());
         QCOMPARE(okno->Stan().podzial_X, 100000);
+    }
+
+    // The values at the M axis of the 40-bar column at the default step of 100 kNm: in the
+    // band under the axis no dark run is wider than the widest value (the values do not run
+    // into one another).
+    void wartosci_osi_M_nie_zlewaja_sie()
+    {
+        Pokaz_Aktywne();
+        Slup_40_Pretow();
+        Oblicz();
+        const QImage& obraz = Wykres()->img_Wykres_->Obraz();
+        QFont czcionka = QApplication::font();
+        czcionka.setPointSize(10);
+        const QFontMetrics miary(czcionka);
+        const int najszersza = miary.horizontalAdvance(QStringLiteral("-2000")) + 4;
+        const int os = Wykres()->img_Wykres_->height() - Wykres()->y0;
+        const double skala = obraz.devicePixelRatio();
+        int bieg = 0;
+        int przerwa = 0;
+        int najdluzszy = 0;
+        for (int x = 0; x < obraz.width(); ++x) {
+            bool ciemny = false;
+            for (int y = int((os + 4) * skala); y < int((os + 4 + miary.height()) * skala); ++y)
+                ciemny = ciemny || (y < obraz.height() && qGray(obraz.pixel(x, y)) < 100);
+            if (ciemny) {
+                bieg += przerwa + 1;
+                przerwa = 0;
+            } else if (bieg > 0 && ++przerwa > 2 * skala) {
+                bieg = 0;
+                przerwa = 0;
+            }
+            najdluzszy = std::max(najdluzszy, bieg);
+        }
+        QVERIFY2(najdluzszy <= najszersza * skala,
+                 qPrintable(QStringLiteral("%1 px of text in one run").arg(najdluzszy)));
+    }
+
+    // On screen, on paper and in the Mx-My window the names with units and the values are
+    // readable and clear of the curves and the edges; b = h = 50 m draws a grid that does not
+    // blacken the chart.
+    void osie_czytelne()
+    {
+        Pokaz_Aktywne();
+        Slup_40_Pretow();
+        Oblicz();
+        const QStringList nazwy{QStringLiteral("M [kNm]"), QStringLiteral("N [kN]")};
+        Sprawdz_Opisy(Wykres()->Opisy(), Wykres()->img_Wykres_->size(), Krzywe_Wykresu(), nazwy);
+
+        // On paper: the chart at the page's size, a low one in landscape.
+        QTemporaryDir katalog;
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        dialogi->strona =
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+        QTest::mouseClick(K<QPushButton>("btn_Wydruk_"), Qt::LeftButton);
+        QVERIFY(QFile::exists(dialogi->plik_pdf));
+        Sprawdz_Opisy(Wykres()->Opisy(), Wykres()->img_Wykres_->size(), Krzywe_Wykresu(), nazwy);
+
+        // The Mx-My window, opened from the chart's menu with the mouse and the keyboard.
+        Wykres()->resize(484, 462);
+        QVERIFY(QTest::qWaitForWindowExposed(Wykres()));
+        QWidget* obraz = Wykres()->img_Wykres_;
+        QTest::mouseClick(Wykres()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          obraz->mapTo(Wykres(), QPoint(120, 150)));
+        auto* menu = Kontrolka<QMenu>(Wykres(), "mnu_Wykres_");
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        auto* kontur = K<Tfrm_Kontur>("frm_Kontur");
+        QTRY_VERIFY(kontur->isVisible());
+        QTRY_VERIFY(kontur->Kontur().has_value());
+        std::vector<std::vector<QPointF>> kontury;
+        for (const auto* k : {&kontur->Kontur(), &kontur->Kontur_Pozaru()}) {
+            if (!k->has_value())
+                continue;
+            std::vector<QPointF> linia;
+            for (const TPunkt_Konturu& q : (*k)->punkty)
+                linia.emplace_back(kontur->Piksel(q.Mx, q.My));
+            if (!linia.empty())
+                linia.push_back(linia.front()); // closed
+            kontury.push_back(linia);
+        }
+        Sprawdz_Opisy(kontur->Opisy(), Kontrolka<TObraz>(kontur, "img_Kontur_")->size(), kontury,
+                      {QStringLiteral("Mx [kNm]"), QStringLiteral("My [kNm]")});
+
+        // A section of 50 × 50 m, at the same steps.
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("50"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("50"));
+        Oblicz();
+        Sprawdz_Opisy(Wykres()->Opisy(), Wykres()->img_Wykres_->size(), Krzywe_Wykresu(), nazwy);
+        const QImage& wykres = Wykres()->img_Wykres_->Obraz();
+        int szare = 0;
+        for (int y = 0; y < wykres.height(); ++y)
+            for (int x = 0; x < wykres.width(); ++x)
+                szare += wykres.pixel(x, y) == qRgb(128, 128, 128) ? 1 : 0;
+        QVERIFY2(szare < wykres.width() * wykres.height() / 4, qPrintable(QString::number(szare)));
+    }
+
+    // The name of the section's x axis stands whole inside the section's picture, also with
+    // a desktop font larger than the default.
+    void nazwa_osi_x_przekroju_cala()
+    {
+        struct TCzcionka {
+            QFont przed = QApplication::font();
+            ~TCzcionka() { QApplication::setFont(przed); }
+        } czcionka;
+        QFont duza = czcionka.przed;
+        duza.setPointSize(16);
+        QApplication::setFont(duza);
+        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
+        Pokaz_Aktywne();
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,3"));
+        QTRY_VERIFY_WITH_TIMEOUT(okno->Wejscie().szer == 0.3, 3000);
+        QSignalSpy tykniecie(K<QTimer>("t_Licznik_"), &QTimer::timeout);
+        QVERIFY(tykniecie.wait(3000)); // the view follows the fields at the timer's tick
+        const QImage& obraz = K<TObraz>("img_Przekroj_")->Obraz();
+        const double skala = obraz.devicePixelRatio();
+        const int W = obraz.width();
+        auto ciemne = [&](int od, int do_) {
+            int n = 0;
+            for (int x = od; x < do_; ++x)
+                for (int y = 0; y < obraz.height(); ++y)
+                    n += qGray(obraz.pixel(x, y)) < 200 ? 1 : 0;
+            return n;
+        };
+        QVERIFY(ciemne(W - int(24 * skala), W - int(2 * skala)) > 5); // the name is there
+        QCOMPARE(ciemne(W - int(2 * skala), W), 0);                  // and not cut
     }
 };
 
