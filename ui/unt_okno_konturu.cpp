@@ -1,24 +1,29 @@
 #include "unt_okno_konturu.h"
 
+#include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_wykresu.h"
 #include "unt_osie.h"
 
 #include <QCloseEvent>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double margines = 0.03;      // of the extent, on each side, as on the chart
-constexpr int wolne_piksele = 10;      // left free across the picture in each direction
-constexpr int gora_obrazu = 45;        // px, below the two fields
-constexpr int wys_werdyktu = 112;      // px, the verdicts' lines under the picture
+constexpr double margines = 0.03;              // of the extent, on each side, as on the chart
+constexpr int wolne_piksele = 10;              // left free across the picture in each direction
+constexpr int gora_obrazu = 45;                // px, below the two fields
+constexpr int wys_werdyktu = 112;              // px, the verdicts' lines under the picture
 constexpr double najmniejszy_odstep_linii = 4; // px between drawn grid lines
 constexpr double odstep_etykiet = 8;           // px at least between two values
 const QColor szary(128, 128, 128);
@@ -55,6 +60,21 @@ Tfrm_Kontur::Tfrm_Kontur(QWidget* wlasciciel, const TStan& stan)
     lbl_Werdykt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (TEdytaPodpisana* e : {lbe_MEdx_, lbe_MEdy_})
         connect(e, &QLineEdit::textChanged, this, &Tfrm_Kontur::Odswiez);
+    t_Pauza_ = new QTimer(this);
+    t_Pauza_->setObjectName(QStringLiteral("t_Pauza_"));
+    t_Pauza_->setSingleShot(true);
+    t_Pauza_->setInterval(pauza_ms);
+    connect(t_Pauza_, &QTimer::timeout, this, &Tfrm_Kontur::Przelicz_Teraz);
+    t_Postep_ = new QTimer(this);
+    t_Postep_->setSingleShot(true);
+    t_Postep_->setInterval(500);
+    connect(t_Postep_, &QTimer::timeout, this, [this] {
+        liczy_dlugo_ = true;
+        lbl_Werdykt_->setText(Werdykty());
+    });
+    obserwator_ = new QFutureWatcher<TKontury>(this);
+    connect(obserwator_, &QFutureWatcherBase::finished, this,
+            [this] { Raportuj_Bledy(this, [this] { Koniec_Liczenia(); }); });
     resize(520, 640);
     Ustaw_Napisy();
 }
@@ -74,16 +94,17 @@ void Tfrm_Kontur::Ustaw_Jezyk(int jezyk)
 
 void Tfrm_Kontur::Ustaw_Napisy()
 {
-    setWindowTitle(Napis(no_tytul_konturu).arg(Tekst(stan_.NEd, 1)));
+    setWindowTitle(Napis(no_tytul_konturu).arg(Tekst(NEd_Pokazane(), 1)));
 }
 
 void Tfrm_Kontur::Otworz()
 {
     Wycofaj();
     if (stan_.obliczone) {
-        przekroj_.emplace(stan_, TWarunki::normalne);
+        przekroj_ = std::make_shared<const TPrzekroj_Dwukierunkowy>(stan_, TWarunki::normalne);
         if (stan_.pozar_obliczony)
-            przekroj_pozaru_.emplace(stan_, TWarunki::pozar);
+            przekroj_pozaru_ =
+                std::make_shared<const TPrzekroj_Dwukierunkowy>(stan_, TWarunki::pozar);
     }
     {
         const QSignalBlocker blokada(lbe_MEdx_);
@@ -101,6 +122,11 @@ void Tfrm_Kontur::Otworz()
 
 void Tfrm_Kontur::Wycofaj()
 {
+    ++pokolenie_; // a computation still running belongs to the sections withdrawn
+    t_Pauza_->stop();
+    t_Postep_->stop();
+    liczy_dlugo_ = false;
+    liczone_ = false;
     przekroj_.reset();
     przekroj_pozaru_.reset();
     kontur_.reset();
@@ -121,12 +147,67 @@ std::optional<std::pair<double, double>> Tfrm_Kontur::Punkt() const
 
 void Tfrm_Kontur::Odswiez()
 {
+    // The first contour of the sections at once, a later NEd after the pause in the typing.
     if (przekroj_ && NEd_konturu_ != stan_.NEd) {
-        kontur_ = przekroj_->Kontur(stan_.NEd);
-        if (przekroj_pozaru_)
-            kontur_pozaru_ = przekroj_pozaru_->Kontur(stan_.NEd);
-        NEd_konturu_ = stan_.NEd;
+        if (NEd_konturu_ || liczone_)
+            t_Pauza_->start();
+        else
+            Przelicz_Teraz();
     }
+    Pokaz();
+}
+
+void Tfrm_Kontur::Przelicz_Teraz()
+{
+    t_Pauza_->stop();
+    if (!przekroj_ || NEd_konturu_ == stan_.NEd)
+        return;
+    if (obserwator_->isRunning()) {
+        liczone_ = true; // the end of the running one starts the next
+        return;
+    }
+    liczone_ = true;
+    const double NEd = stan_.NEd;
+    auto normalny = przekroj_;
+    auto pozaru = przekroj_pozaru_;
+    obserwator_->setProperty("pokolenie", pokolenie_);
+    obserwator_->setFuture(QtConcurrent::run([normalny, pozaru, NEd] {
+        TKontury k;
+        k.NEd = NEd;
+        try {
+            k.normalny = normalny->Kontur(NEd);
+            if (pozaru)
+                k.pozaru = pozaru->Kontur(NEd);
+        } catch (...) {
+            k.blad = std::current_exception();
+        }
+        return k;
+    }));
+    t_Postep_->start();
+}
+
+void Tfrm_Kontur::Koniec_Liczenia()
+{
+    t_Postep_->stop();
+    liczy_dlugo_ = false;
+    liczone_ = false;
+    TKontury k = obserwator_->result();
+    // A computation for sections withdrawn meanwhile is dropped.
+    if (obserwator_->property("pokolenie").toInt() == pokolenie_) {
+        if (k.blad)
+            std::rethrow_exception(k.blad);
+        kontur_ = std::move(k.normalny);
+        kontur_pozaru_ = std::move(k.pozaru);
+        NEd_konturu_ = k.NEd;
+        Pokaz();
+    }
+    // NEd changed while it ran and its pause is over: the contour follows at once.
+    if (przekroj_ && NEd_konturu_ != stan_.NEd && !t_Pauza_->isActive())
+        Przelicz_Teraz();
+}
+
+void Tfrm_Kontur::Pokaz()
+{
     Ustaw_Napisy();
     Uloz();
     Rysuj(img_Kontur_->Obraz());
@@ -262,8 +343,10 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     const QString nazwa_y = QStringLiteral("My [kNm]");
     const QSize rx = opisy.Rozmiar(nazwa_x);
     const QSize ry = opisy.Rozmiar(nazwa_y);
-    opisy.Pisz(nazwa_x, {QPoint(szer_ - 6 - rx.width(), zero.y() - 3 - rx.height()),
-                         QPoint(szer_ - 6 - rx.width(), zero.y() + 3)}, true);
+    opisy.Pisz(nazwa_x,
+               {QPoint(szer_ - 6 - rx.width(), zero.y() - 3 - rx.height()),
+                QPoint(szer_ - 6 - rx.width(), zero.y() + 3)},
+               true);
     opisy.Pisz(nazwa_y, {QPoint(zero.x() + 6, 3), QPoint(zero.x() - 6 - ry.width(), 3)}, true);
     const double najdalej = std::max({std::fabs(Mx_lewo), std::fabs(Mx_prawo)});
     const QString najszersza = QString::number(-static_cast<std::int64_t>(najdalej));
@@ -282,8 +365,7 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
         const QString t = QString::number(wartosc);
         const QSize r = opisy.Rozmiar(t);
         const int y = Piksel(0, M).y() - r.height() / 2;
-        opisy.Pisz(t, {QPoint(zero.x() + 5, y), QPoint(zero.x() - 5 - r.width(), y),
-                       QPoint(1, y)});
+        opisy.Pisz(t, {QPoint(zero.x() + 5, y), QPoint(zero.x() - 5 - r.width(), y), QPoint(1, y)});
     });
     opisy_ = opisy.Napisane();
 }
@@ -292,16 +374,17 @@ QString Tfrm_Kontur::Werdykty() const
 {
     if (!przekroj_)
         return Napis(no_brak_wynikow);
+    const double NEd = NEd_Pokazane();
     const auto punkt = Punkt();
     QStringList linie;
     if (punkt)
-        linie << Napis(no_punkt).arg(Tekst(stan_.NEd, 1), Tekst(punkt->first, 1),
+        linie << Napis(no_punkt).arg(Tekst(NEd, 1), Tekst(punkt->first, 1),
                                      Tekst(punkt->second, 1));
     else
         linie << Napis(no_zly_moment)
                      .arg(Liczba_Z_Pola(lbe_MEdx_) ? lbe_MEdy_->text() : lbe_MEdx_->text());
     const struct {
-        const std::optional<TPrzekroj_Dwukierunkowy>& przekroj;
+        const std::shared_ptr<const TPrzekroj_Dwukierunkowy>& przekroj;
         const std::optional<TKontur>& kontur;
         int nazwa;
         int poza;
@@ -312,7 +395,7 @@ QString Tfrm_Kontur::Werdykty() const
             continue;
         const QString nazwa = Napis(o.nazwa);
         if (!o.kontur->w_zakresie) {
-            linie << Napis(o.poza).arg(Tekst(stan_.NEd, 1), Tekst(o.kontur->N_min, 1),
+            linie << Napis(o.poza).arg(Tekst(NEd, 1), Tekst(o.kontur->N_min, 1),
                                        Tekst(o.kontur->N_max, 1));
             continue;
         }
@@ -326,7 +409,7 @@ QString Tfrm_Kontur::Werdykty() const
         else
             linie << Napis(no_promien_brak).arg(nazwa) + QStringLiteral(", ") + polozenie;
         const TKryterium_Uproszczone u =
-            o.przekroj->Kryterium_Uproszczone(stan_.NEd, punkt->first, punkt->second);
+            o.przekroj->Kryterium_Uproszczone(NEd, punkt->first, punkt->second);
         if (u.okreslone && std::isfinite(u.wartosc))
             linie << Napis(no_uproszczone)
                          .arg(nazwa, Tekst(u.wartosc, 3), Tekst(u.a, 2),
@@ -334,5 +417,7 @@ QString Tfrm_Kontur::Werdykty() const
         else
             linie << Napis(no_uproszczone_brak).arg(nazwa);
     }
+    if (liczy_dlugo_)
+        linie << QString::fromStdString(napisy_wykresu.at(nw_kontur_liczenie + jezyk_));
     return linie.join(QLatin1Char('\n'));
 }

@@ -46,11 +46,11 @@ bool TEtykiety::Wolne(const QRect& r) const
             return false;
     // The picture's pixels may be finer than its logical ones.
     const double skala = obraz_.devicePixelRatio();
-    const QRect piksele = QRect(QPoint(static_cast<int>(r.left() * skala),
-                                       static_cast<int>(r.top() * skala)),
-                                QPoint(static_cast<int>((r.right() + 1) * skala) - 1,
-                                       static_cast<int>((r.bottom() + 1) * skala) - 1)) &
-                          obraz_.rect();
+    const QRect piksele =
+        QRect(QPoint(static_cast<int>(r.left() * skala), static_cast<int>(r.top() * skala)),
+              QPoint(static_cast<int>((r.right() + 1) * skala) - 1,
+                     static_cast<int>((r.bottom() + 1) * skala) - 1)) &
+        obraz_.rect();
     const QRgb bialy = qRgb(255, 255, 255);
     const QRgb szary = qRgb(128, 128, 128);
     for (int y = piksele.top(); y <= piksele.bottom(); ++y)

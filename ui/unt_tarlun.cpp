@@ -38,8 +38,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSemaphore>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QShortcut>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -810,6 +810,9 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     frm_Wykres->raise();
     frm_Wykres->activateWindow();
     Odswiez_Wykres();
+    // Enter in NEd: the open Mx-My window follows without waiting for a pause.
+    if (frm_Kontur->isVisible())
+        frm_Kontur->Przelicz_Teraz();
 }
 
 void Tfrm_Tarlun::btn_Kropka_Click()

@@ -201,7 +201,7 @@ private:
     // progress dialog after half a second. Nothing when the user abandons it; the analysis'
     // error is thrown here.
     std::optional<TStan> Oblicz_W_Tle(TStan stan);
-    bool punkt_zadany_ = false;  // the design point was asked for; Calculate shows it again
+    bool punkt_zadany_ = false; // the design point was asked for; Calculate shows it again
     // The fire's block while the inputs of the last Calculate hold what the fire gave.
     std::optional<TPozar_Raportu> Pozar_Raportu() const;
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes

@@ -333,8 +333,10 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
     const QSize rM = opisy.Rozmiar(nazwa_M);
     const QSize rN = opisy.Rozmiar(nazwa_N);
     const int os_M = H - y0;
-    opisy.Pisz(nazwa_M, {QPoint(W - 6 - rM.width(), os_M - 3 - rM.height()),
-                         QPoint(W - 6 - rM.width(), os_M + 3)}, true);
+    opisy.Pisz(
+        nazwa_M,
+        {QPoint(W - 6 - rM.width(), os_M - 3 - rM.height()), QPoint(W - 6 - rM.width(), os_M + 3)},
+        true);
     opisy.Pisz(nazwa_N, {QPoint(x0 + 6, 3), QPoint(x0 - 6 - rN.width(), 3)}, true);
 
     // As many values as fit: at every line, or every 2nd, 5th, 10th, ... line of the grid,
@@ -346,8 +348,8 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
         const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
         const std::int64_t nL = Linii(M_od, stan_.skok_M);
         const std::int64_t nR = Linii(M_do, stan_.skok_M);
-        const QString najszersza = QString::number(
-            -std::max(nL, nR) * static_cast<std::int64_t>(stan_.skok_M));
+        const QString najszersza =
+            QString::number(-std::max(nL, nR) * static_cast<std::int64_t>(stan_.skok_M));
         const std::int64_t co =
             Co_Ile(odstep, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
         auto etykieta = [&](std::int64_t i) {
@@ -369,8 +371,8 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
         const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
         const std::int64_t nD = Linii(N_od, stan_.skok_N);
         const std::int64_t nU = Linii(N_do, stan_.skok_N);
-        const std::int64_t co = Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2,
-                                       co_linia);
+        const std::int64_t co =
+            Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
         auto etykieta = [&](std::int64_t i) {
             const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_N));
             const QSize r = opisy.Rozmiar(t);

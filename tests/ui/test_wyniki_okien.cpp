@@ -13,11 +13,11 @@
 #include "unt_wykres.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +164,25 @@ private:
                                  qPrintable(opisy[i].tekst + QStringLiteral(" on a curve")));
                 }
         }
+    }
+    // The Mx-My window, opened from the chart's menu with the mouse and the keyboard, once
+    // its contour is there.
+    Tfrm_Kontur* Otworz_Kontur()
+    {
+        if (!QTest::qWaitForWindowExposed(Wykres()))
+            return nullptr;
+        QWidget* obraz = Wykres()->img_Wykres_;
+        QTest::mouseClick(Wykres()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          obraz->mapTo(Wykres(), QPoint(120, 150)));
+        auto* menu = Kontrolka<QMenu>(Wykres(), "mnu_Wykres_");
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000))
+            return nullptr;
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        auto* kontur = K<Tfrm_Kontur>("frm_Kontur");
+        if (!QTest::qWaitFor([kontur] { return kontur->isVisible() && kontur->Kontur(); }, 10000))
+            return nullptr;
+        return kontur;
     }
     // The printed PDF as text, pages split at form feeds.
     static QStringList Strony_Pdf(const QString& plik)
@@ -523,19 +542,10 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dialogi->plik_pdf));
         Sprawdz_Opisy(Wykres()->Opisy(), Wykres()->img_Wykres_->size(), Krzywe_Wykresu(), nazwy);
 
-        // The Mx-My window, opened from the chart's menu with the mouse and the keyboard.
+        // The Mx-My window.
         Wykres()->resize(484, 462);
-        QVERIFY(QTest::qWaitForWindowExposed(Wykres()));
-        QWidget* obraz = Wykres()->img_Wykres_;
-        QTest::mouseClick(Wykres()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          obraz->mapTo(Wykres(), QPoint(120, 150)));
-        auto* menu = Kontrolka<QMenu>(Wykres(), "mnu_Wykres_");
-        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-        auto* kontur = K<Tfrm_Kontur>("frm_Kontur");
-        QTRY_VERIFY(kontur->isVisible());
-        QTRY_VERIFY(kontur->Kontur().has_value());
+        Tfrm_Kontur* kontur = Otworz_Kontur();
+        QVERIFY(kontur != nullptr);
         std::vector<std::vector<QPointF>> kontury;
         for (const auto* k : {&kontur->Kontur(), &kontur->Kontur_Pozaru()}) {
             if (!k->has_value())
@@ -591,7 +601,31 @@ private Q_SLOTS:
             return n;
         };
         QVERIFY(ciemne(W - int(24 * skala), W - int(2 * skala)) > 5); // the name is there
-        QCOMPARE(ciemne(W - int(2 * skala), W), 0);                  // and not cut
+        QCOMPARE(ciemne(W - int(2 * skala), W), 0);                   // and not cut
+    }
+
+    // The Mx-My window follows NEd after a pause in the typing or at Enter, not at every
+    // keystroke; its contour is computed off the window's thread.
+    void kontur_po_przerwie_lub_enter()
+    {
+        Pokaz_Aktywne();
+        Oblicz();
+        Tfrm_Kontur* kontur = Otworz_Kontur();
+        QVERIFY(kontur != nullptr);
+        QCOMPARE(kontur->Kontur()->NEd, 0.0);
+        auto* NEd = K<TEdytaPodpisana>("lbe_NEd_");
+        NEd->setFocus();
+        QTest::keyClick(NEd, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(NEd, QStringLiteral("15"));
+        QCOMPARE(kontur->Kontur()->NEd, 0.0); // typed, not yet followed
+        QTRY_COMPARE(kontur->Kontur()->NEd, 15.0);
+        QCOMPARE(kontur->windowTitle(), QStringLiteral("Krzywa Mx-My przy NEd = 15,0 kN"));
+        QTest::keyClicks(NEd, QStringLiteral("00"));
+        QCOMPARE(kontur->Kontur()->NEd, 15.0);
+        QTest::keyClick(NEd, Qt::Key_Return); // Calculate, and the contour without the pause
+        QVERIFY(!Kontrolka<QTimer>(kontur, "t_Pauza_")->isActive());
+        QTRY_COMPARE(kontur->Kontur()->NEd, 1500.0);
+        QVERIFY(kontur->Kontur()->w_zakresie);
     }
 };
 
