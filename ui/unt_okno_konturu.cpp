@@ -223,6 +223,12 @@ void Tfrm_Kontur::resizeEvent(QResizeEvent* e)
     img_Kontur_->update();
 }
 
+void Tfrm_Kontur::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Zmiesc_Na_Ekranie(this);
+}
+
 void Tfrm_Kontur::closeEvent(QCloseEvent* e)
 {
     e->ignore();

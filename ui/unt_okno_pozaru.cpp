@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -142,7 +143,17 @@ Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
 
 void Tfrm_Pozar::Utworz_Komponenty()
 {
-    auto* uklad = new QHBoxLayout(this);
+    // Everything in a scrolled area, so that the dialog fits a small or strongly scaled screen.
+    auto* zewnetrzny = new QVBoxLayout(this);
+    zewnetrzny->setContentsMargins(0, 0, 0, 0);
+    auto* przewijanie = new QScrollArea(this);
+    przewijanie->setObjectName(QStringLiteral("scb_Pozar_"));
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    auto* tresc = new QWidget(przewijanie);
+    przewijanie->setWidget(tresc);
+    zewnetrzny->addWidget(przewijanie);
+    auto* uklad = new QHBoxLayout(tresc);
     auto* lewa = new QVBoxLayout;
     uklad->addLayout(lewa);
 
@@ -428,6 +439,12 @@ void Tfrm_Pozar::closeEvent(QCloseEvent* e)
         watek_->wait();
     }
     QDialog::closeEvent(e);
+}
+
+void Tfrm_Pozar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Zmiesc_Na_Ekranie(this);
 }
 
 void Tfrm_Pozar::resizeEvent(QResizeEvent* e)

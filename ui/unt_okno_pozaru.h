@@ -53,6 +53,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private Q_SLOTS:
     void btn_Oblicz_Click();
