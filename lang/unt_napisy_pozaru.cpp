@@ -45,8 +45,10 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "no edge is exposed, so nothing is heated",
     "szerokość i wysokość przekroju muszą być większe od zera: %1 m",
     "the section's width and height must be above zero: %1 m",
-    "siatka miałaby %1 węzłów, za dużo dla pamięci",
-    "the mesh would have %1 nodes, too many for the memory",
+    "przekrój jest za duży dla pola temperatur: siatka miałaby %1 węzłów, za dużo dla "
+    "pamięci; sprawdź wymiary przekroju",
+    "the section is too large for the temperature field: its mesh would have %1 nodes, too "
+    "many for the memory; check the section's dimensions",
     "przekrój lub nagrzewane krawędzie zmieniły się od obliczenia pola; oblicz je ponownie",
     "the section or its exposed edges changed since the field was computed; compute it again",
     "%1",

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,9 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <stdexcept>
@@ -54,6 +55,8 @@ Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
     connect(btn_Wpisz_, &QPushButton::clicked, this,
             [this] { Raportuj_Bledy(btn_Wpisz_, [this] { btn_Wpisz_Click(); }); });
     connect(t_Postep_, &QTimer::timeout, this, &Tfrm_Pozar::t_Postep_Timer);
+    obserwator_ = new QFutureWatcher<void>(this);
+    connect(obserwator_, &QFutureWatcherBase::finished, this, &Tfrm_Pozar::Koniec_Liczenia);
     connect(cbx_Czas_, &QComboBox::currentTextChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
     connect(cbx_Wilgotnosc_, &QComboBox::currentIndexChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
     connect(rbn_Gorna_, &QRadioButton::toggled, this, &Tfrm_Pozar::Sprawdz_Wybor);
@@ -119,11 +122,10 @@ void Tfrm_Pozar::Pokaz_Wynik()
 
 Tfrm_Pozar::~Tfrm_Pozar()
 {
-    if (watek_ != nullptr) {
-        watek_->disconnect(this);
+    if (liczy_) {
+        obserwator_->disconnect(this);
         postep_.przerwij_ = true;
-        watek_->wait();
-        delete watek_;
+        obserwator_->waitForFinished();
     }
 }
 
@@ -338,14 +340,6 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     blad_watku_ = nullptr;
     postep_.ulamek_ = 0;
     postep_.przerwij_ = false;
-    watek_ = QThread::create([this, z] {
-        try {
-            wynik_watku_ = Oblicz_Pole(z, &postep_);
-        } catch (...) {
-            blad_watku_ = std::current_exception();
-        }
-    });
-    connect(watek_, &QThread::finished, this, &Tfrm_Pozar::Koniec_Liczenia);
     btn_Oblicz_->setEnabled(false);
     btn_Wpisz_->setEnabled(false);
     btn_Przerwij_->setEnabled(true);
@@ -353,7 +347,14 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     wynik_ = TWynik::liczenie;
     Pokaz_Wynik();
     Rysuj_Mape();
-    watek_->start();
+    liczy_ = true;
+    obserwator_->setFuture(QtConcurrent::run([this, z] {
+        try {
+            wynik_watku_ = Oblicz_Pole(z, &postep_);
+        } catch (...) {
+            blad_watku_ = std::current_exception();
+        }
+    }));
     t_Postep_->start();
 }
 
@@ -370,9 +371,8 @@ void Tfrm_Pozar::btn_Przerwij_Click()
 void Tfrm_Pozar::Koniec_Liczenia()
 {
     t_Postep_->stop();
-    watek_->wait();
-    watek_->deleteLater();
-    watek_ = nullptr;
+    obserwator_->waitForFinished();
+    liczy_ = false;
     btn_Oblicz_->setEnabled(true);
     btn_Przerwij_->setEnabled(false);
     if (blad_watku_) {
@@ -434,9 +434,9 @@ void Tfrm_Pozar::Rysuj_Mape()
 void Tfrm_Pozar::closeEvent(QCloseEvent* e)
 {
     // Closing stops a computation; its end arrives as a cancelled one.
-    if (watek_ != nullptr) {
+    if (liczy_) {
         postep_.przerwij_ = true;
-        watek_->wait();
+        obserwator_->waitForFinished();
     }
     QDialog::closeEvent(e);
 }

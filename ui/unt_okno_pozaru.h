@@ -21,7 +21,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QThread;
+template <typename T> class QFutureWatcher;
 class QTimer;
 class TDialogi;
 class TObraz;
@@ -45,7 +45,7 @@ public:
     // Opens the dialog of the main window, creating it the first time.
     static Tfrm_Pozar* Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi);
 
-    bool Liczy() const { return watek_ != nullptr; }
+    bool Liczy() const { return liczy_; }
     // The captions and the result in the main window's language, as it is now.
     void Ustaw_Jezyk();
     const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
@@ -96,7 +96,8 @@ private:
     TObraz* img_Mapa_;
     QTimer* t_Postep_;
 
-    QThread* watek_ = nullptr;
+    QFutureWatcher<void>* obserwator_; // the field's computation on a worker thread
+    bool liczy_ = false;
     TPostep_Okna postep_;
     std::optional<TPole_Temperatur> wynik_watku_;
     std::exception_ptr blad_watku_;

@@ -422,27 +422,35 @@ private Q_SLOTS:
     void okno_pozaru_odmowa_bez_siatki_data()
     {
         QTest::addColumn<bool>("angielski");
-        QTest::newRow("polski") << false;
-        QTest::newRow("angielski") << true;
+        QTest::addColumn<QString>("szer");
+        QTest::addColumn<QString>("rada");
+        QTest::newRow("za_dlugo_polski") << false << "0,000001"
+                                         << "skróć czas pożaru";
+        QTest::newRow("za_dlugo_angielski") << true << "0,000001"
+                                            << "shorten the fire";
+        QTest::newRow("za_duza_siatka_polski") << false << "200"
+                                               << "sprawdź wymiary przekroju";
+        QTest::newRow("za_duza_siatka_angielski") << true << "200"
+                                                  << "check the section's dimensions";
     }
     void okno_pozaru_odmowa_bez_siatki()
     {
         QFETCH(bool, angielski);
+        QFETCH(QString, szer);
+        QFETCH(QString, rada);
         Pokaz_Aktywne();
         if (angielski)
             QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
-        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,000001"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), szer);
         Tfrm_Pozar* d = Otworz_Pozar();
         QVERIFY(d != nullptr);
         const qsizetype przed = dialogi->komunikaty.size();
         QTest::mouseClick(W_Oknie<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty.size(), przed + 1);
         const QString t = dialogi->komunikaty.last();
-        QVERIFY2(t.contains(angielski ? QStringLiteral("shorten the fire")
-                                      : QStringLiteral("skróć czas pożaru")),
-                 qPrintable(t));
-        for (const char* rada : {"coarser", "oczko siatki", "zwiększ"})
-            QVERIFY2(!t.contains(QString::fromUtf8(rada)), qPrintable(t));
+        QVERIFY2(t.contains(rada), qPrintable(t));
+        for (const char* mesh : {"coarser", "oczko siatki", "zwiększ"})
+            QVERIFY2(!t.contains(QString::fromUtf8(mesh)), qPrintable(t));
     }
 
     // Calculate runs off the window's thread: the window's timers and painting go on while it
