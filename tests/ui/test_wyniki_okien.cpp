@@ -260,7 +260,9 @@ private Q_SLOTS:
         QCOMPARE(werdykt->text().count(QStringLiteral("inside, the capacity suffices")), 2);
     }
 
-    void punkt_zostaje_po_obliczeniu_i_strzalka_poza_wykresem()
+    // A moment typed and Enter pressed where it was typed: the curves are calculated again
+    // and the point the user asked for stays shown.
+    void punkt_zostaje_po_obliczeniu()
     {
         Pokaz_Aktywne();
         Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("120"));
@@ -268,16 +270,23 @@ private Q_SLOTS:
         Oblicz();
         QTest::mouseClick(K<QPushButton>("btn_Kropka_"), Qt::LeftButton);
         QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
-        // A new moment typed and Enter pressed where it was typed: the curves are calculated
-        // again and the point stays, with its verdict.
         Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("130"));
         QTest::keyClick(K<TEdytaPodpisana>("lbe_MEd_"), Qt::Key_Return);
         QTRY_VERIFY(okno->Stan().obliczone);
         QVERIFY(okno->Stan().pokaz_punkt);
         const QImage& obraz = Wykres()->img_Wykres_->Obraz();
         QVERIFY(Zielone(obraz, obraz.rect()) > 20);
+    }
 
-        // Far beyond the chart on the right: an arrow at the right border and the values.
+    // A point far beyond the chart on the right: an arrow at the right border, the values
+    // beside it, and the verdict under the chart.
+    void punkt_poza_wykresem_strzalka()
+    {
+        Pokaz_Aktywne();
+        Wpisz(K<TEdytaPodpisana>("lbe_NEd_"), QStringLiteral("1500"));
+        Oblicz();
+        QTest::mouseClick(K<QPushButton>("btn_Kropka_"), Qt::LeftButton);
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("99999"));
         const QImage& daleko = Wykres()->img_Wykres_->Obraz();
         const QRect prawy_brzeg(daleko.width() - 40, 0, 40, daleko.height());
