@@ -287,7 +287,7 @@ private Q_SLOTS:
         K<QPushButton>("btn_Kropka_")->click();
         QVERIFY(okno->Stan().pokaz_punkt);
         Oblicz();
-        QVERIFY(!okno->Stan().pokaz_punkt);
+        QVERIFY(okno->Stan().pokaz_punkt); // a point once shown stays on the new curves
     }
 
     void glebokosc_opalenia_na_granicy()
@@ -909,7 +909,7 @@ private Q_SLOTS:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray tresc = pdf.readAll();
         QVERIFY(tresc.startsWith("%PDF"));
-        QCOMPARE(tresc.count("/Type /Page\n"), 1);
+        QCOMPARE(tresc.count("/Type /Page\n"), 2); // the snapshots, then the list of bars
 
         // The page in screen pixels, from the physical page and the printer's resolution.
         QPrinter drukarka(QPrinter::HighResolution);
@@ -930,7 +930,8 @@ private Q_SLOTS:
         QCOMPARE(Wydruk()->img_MainForm_->size(), QSize(szer, wys));
         QCOMPARE(Wydruk()->img_Wykres_->y(), wys + m);
         QCOMPARE(Wykres()->size(), QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
-        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->img_Wykres_->size());
+        // The chart window whole: the picture and, with the point shown, its verdict.
+        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->size());
 
         // The snapshot is white behind the inputs; the window keeps the button face.
         const QImage zdjecie = Wydruk()->img_MainForm_->obraz;
