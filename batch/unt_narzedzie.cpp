@@ -303,6 +303,16 @@ const std::vector<TOpcja> opcje = {
      1, Dana_Parametryczna<&TDane_Parametryczne::obciazenie>},
     {"--growth", nullptr, "slow|medium|fast",
      "parametric fire: fire growth rate, tlim 25, 20 or 15 min (default medium)", 1, Rozwoj},
+    {"--convection", nullptr, "A",
+     "with --fire-curve FILE: convection coefficient on the exposed faces [W/m2K] (default "
+     "35, that of natural fires; 25 for a nominal curve listed in the file)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const double w = Liczba(n, t);
+         if (!(w >= 0 && w <= 1000))
+             throw TBlad_Opcji(n + ": \"" + t + "\" is not a number from 0 to 1000");
+         z.konwekcja = w;
+     }},
     {"--moisture", nullptr, "0|1.5|3", "moisture content of the concrete [%] (default 1.5)", 1,
      Wilgotnosc},
     {"--conductivity", nullptr, "lower|upper",
@@ -572,6 +582,10 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     if (z.dane_parametryczne && z.krzywa != "parametric")
         throw TBlad_Opcji("--opening-factor, --absorptivity, --fire-load and --growth need "
                           "--fire-curve parametric");
+    if (z.konwekcja && (z.krzywa.empty() || z.krzywa == "iso" || z.krzywa == "external" ||
+                        z.krzywa == "hydrocarbon" || z.krzywa == "parametric"))
+        throw TBlad_Opcji("--convection: needs --fire-curve FILE (the other curves take the "
+                          "coefficient of their standard)");
     if (z.krzywa == "parametric") {
         const std::string brak = Braki_Parametryczne(z.parametryczny);
         if (!brak.empty())
@@ -720,7 +734,10 @@ TKrzywa_Pozaru Krzywa_Zadania(const TZadanie& z)
         }
     }
     const QByteArray t = Czytaj_Plik(Nazwa_Pliku_Opcji(z.krzywa), maks_rozmiar_krzywej);
-    return Czytaj_Krzywa_Pozaru(t.toStdString(), z.krzywa);
+    TKrzywa_Pozaru k = Czytaj_Krzywa_Pozaru(t.toStdString(), z.krzywa);
+    if (z.konwekcja)
+        k.Ustaw_Alfa(*z.konwekcja);
+    return k;
 }
 
 // The time of the field in words: the time asked, or the maxima and how far they were followed.

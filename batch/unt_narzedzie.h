@@ -56,6 +56,7 @@ struct TZadanie {
                                       {},
                                       {}};
     bool dane_parametryczne = false; // any of them given
+    std::optional<double> konwekcja; // --convection, W/m²K, for a curve file
     bool parametry_pozaru = false;   // --moisture, --conductivity, --fire-mesh or --fire-step
     bool temperatury = false;        // --temperatures
     bool krzywe_My0 = false;         // --curves-without-my
