@@ -324,11 +324,11 @@ const std::vector<TOpcja> opcje = {
      "largest time step of the temperature field [s], at most the default 10", 1,
      Parametr_Pozaru<&TParametry_Pozaru::krok>},
     {"--temperatures", nullptr, nullptr,
-     "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
+     "with a fire: write the bar temperatures and the 500 C isotherm depth of each "
      "exposed edge instead of the table",
      1, [](TZadanie& z, const std::string&, const std::string&) { z.temperatury = true; }},
     {"--temperature-map", nullptr, "FILE.png",
-     "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
+     "with a fire: write the picture of the temperature field (isotherms every 100 C, "
      "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
@@ -436,6 +436,32 @@ nearest degree. --temperatures writes, in the chosen form, the fire's parameters
 isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
 temperature [C].
+
+Other fires (--fire-curve): the field as above under another gas temperature, with the
+convection coefficient of its kind (EN 1991-1-2):
+  external      660 (1 - 0.687 e^(-0.32 t) - 0.313 e^(-3.8 t)) + 20, 25 W/m2K
+  hydrocarbon   1080 (1 - 0.325 e^(-0.167 t) - 0.675 e^(-2.5 t)) + 20, 50 W/m2K
+  parametric    the fire of a compartment (Annex A), 35 W/m2K: heating by (A.1) with
+                t* = Gamma t, Gamma = (O/b)^2 / (0.04/1160)^2, to tmax = max(0.2e-3 qt,d / O,
+                tlim) (fuel-controlled when tlim: Gamma of the modified opening factor, A.8
+                to A.10), then the linear cooling of (A.11) to 20 C. O in [0.02, 0.20],
+                b in [100, 2200] and qt,d in [50, 1000] outside the Annex's range give a
+                warning on standard error and in the output, not a refusal; the floor area
+                (500 m2) and height (4 m) limits are the user's to keep.
+  FILE          a CSV of time [min] and gas temperature [C], one point a line, read
+                linearly between them: a first line that is not two numbers is a header;
+                fields separated by a semicolon, a tab, one comma or blanks; a decimal
+                point or comma; empty lines skipped. From time 0, times increasing, within
+                24 hours, temperatures in [0, 1600] C, at most 100000 points and 4 MiB;
+                anything else is refused, naming the line. After its last point the last
+                temperature holds; 35 W/m2K unless --convection says otherwise.
+iso, external and hydrocarbon need --fire-minutes. A fire that cools (parametric, or a FILE
+whose last temperature lies below its highest) without --fire-minutes gives each point's
+highest temperature over the whole fire: the field is followed past the end of the fire
+until no point warms any more, and the bars and the burnt depth are taken from those
+maxima; with --fire-minutes T it gives the field at T. Every output says which curve and
+which time: --temperatures in its text, csv (curve and time lines) and json (fire_curve,
+field, and the parametric fire's values) forms, the others in a note on standard error.
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At
@@ -741,13 +767,14 @@ TKrzywa_Pozaru Krzywa_Zadania(const TZadanie& z)
 }
 
 // The time of the field in words: the time asked, or the maxima and how far they were followed.
-std::string Czas_Pola(const TParametry_Pozaru& p, const TPole_Temperatur& pole)
+std::string Czas_Pola(const TParametry_Pozaru& p, const TPole_Temperatur& pole,
+                      TForma forma = TForma::csv)
 {
     if (!pole.maksima)
-        return "the field at " + Dokladnie(p.czas_min, TForma::csv) + " min";
+        return "the field at " + Dokladnie(p.czas_min, forma) + " min";
     return "each point's highest temperature over the whole fire (the fire ends at " +
-           Dokladnie(std::round(p.krzywa.Koniec_min() * 10) / 10, TForma::csv) +
-           " min, the field followed to " + Dokladnie(std::round(pole.czas / 6) / 10, TForma::csv) +
+           Dokladnie(std::round(p.krzywa.Koniec_min() * 10) / 10, forma) +
+           " min, the field followed to " + Dokladnie(std::round(pole.czas / 6) / 10, forma) +
            " min, when every point had passed its maximum)";
 }
 
@@ -793,7 +820,7 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
     if (forma == TForma::tekst) {
         if (p.krzywa.Rodzaj() != TRodzaj_Krzywej::normowa || pole.maksima) {
             t += "Fire curve: " + p.krzywa.Nazwa() + " (convection " + liczba(p.krzywa.Alfa()) +
-                 " W/m2K); " + Czas_Pola(p, pole) + n;
+                 " W/m2K); " + Czas_Pola(p, pole, forma) + n;
             if (par) {
                 t += "Parametric fire (EN 1991-1-2 Annex A): growth " +
                      std::string(Nazwa_Rozwoju(par->dane.rozwoj)) + n;
