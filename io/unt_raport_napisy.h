@@ -89,6 +89,17 @@ enum class TTekst_Raportu : int {
     legenda_bez_my, // the chart's entry for the dashed branches without My
     opis_bez_my,    // the method's paragraph on them
     pominiete,
+    // The fire curve of the field, for a fire other than the standard one or its maxima.
+    pozar_krzywa_tytul,
+    krzywa_pozaru,
+    krzywa_zewnetrzna,
+    krzywa_weglowodorowa,
+    krzywa_parametryczna,
+    konwekcja,
+    czas_pola,
+    maksima_pola,
+    rozwoj_pozaru,
+    poza_zakresem_A,
     liczba,
 };
 
