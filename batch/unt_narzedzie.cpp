@@ -824,10 +824,15 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
             if (par) {
                 t += "Parametric fire (EN 1991-1-2 Annex A): growth " +
                      std::string(Nazwa_Rozwoju(par->dane.rozwoj)) + n;
-                for (const auto& [nazwa, v] : Wartosci_Parametryczne(*par))
-                    t += "  " + nazwa + " = " + liczba(v) + n;
-                for (const std::string& u : par->poza_zakresem)
-                    t += "  outside the validity of the Annex: " + u + n;
+                for (const auto& [nazwa, v] : Wartosci_Parametryczne(*par)) {
+                    t += "  ";
+                    t += nazwa;
+                    t += " = " + liczba(v) + n;
+                }
+                for (const std::string& u : par->poza_zakresem) {
+                    t += "  outside the validity of the Annex: ";
+                    t += u + n;
+                }
             }
         }
         const bool normowy = p.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !pole.maksima;

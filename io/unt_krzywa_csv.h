@@ -11,7 +11,7 @@
 #include <string>
 
 // The largest curve file accepted, bytes.
-inline constexpr std::size_t maks_rozmiar_krzywej = 4 * 1024 * 1024;
+inline constexpr std::size_t maks_rozmiar_krzywej = std::size_t{4} * 1024 * 1024;
 
 // A curve file refused: what() names the file and the line; linia is 0 for the whole file.
 class TBlad_Pliku_Krzywej : public std::runtime_error {
