@@ -95,7 +95,8 @@ std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
         break;
     case TBlad_Ciepla::TRodzaj::maksima_nieosiagniete:
         t << "the field has not passed its highest temperatures by " << w
-          << " min, the longest fire accepted";
+          << " min, as far as the longest fire (24 hours) and the work allowed (" << maks_pracy
+          << " node updates) reach; a fire whose gas stays hot never passes them";
         break;
     }
     return t.str();

@@ -79,7 +79,8 @@ public:
         poza_krzywa,
         // maksima asked of a fire without cooling; wartosc: 0.
         maksima_bez_chlodzenia,
-        // The field has not passed its maxima by the longest fire accepted; wartosc: min.
+        // The field has not passed its maxima within the longest fire accepted and the work
+        // allowed; wartosc: min, how far it was followed.
         maksima_nieosiagniete,
     };
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
