@@ -6,6 +6,8 @@
 #include "unt_krzywa_csv.h"
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
+#include "unt_napisy_pozaru.h"
+#include "unt_pozar.h"
 #include "unt_raport.h"
 #include "unt_wersja.h"
 
@@ -389,10 +391,12 @@ the file are read as options are (point or comma); one that does not convert is 
 
 Accepted ranges (anything else is refused, naming the quantity and the value):
   b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
-  Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
-  bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
-  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB; MEd and NEd of a
-  design point or load case within 1e9 kNm and kN either way.
+  Es in (0, 1000] GPa; burnt depth in [0, 50] m, at most half a side between two
+  exposed opposite edges and at most the whole side from a single exposed edge;
+  bar X, Y in [-100, 100] m and within the rectangle (on its edge at most); bar area
+  in (0, 10000] cm2; bar temperature in [-50, 1500] C; at most 50 bars; a section file
+  of at most 64 KiB; MEd and NEd of a design point or load case within 1e9 kNm and kN
+  either way.
 
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
@@ -435,7 +439,9 @@ usual simplification); each bar takes the field's temperature at its centre, to 
 nearest degree. --temperatures writes, in the chosen form, the fire's parameters, the
 isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
-temperature [C].
+temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
+through), the burnt depth is the most the exposed edges allow, the fire curves are those
+of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
 
 Other fires (--fire-curve): the field as above under another gas temperature, with the
 convection coefficient of its kind (EN 1991-1-2):
@@ -593,8 +599,20 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         const bool tekstowy =
             z.forma_pliku.empty() ? Konczy_Sie_Txt(z.plik) : z.forma_pliku == "text";
         const QByteArray zawartosc = Czytaj_Plik(Nazwa_Pliku_Opcji(z.plik));
-        z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
-                                    !tekstowy, z.wejscie);
+        const TDane_Przekroju d = tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
+        z.wejscie = Dane_Na_Wejscie(d, !tekstowy, z.wejscie);
+        // The moisture of the standard fire that gave the file's temperatures is the default
+        // of --moisture; the file's duration starts no fire (its burnt depth and temperatures
+        // are that fire's already).
+        if (const auto& w = d.dodatkowe[TDane_Przekroju::d_wilgotnosc]) {
+            const auto v =
+                Tekst_Na_Liczbe(w->trimmed().toStdString(), TSeparator::przecinek_kropka);
+            if (!v || (*v != 0 && *v != 1.5 && *v != 3))
+                throw TBlad_Pliku(
+                    TRodzaj_Bledu::wartosc_niedozwolona,
+                    {tekstowy ? "wilgotnosc=" : "<wilgotnosc>", w->toStdString(), "0, 1.5, 3"});
+            z.pozar.wilgotnosc = *v;
+        }
     }
     for (const auto& [o, w] : podane)
         if (o->etap != 0)
@@ -804,6 +822,16 @@ std::vector<std::pair<std::string, double>> Wartosci_Parametryczne(const TPozar_
             {"t_end_h", p.t_konca}};
 }
 
+constexpr const char* bez_betonu_bez_R = "no concrete left: the bars carry alone";
+
+// "no concrete left at R<minutes>: the bars carry alone", in the tool's English.
+std::string Bez_Betonu_Tekst(double minuty)
+{
+    return QString::fromStdString(napisy_pozaru.at(np_bez_betonu + 1))
+        .arg(QString::number(minuty, 'f', 0))
+        .toStdString();
+}
+
 // The bar temperatures and the isotherm depths of the fire's field, in the chosen form.
 std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                               const TPole_Temperatur& pole, TForma forma)
@@ -815,6 +843,14 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                                  : liczba(std::round(*pole.glebokosc_izotermy[k] * 1e4) / 10);
     };
     const std::string przewodnosc = p.przewodnosc == TPrzewodnosc::gorna ? "upper" : "lower";
+    // The field's burnt depth as the analysis takes it (Glebokosc_Pola, already in w), and
+    // whether it leaves any concrete.
+    const bool bez_betonu = Bez_Betonu(w);
+    // "R<minutes>" only for the standard fire at a time; another curve or the maxima of a
+    // fire that cools have no fire resistance class to name.
+    const bool klasa_R = p.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !pole.maksima;
+    const std::string bez_betonu_tekst =
+        klasa_R ? Bez_Betonu_Tekst(p.czas_min) : std::string(bez_betonu_bez_R);
     std::string t;
     const TPozar_Parametryczny* par = p.krzywa.Parametryczny();
     if (forma == TForma::tekst) {
@@ -845,7 +881,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("  ") + nazwy_krawedzi[k] + ": " + izoterma(k) + n;
-        t += "burnt depth = " + liczba(pole.glebokosc) + " m" + n;
+        t += "burnt depth = " + liczba(w.glebokosc) + " m" + n;
+        if (bez_betonu)
+            t += bez_betonu_tekst + n;
         t += "bar; X [m]; Y [m]; temperature [C]" + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::to_string(i + 1) + "; " + liczba(w.prety[i].x) + "; " + liczba(w.prety[i].y) +
@@ -866,7 +904,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
-        t += "burnt_depth,,,,,," + liczba(pole.glebokosc) + n;
+        t += "burnt_depth,,,,,," + liczba(w.glebokosc) + n;
+        if (bez_betonu)
+            t += "no_concrete," + Csv_Tekst(bez_betonu_tekst) + ",,,,," + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
                  liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
@@ -908,7 +948,8 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                  ", \"to_middle\": " + (pole.do_srodka[k] ? "true" : "false") + "}";
             pierwsza = false;
         }
-        t += "], \"burnt_depth_m\": " + liczba(pole.glebokosc) + ", \"bars\": [";
+        t += "], \"burnt_depth_m\": " + liczba(w.glebokosc) +
+             ", \"no_concrete_left\": " + (bez_betonu ? "true" : "false") + ", \"bars\": [";
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::string(i ? ", " : "") + "{\"bar\": " + std::to_string(i + 1) +
                  ", \"X_m\": " + liczba(w.prety[i].x) + ", \"Y_m\": " + liczba(w.prety[i].y) +
@@ -1137,7 +1178,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             Cytat(pierwsza) + ")");
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+                            {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
     std::vector<TWynik_Przypadku> wyniki;
     if (!przypadki.empty()) {
@@ -1168,6 +1209,15 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         w.tekst = Tabela_Krzywych_Bez_My(s, z.forma);
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+    // The check and the contour say in words that the fire's field left no concrete; the
+    // curve table keeps the form of the window's file, the temperatures say it themselves.
+    if (Z_Pozarem(z) && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
+        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
+        w.tekst += "Fire: " +
+                   (parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima
+                        ? Bez_Betonu_Tekst(parametry.czas_min)
+                        : std::string(bez_betonu_bez_R)) +
+                   koniec_wiersza;
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {

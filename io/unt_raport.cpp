@@ -319,8 +319,25 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
          Tekst_Raportu(s.rodzaj_stali == 1 ? T::walcowana : T::na_zimno, j)},
         {Tekst_Raportu(T::krawedzie, j), Krawedzie(w, j)},
         {Tekst_Raportu(T::glebokosc, j), z_jednostka(Krotka(w.glebokosc, 4, "burnt depth"), "m")},
-        {Tekst_Raportu(T::siatka, j), QStringLiteral("%1 × %2").arg(w.podzial_X).arg(w.podzial_Y)},
     };
+    // Beside the burnt depth, the reduced section the fire curves integrate, or that none is
+    // left and the bars carry alone.
+    if (s.pozar_obliczony) {
+        const TWymiary_Zredukowane r = Wymiary_Zredukowane(s);
+        QString wartosc;
+        if (r.szer > 0.0 && r.wys > 0.0)
+            wartosc = QStringLiteral("%1 × %2 m")
+                          .arg(Krotka(r.szer, 4, "b_fi"), Krotka(r.wys, 4, "h_fi"));
+        else if (d.pozar_standardowy && d.pozar_standardowy->krzywa == TRodzaj_Krzywej::normowa &&
+                 !d.pozar_standardowy->maksima)
+            wartosc = Tekst_Raportu(T::brak_betonu_R, j)
+                          .arg(Krotka(d.pozar_standardowy->minuty, 0, "fire duration"));
+        else
+            wartosc = Tekst_Raportu(T::brak_betonu, j);
+        wiersze.push_back({Tekst_Raportu(T::przekroj_zredukowany, j), wartosc});
+    }
+    wiersze.push_back(
+        {Tekst_Raportu(T::siatka, j), QStringLiteral("%1 × %2").arg(w.podzial_X).arg(w.podzial_Y)});
     std::vector<bool> pogrubione;
     auto podtytul = [&](const QString& t) {
         pogrubione.resize(wiersze.size() + 1, false);

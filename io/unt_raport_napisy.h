@@ -89,6 +89,9 @@ enum class TTekst_Raportu : int {
     legenda_bez_my, // the chart's entry for the dashed branches without My
     opis_bez_my,    // the method's paragraph on them
     pominiete,
+    przekroj_zredukowany,
+    brak_betonu_R,
+    brak_betonu,
     // The fire curve of the field, for a fire other than the standard one or its maxima.
     pozar_krzywa_tytul,
     krzywa_pozaru,

@@ -79,14 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
                "Element \"liczba_pretow\": liczba prętów -2 jest ujemna.",
                "element <liczba_pretow>: the bar count -2 is negative"},
         TSlowa{"zapis", TBlad(TRodzaj_Bledu::plik_nie_zapisany, {"/x/d.xml", "Is a directory"}),
-               "Nie można zapisać pliku /x/d.xml: Is a directory",
+               "Nie można zapisać pliku /x/d.xml: to jest folder",
                "cannot write /x/d.xml: Is a directory"},
+        // The toolkit's and the system's English reasons in Polish, their quoted values kept;
+        // one the table lacks is left out of a Polish message rather than shown in English.
+        TSlowa{"brak_pliku",
+               TBlad(TRodzaj_Bledu::plik_nie_otwarty, {"/x/d.xml", "No such file or directory"}),
+               "Nie można otworzyć pliku /x/d.xml: nie ma takiego pliku ani folderu",
+               "cannot open /x/d.xml: No such file or directory"},
+        TSlowa{"xml_znacznik", TBlad(TRodzaj_Bledu::plik_nie_xml, {"Start tag expected."}, {1, 1}),
+               "Plik nie jest poprawnym dokumentem XML (wiersz 1, kolumna 1): oczekiwano znacznika "
+               "początkowego.",
+               "the file is not well-formed XML (line 1, column 1): Start tag expected."},
+        TSlowa{"xml_dwie_wartosci",
+               TBlad(TRodzaj_Bledu::plik_nie_xml, {"Expected '>', but got '<'."}, {3, 7}),
+               "Plik nie jest poprawnym dokumentem XML (wiersz 3, kolumna 7): oczekiwano '>', a "
+               "jest '<'.",
+               "the file is not well-formed XML (line 3, column 7): Expected '>', but got '<'."},
+        TSlowa{"nieznana_przyczyna",
+               TBlad(TRodzaj_Bledu::plik_nie_zapisany, {"/x/d.xml", "Something new"}),
+               "Nie można zapisać pliku /x/d.xml.", "cannot write /x/d.xml: Something new"},
+        TSlowa{"wartosc_niedozwolona",
+               TBlad(TRodzaj_Bledu::wartosc_niedozwolona, {"<klasa_stali>", "D", "A, B, C"}),
+               "<klasa_stali>: \"D\" nie jest żadną z wartości: A, B, C.",
+               "<klasa_stali>: \"D\" is none of A, B, C"},
         TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
 {
-    for (int r = 1; r <= static_cast<int>(TRodzaj_Bledu::przypadek_zly); ++r) {
+    for (int r = 1; r <= static_cast<int>(TRodzaj_Bledu::wartosc_niedozwolona); ++r) {
         const TBlad b(static_cast<TRodzaj_Bledu>(r), {"a", "b"}, {1, 2, 3, 4});
         const std::string pl = Opis_Bledu(b, 0);
         const std::string en = Opis_Bledu(b, 1);

@@ -146,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QCOMPARE(K<QLineEdit>(Kontur(), "lbe_MEdx_")->text(), QStringLiteral("150,0"));
         QCOMPARE(K<QLineEdit>(Kontur(), "lbe_MEdy_")->text(), QStringLiteral("0"));
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Krzywa Mx-My przy NEd = 1000,0 kN"));
@@ -206,10 +207,11 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
 
         Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("100000"));
-        QVERIFY(!Kontur()->Kontur()->w_zakresie);
+        QTRY_VERIFY(!Kontur()->Kontur()->w_zakresie); // after the pause in the typing
         QVERIFY2(
             Werdykt().contains(QStringLiteral("NEd = 100000,0 kN leży poza zakresem N przekroju")),
             qPrintable(Werdykt()));
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Krzywa Mx-My przy NEd = 100000,0 kN"));
 
         Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("-500"));
-        QVERIFY(Kontur()->Kontur()->w_zakresie);
+        QTRY_VERIFY(Kontur()->Kontur()->w_zakresie);
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
 
         Wpisz(okno.get(), "lbe_Wys_", QStringLiteral("0,6"));
@@ -241,6 +243,7 @@ private Q_SLOTS:
         QCOMPARE(K<QAction>(Wykres(), "act_Zapisz_Wykres_")->text(), QStringLiteral("Save chart…"));
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Mx-My curve at NEd = 0,0 kN"));
         QVERIFY2(
             Werdykt().contains(QStringLiteral("normal temperature: utilisation along the ray")),
@@ -439,22 +442,23 @@ private Q_SLOTS:
         QCOMPARE(png.size(), rozmiar_wykresu_domyslny);
         // The dialog offers the last form and name next time.
         QCOMPARE(okno->sfd_Wykres_.indeks_filtra, 1);
-        QCOMPARE(okno->sfd_Wykres_.nazwa, katalog.filePath(QStringLiteral("wykres")));
+        QCOMPARE(okno->sfd_Wykres_.nazwa, katalog.filePath(QStringLiteral("wykres.png")));
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
 
-    // The report's errors in the window's language, naming their value: a chart name with
-    // another ending, and a target taken by a folder, which is left as it was.
+    // The report's errors in the window's language, naming their value: a chart name whose
+    // ending contradicts the chosen type, and a target taken by a folder, which is left as
+    // it was.
     void bledy_zapisu_data()
     {
         QTest::addColumn<bool>("angielski");
         QTest::addColumn<int>("pozycja"); // of the menu entry
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("jpg") << false << 3 << "wykres.jpg"
-                             << "musi kończyć się na .png lub .svg";
-        QTest::newRow("jpg_en") << true << 3 << "wykres.jpg"
-                                << "must end in .png or .svg";
+        QTest::newRow("svg_jako_png") << false << 3 << "wykres.svg"
+                                      << "kończy się na .svg, a wybrany typ pliku to .png";
+        QTest::newRow("svg_jako_png_en") << true << 3 << "wykres.SVG"
+                                         << "ends in .svg, but the chosen file type is .png";
         QTest::newRow("katalog_wykres") << false << 3 << "zajety.png"
                                         << "nie można zapisać pliku";
         QTest::newRow("katalog_raport_en") << true << 2 << "zajety.pdf"

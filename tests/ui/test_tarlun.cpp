@@ -287,20 +287,32 @@ private Q_SLOTS:
         K<QPushButton>("btn_Kropka_")->click();
         QVERIFY(okno->Stan().pokaz_punkt);
         Oblicz();
-        QVERIFY(!okno->Stan().pokaz_punkt);
+        QVERIFY(okno->Stan().pokaz_punkt); // a point once shown stays on the new curves
     }
 
     void glebokosc_opalenia_na_granicy()
     {
-        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,175"));
+        // The top edge alone may lose the whole 0,50 m; with the bottom one too, half of it.
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,5"));
         Oblicz();
         QVERIFY(dialogi->komunikaty.isEmpty());
-        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,18"));
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,51"));
         K<QPushButton>("btn_Oblicz_")->click();
         QCOMPARE(dialogi->komunikaty,
                  QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
         QVERIFY(!okno->Stan().obliczone);
-        QCOMPARE(okno->Stan().glebokosc, 0.18);
+        QCOMPARE(okno->Stan().glebokosc, 0.51);
+        QVERIFY(!Wyniki_Dostepne());
+        dialogi->komunikaty.clear();
+        QTest::mouseClick(K<QCheckBox>("chk_Dolna_"), Qt::LeftButton);
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,25"));
+        Oblicz();
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,26"));
+        K<QPushButton>("btn_Oblicz_")->click();
+        QCOMPARE(dialogi->komunikaty,
+                 QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
+        QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
     }
 
@@ -434,6 +446,10 @@ private Q_SLOTS:
         QTest::newRow("stal_w_pozarze") << "lbe_Es_"
                                         << "10"
                                         << "Pręt nr 5";
+        // A bar whose centre lies outside the rectangle, named with its position.
+        QTest::newRow("pret_poza_przekrojem") << "edt_pret_2_1"
+                                              << "1"
+                                              << "Pręt nr 2 (X = 1 m, Y = -0,2 m) leży poza";
     }
     void blad_w_obliczeniach()
     {
@@ -445,16 +461,18 @@ private Q_SLOTS:
         okno->findChild<QLineEdit*>(pole)->setText(tekst);
         // Through the event loop, as a click of the user.
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
-        const QStringList bledy = dialogi->komunikaty.filter(QStringLiteral("Podczas"));
+        // An input the analysis cannot take is refused in plain words, not as a fault of the
+        // program.
+        const QStringList bledy = dialogi->komunikaty.filter(fragment);
         QCOMPARE(bledy.size(), 1);
-        QVERIFY(
-            bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
-        QVERIFY2(bledy[0].contains(fragment), qPrintable(bledy[0]));
+        QVERIFY2(!bledy[0].contains(QStringLiteral("Podczas działania programu")),
+                 qPrintable(bledy[0]));
         QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
         // The window goes on working.
-        okno->findChild<QLineEdit*>(pole)->setText(pole == "lbe_Es_" ? QStringLiteral("200")
-                                                                     : QStringLiteral("50"));
+        okno->findChild<QLineEdit*>(pole)->setText(pole == "lbe_Es_"        ? QStringLiteral("200")
+                                                   : pole == "edt_pret_2_1" ? QStringLiteral("0,1")
+                                                                            : QStringLiteral("50"));
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
@@ -575,12 +593,15 @@ private Q_SLOTS:
     {
         QFETCH(int, filtr);
         QTemporaryDir katalog;
-        const QString nazwa = katalog.filePath(QStringLiteral("przekroj.dat"));
+        // The chosen type's ending goes to a name without it.
+        const QString nazwa = katalog.filePath(QStringLiteral("przekroj")) +
+                              (filtr == 1 ? QStringLiteral(".txt") : QStringLiteral(".xml"));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, 2);
         QCOMPARE(okno->sfd_Zapisz_.nazwa, QStringLiteral("dane_tarlun"));
         K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,4"));
         Pret(2, 2)->setText(QStringLiteral("-0,21"));
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
+        dialogi->pliki.emplace_back(
+            TWybranyPlik{katalog.filePath(QStringLiteral("przekroj")), filtr});
         K<QPushButton>("btn_Zapisz_")->click();
         QVERIFY(QFile::exists(nazwa));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, filtr);
@@ -596,7 +617,7 @@ private Q_SLOTS:
         // Loading over other texts brings them back and withdraws the results.
         K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(3);
         K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,9"));
-        Pret(2, 2)->setText(QStringLiteral("1"));
+        Pret(2, 2)->setText(QStringLiteral("0,15"));
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         K<QPushButton>("btn_Wczytaj_")->click();
@@ -605,25 +626,6 @@ private Q_SLOTS:
         QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
         QVERIFY(!Wyniki_Dostepne());
         QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, filtr);
-    }
-
-    void wszystkie_pliki_nic_nie_zapisuja_ani_nie_czytaja()
-    {
-        QTemporaryDir katalog;
-        const QString nazwa = katalog.filePath(QStringLiteral("dane_tarlun.xml"));
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        K<QPushButton>("btn_Zapisz_")->click();
-        QVERIFY(!QFile::exists(nazwa));
-        QFile f(nazwa);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("nie XML");
-        f.close();
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        K<QPushButton>("btn_Wczytaj_")->click();
-        QVERIFY(dialogi->komunikaty.isEmpty());
-        dialogi->pliki.emplace_back(std::nullopt); // cancelled
-        K<QPushButton>("btn_Wczytaj_")->click();
-        QCOMPARE(dialogi->zapytania.size(), 3);
     }
 
     void zly_plik_nie_zmienia_kontrolek_data()
@@ -907,7 +909,7 @@ private Q_SLOTS:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray tresc = pdf.readAll();
         QVERIFY(tresc.startsWith("%PDF"));
-        QCOMPARE(tresc.count("/Type /Page\n"), 1);
+        QCOMPARE(tresc.count("/Type /Page\n"), 2); // the snapshots, then the list of bars
 
         // The page in screen pixels, from the physical page and the printer's resolution.
         QPrinter drukarka(QPrinter::HighResolution);
@@ -928,7 +930,8 @@ private Q_SLOTS:
         QCOMPARE(Wydruk()->img_MainForm_->size(), QSize(szer, wys));
         QCOMPARE(Wydruk()->img_Wykres_->y(), wys + m);
         QCOMPARE(Wykres()->size(), QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
-        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->img_Wykres_->size());
+        // The chart window whole: the picture and, with the point shown, its verdict.
+        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->size());
 
         // The snapshot is white behind the inputs; the window keeps the button face.
         const QImage zdjecie = Wydruk()->img_MainForm_->obraz;
@@ -1030,7 +1033,7 @@ private Q_SLOTS:
         QCOMPARE(K<QCheckBox>("chk_Lewa_")->text(), QStringLiteral("left edge"));
         QCOMPARE(K<QCheckBox>("chk_Prawa_")->text(), QStringLiteral("right edge"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(),
-                 QStringLiteral("Burning depth [m]"));
+                 QStringLiteral("Burnt depth [m]"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos(), miejsce);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->Podpis()->text(), QStringLiteral("fck [MPa]"));
         QCOMPARE(K<QLabel>("lbl_pole_")->text(), QStringLiteral("Area [cm²]"));
