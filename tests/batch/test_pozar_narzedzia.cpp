@@ -547,6 +547,36 @@ TEST(PozarNarzedzia, PrzekrojPrzegrzanyNaWskrosLiczySamePrety)
     }
 }
 
+// A fire that cools leaving no concrete: no fire resistance class is named, since the field
+// is that of the maxima, not of a time of the standard fire.
+TEST(KrzywePozaruNarzedzia, BezBetonuWPozarzeKtoryStygnie)
+{
+    const QStringList maly = {"--width",
+                              "0.08",
+                              "--height",
+                              "0.08",
+                              "--exposed",
+                              "top,bottom,left,right",
+                              "--bar",
+                              "0:0:1:20",
+                              "--fire-curve",
+                              "parametric",
+                              "--opening-factor",
+                              "0.1",
+                              "--absorptivity",
+                              "800",
+                              "--fire-load",
+                              "300"};
+    const TWynik t = Uruchom_Narzedzie(maly + QStringList{"--temperatures"});
+    ASSERT_EQ(t.status, 0) << t.bledy;
+    EXPECT_NE(t.wyjscie.find("no concrete left: the bars carry alone"), std::string::npos)
+        << t.wyjscie;
+    EXPECT_EQ(t.wyjscie.find("at R"), std::string::npos) << t.wyjscie;
+    const TWynik c = Uruchom_Narzedzie(maly + QStringList{"--design-point", "0:-1"});
+    EXPECT_NE(c.wyjscie.find("Fire: no concrete left: the bars carry alone"), std::string::npos)
+        << c.wyjscie;
+}
+
 // One exposed edge may lose the whole depth: a 50 mm rib exposed on its left edge only.
 TEST(PozarNarzedzia, JednaKrawedzMozeStracicCalaGlebokosc)
 {
