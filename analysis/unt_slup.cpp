@@ -12,6 +12,10 @@ constexpr double najwiekszy_phi = 10.0;
 
 void Sprawdz_Dane(const TSlup_Dane& d, const char* nazwa_l0)
 {
+    // A fire that left no concrete leaves no column to check: refused, never a figure.
+    if (!(d.b > 0.0 && d.h > 0.0 && d.fcd > 0.0))
+        throw TBlad_Analizy(TRodzaj_Bledu::poza_zakresem, {"Ac", ""},
+                            {d.b * d.h, 0.0, std::numeric_limits<double>::infinity(), 1.0});
     if (!(d.l0 > 0.0 && d.l0 <= najdluzsza_l0))
         throw TBlad_Analizy(TRodzaj_Bledu::poza_zakresem, {nazwa_l0, ""},
                             {d.l0, 0.0, najdluzsza_l0, 1.0});
@@ -55,7 +59,7 @@ TSlup_Wynik Oblicz_Slup(const TSlup_Dane& d, const char* nazwa_l0)
 
     // 5.2 (7), (5.2): ei = theta_i l0 / 2 with theta_i = theta0 = 1/200 (alpha_h = alpha_m =
     // 1, no reduction), so ei = l0/400, added toward the side of M02 at both ends.
-    w.znak = d.M02 < 0.0 ? -1 : 1;
+    w.znak = std::signbit(d.M02) ? -1 : 1; // -0 picks the negative side where M02 = 0
     w.ei = d.l0 / 400.0;
     // Under tension the imperfection counts with |NEd| as well: it never lessens a moment.
     w.M01e = d.M01 + w.znak * std::abs(d.NEd) * w.ei;

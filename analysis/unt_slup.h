@@ -51,10 +51,10 @@ struct TSlup_Wynik {
     double lambda_lim = 0;   // infinite where n <= 0 (no compression)
     bool drugi_rzad = false; // lambda > lambda_lim: second-order effects counted
     // 5.2(7), 5.8.8.2 (5.32): first-order moments with the imperfection.
-    int znak = 1;    // the side of M02: +1 or -1 (M02 = 0 counts as +1)
+    int znak = 1;    // the side of M02: +1 or -1 (M02 = +0 counts as +1, -0 as -1)
     double ei = 0;   // m, l0/400
-    double M01e = 0; // kNm, M01 + znak NEd ei
-    double M02e = 0; // kNm, M02 + znak NEd ei
+    double M01e = 0; // kNm, M01 + znak |NEd| ei
+    double M02e = 0; // kNm, M02 + znak |NEd| ei
     double M0e = 0;  // kNm, equivalent first-order moment (with znak, as M02e)
     // 5.8.8.3: the nominal curvature (all zero where second order is ignored).
     double eps_yd = 0;

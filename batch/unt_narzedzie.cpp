@@ -267,6 +267,21 @@ const std::vector<TOpcja> opcje = {
      "MEDX:MEDY:NED, the biaxial check of MEdx, MEdy [kNm] (Mx positive with the top "
      "compressed, My positive with the right side compressed) and NEd [kN]",
      1, Punkt},
+    {"--l0", nullptr, "L",
+     "with --design-point MED:NED or --design-points: check the column of effective length L "
+     "[m] (slenderness, imperfection l0/400, second order by nominal curvature; see below) "
+     "instead of the section alone",
+     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.l0 = Liczba(n, t); }},
+    {"--l0-fire", nullptr, "L",
+     "with --l0: the column's effective length in fire l0,fi [m] (default l0)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.l0_pozar = Liczba(n, t); }},
+    {"--creep", nullptr, "PHI",
+     "with --l0: the effective creep ratio phi_ef at normal temperature (default 0; 0 in fire)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.pelzanie = Liczba(n, t); }},
+    {"--m01", nullptr, "VALUE",
+     "with --l0 and --design-point MED:NED: the smaller first-order end moment M01 [kNm]; MED "
+     "is then M02 (|M01| <= |M02|; without it M01 = M02)",
+     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.M01 = Liczba(n, t); }},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
@@ -542,6 +557,18 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
+    if (!z.l0 && (z.l0_pozar || z.pelzanie || z.M01))
+        throw TBlad_Opcji("--l0-fire, --creep and --m01 need --l0");
+    if (z.l0) {
+        if (!z.punkt && z.punkty.empty())
+            throw TBlad_Opcji("--l0: needs --design-point MED:NED or --design-points");
+        if (z.M01 && !z.punkt)
+            throw TBlad_Opcji("--m01: needs --design-point MED:NED (a load-case file names its "
+                              "M01 column in its header)");
+        if (!z.raport.empty() || !z.wykres.empty())
+            throw TBlad_Opcji("--report and --plot draw the section's check; they cannot be "
+                              "given with --l0");
+    }
     if (z.krzywe_My0 &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
         throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
@@ -863,10 +890,18 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
     std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
+    std::vector<TPrzypadek_Slupa> slupy;
     if (!z.punkty.empty()) {
         const std::string t =
             Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
-        if (Przypadki_Dwukierunkowe(t)) {
+        if (Ma_Kolumne_M01(t)) {
+            if (!z.l0)
+                throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
+                                  ": an M01 column needs --l0 (the column check)");
+            slupy = Czytaj_Przypadki_Slupa(t);
+        } else if (Przypadki_Dwukierunkowe(t)) {
+            if (z.l0)
+                throw TBlad_Opcji("--l0: the column check takes uniaxial load cases");
             dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
         } else {
             Sprawdz_Przypadki_Jednokierunkowe(t);
@@ -888,15 +923,25 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         popraw(p.nazwa);
     for (auto& p : dwukierunkowe)
         popraw(p.nazwa);
-    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty())
+    for (auto& p : slupy)
+        popraw(p.nazwa);
+    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty() && slupy.empty())
         throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
                           ": the file holds no load case; nothing would be checked");
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
+    if (z.l0 && slupy.empty()) // one moment alone: M01 = M02
+        for (const auto& p : przypadki)
+            slupy.push_back({p.nazwa, z.M01 && z.punkt ? *z.M01 : p.MEd, p.MEd, p.NEd});
     if (z.punkt_dwukierunkowy)
         dwukierunkowe.push_back(*z.punkt_dwukierunkowy);
     for (const auto& p : przypadki) {
         Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+    }
+    for (const auto& p : slupy) {
+        Sprawdz_Zakres("MEd", p.M01, p.nazwa);
+        Sprawdz_Zakres("MEd", p.M02, p.nazwa);
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
     for (const auto& p : dwukierunkowe) {
@@ -923,6 +968,25 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                             {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
     std::vector<TWynik_Przypadku> wyniki;
+    if (z.l0) {
+        // The column: every case's design moment with the second order, checked against the
+        // curves without My; the section's own check is not written then.
+        const TObszary obszary(s);
+        TParametry_Slupa p;
+        p.l0 = *z.l0;
+        p.l0_fi = z.l0_pozar;
+        p.phi_ef = z.pelzanie.value_or(0.0);
+        p.R_wym = z.pozar_minuty;
+        std::vector<TWynik_Slupa> kolumny;
+        kolumny.reserve(slupy.size());
+        for (const auto& c : slupy) {
+            kolumny.push_back(Sprawdz_Slup(s, obszary, p, c));
+            if (!kolumny.back().wewnatrz)
+                w.status = 1;
+        }
+        w.tekst = Raport_Slupa(p, kolumny, z.forma);
+        return w;
+    }
     if (!przypadki.empty()) {
         const TObszary obszary(s);
         wyniki.reserve(przypadki.size());
