@@ -408,15 +408,40 @@ most 1e8 such sums (a few seconds) are accepted; above C50/60 with fire that is 
 1380 cells (--grid 25x50). A solved contour above C50/60 sums its planes cell by cell: at
 most 1e5 cells, counted twice with fire, are accepted.
 
+Column check (--l0 with --design-point MED:NED or --design-points): MED is the larger
+first-order end moment M02, --m01 or a file's M01 column the smaller (|M01| <= |M02|,
+same sign convention; refused, not swapped, otherwise; one moment alone means M01 = M02).
+At normal temperature (EN 1992-1-1): lambda = l0/i, i = h/sqrt(12); lambda_lim = 20 A B
+C/sqrt(n) (5.13N) with A = 1/(1 + 0.2 phi_ef), B = sqrt(1 + 2 omega), C = 1.7 - M01/M02,
+n = NEd/(Ac fcd), omega = As fyd/(Ac fcd), fyd = fyk; the imperfection ei = l0/400
+(5.2(7), theta0 = 1/200 without reduction) added with |NEd| to both end moments toward
+M02; M0e = max(0.6 M02 + 0.4 M01, 0.4 M02) (5.32). Where lambda <= lambda_lim second order
+is ignored and MEd = M02 + NEd ei; else by nominal curvature (5.8.8): d from the
+compressed edge to the bars on the tension side of mid-depth, 1/r0 = (fyd/Es)/(0.45 d),
+Kr = min(1, (1 + omega - n)/(1 + omega - 0.4)), Kphi = max(1, 1 + beta phi_ef), beta =
+0.35 + fck/200 - lambda/150, 1/r = Kr Kphi/r0, e2 = (1/r) l0^2/10, M2 = NEd e2, MEd =
+max(M0e + M2, M02, M01 + 0.5 M2). In fire the same on the 500 C reduced section with
+l0,fi (--l0-fire, default l0), phi_ef = 0, fcd, and each bar's fyd,fi and Es,theta at its
+temperature; beside it Method A of EN 1992-1-2 5.3.2 (5.7) with alpha_cc = 1, a the
+smallest axis distance to an exposed face, mu_fi = NEd/NRd (NRd the normal curve's
+largest N), emax = 0.15 h: R in minutes against --fire-minutes, or the conditions of its
+range (25 <= a <= 80 mm, 2 <= l0,fi <= 6 m, 200 <= b' <= 450 mm, h <= 1.5 b, e <= emax,
+at least 4 bars) that fail. (NEd, MEd) is checked against the curves without My; where
+M02 = 0 both sides are checked and the worse kept. The output names every value taken
+(text: a "column" block per case; csv: one column per value, normal_ and fire_;
+json: "column" objects). --report and --plot are not drawn for a column.
+
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
 semicolons (use semicolons with decimal commas); a first line of which no field is a
 number is a header; empty lines are skipped; a file with no case is refused. The first line with numbers decides the form: three
 numbers (three fields that all read as numbers, or four fields) make the file biaxial,
-two uniaxial; a line of the other form is refused. One line of output per case.
+two uniaxial; a line of the other form is refused. One line of output per case. With
+--l0, a header naming an M01 column (and MED or M02, NED, optionally NAME, in any order)
+gives each case its M01; a file with such a header needs --l0.
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
-was written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
+was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on
 standard error; nothing is written to -o FILE then).
 )";
 
