@@ -16,17 +16,25 @@
 
 namespace {
 
+// The fields of a csv line; a quoted field may hold commas and doubled quotes.
 std::vector<std::string> Pola(const std::string& l)
 {
-    std::vector<std::string> c;
-    std::size_t p = 0;
-    while (true) {
-        const auto k = l.find(',', p);
-        c.push_back(l.substr(p, k == std::string::npos ? std::string::npos : k - p));
-        if (k == std::string::npos)
-            return c;
-        p = k + 1;
+    std::vector<std::string> c(1);
+    bool w_cudzyslowie = false;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const char z = l[i];
+        if (z == '"') {
+            if (w_cudzyslowie && i + 1 < l.size() && l[i + 1] == '"')
+                c.back() += l[++i];
+            else
+                w_cudzyslowie = !w_cudzyslowie;
+        } else if (z == ',' && !w_cudzyslowie) {
+            c.emplace_back();
+        } else {
+            c.back() += z;
+        }
     }
+    return c;
 }
 
 // The csv output as one map per case, by the header's names.
@@ -155,6 +163,22 @@ TEST(Slup_Narzedzie, PlikZKolumnaM01WPozarzeIMetodaA)
     // C3: e = 400/1500 = 0,267 m > 0,15 h: the condition named, no time given.
     EXPECT_TRUE(std::isnan(D(w[2], "methodA_R_min")));
     EXPECT_NE(w[2].at("methodA_outside_range").find("emax"), std::string::npos);
+}
+
+TEST(Slup_Narzedzie, BezMomentuGorszaStronaImperfekcji)
+{
+    // M02 = 0: the imperfection may act either way. In fire the top is burnt and its bars
+    // hot, so the section is weaker in negative bending: that side is kept there, the
+    // symmetric normal section keeps the positive one.
+    const TWynik r = Uruchom_Narzedzie(
+        {"--design-point", "0:1500", "--l0", "9", "--exposed", "top", "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.bledy;
+    const auto w = Csv(r.wyjscie);
+    ASSERT_EQ(w.size(), 1U) << r.wyjscie;
+    EXPECT_GT(D(w[0], "normal_MEd_kNm"), 0.0);
+    EXPECT_LT(D(w[0], "fire_MEd_kNm"), 0.0);
+    EXPECT_LT(D(w[0], "fire_M2_kNm"), 0.0);
+    EXPECT_EQ(D(w[0], "normal_rm"), 1.0); // imperfection alone: rm = 1, C = 0,7
 }
 
 TEST(Slup_Narzedzie, ZleDaneKodDwaINicNieZapisane)
