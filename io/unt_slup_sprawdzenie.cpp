@@ -144,29 +144,40 @@ std::string Niespelnione(const TMetoda_A_Wynik& w)
         const char* z = n.wartosc < n.granica ? " < " : " > ";
         if (!t.empty())
             t += "; ";
+        // The quantity, its unit and the bound's name.
+        const char* nazwa = "";
+        const char* jednostka = "";
+        const char* granica = "";
         switch (n.warunek) {
         case TWarunek_A::a:
-            t += "a = " + v + " mm" + z + g + " mm";
+            nazwa = "a";
+            jednostka = " mm";
             break;
         case TWarunek_A::l0_fi:
-            t += "l0,fi = " + v + " m" + z + g + " m";
+            nazwa = "l0,fi";
+            jednostka = " m";
             break;
         case TWarunek_A::b_prim:
-            t += "b' = 2Ac/(b+h) = " + v + " mm" + z + g + " mm";
+            nazwa = "b' = 2Ac/(b+h)";
+            jednostka = " mm";
             break;
         case TWarunek_A::proporcje:
-            t += "h/b = " + v + " > 1.5";
+            nazwa = "h/b";
             break;
         case TWarunek_A::mimosrod:
-            t += "first-order eccentricity e = " + v + " m > emax = 0.15 h = " + g + " m";
+            nazwa = "first-order eccentricity e";
+            jednostka = " m";
+            granica = "emax = 0.15 h = ";
             break;
         case TWarunek_A::liczba_pretow:
-            t += v + " bars < 4";
+            nazwa = "bars";
             break;
         case TWarunek_A::sila:
-            t += "mu_fi = NEd,fi/NRd = " + v + " outside 0 to 1";
+            nazwa = "mu_fi = NEd,fi/NRd";
             break;
         }
+        t.append(nazwa).append(" = ").append(v).append(jednostka).append(z).append(granica);
+        t.append(g).append(jednostka);
     }
     return t;
 }
