@@ -21,6 +21,9 @@ enum class TRodzaj_Bledu : int {
     plaszczyzna_nieskonczona,     // liczby: direction theta [°], N, Mx, My
     prawo_stali_nieokreslone,     // liczby: bar number, temperature, fyk, Es
     pretow_niezgodnie,            // (no values)
+    slup_momenty_konca,           // liczby: M01, M02 (|M01| > |M02| or not a number)
+    slup_krotszy_od_przekroju,    // teksty: the length (l0, l0,fi); liczby: length, depth h
+    slup_bez_pretow_rozciaganych, // liczby: the side of M02 (+1 or -1)
     // The inputs.
     poza_zakresem,        // teksty: quantity, which bar; liczby: value, lowest, highest, 1 when
                           // the lowest itself is refused

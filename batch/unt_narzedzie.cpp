@@ -339,6 +339,21 @@ const std::vector<TOpcja> opcje = {
      "MEDX:MEDY:NED, the biaxial check of MEdx, MEdy [kNm] (Mx positive with the top "
      "compressed, My positive with the right side compressed) and NEd [kN]",
      1, Punkt},
+    {"--l0", nullptr, "L",
+     "with --design-point MED:NED or --design-points: check the column of effective length L "
+     "[m] (slenderness, imperfection l0/400, second order by nominal curvature; see below) "
+     "instead of the section alone",
+     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.l0 = Liczba(n, t); }},
+    {"--l0-fire", nullptr, "L",
+     "with --l0: the column's effective length in fire l0,fi [m] (default l0)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.l0_pozar = Liczba(n, t); }},
+    {"--creep", nullptr, "PHI",
+     "with --l0: the effective creep ratio phi_ef at normal temperature (default 0; 0 in fire)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.pelzanie = Liczba(n, t); }},
+    {"--m01", nullptr, "VALUE",
+     "with --l0 and --design-point MED:NED: the smaller first-order end moment M01 [kNm]; MED "
+     "is then M02 (|M01| <= |M02|; without it M01 = M02)",
+     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.M01 = Liczba(n, t); }},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
@@ -491,15 +506,40 @@ most 1e8 such sums (a few seconds) are accepted; above C50/60 with fire that is 
 1380 cells (--grid 25x50). A solved contour above C50/60 sums its planes cell by cell: at
 most 1e5 cells, counted twice with fire, are accepted.
 
+Column check (--l0 with --design-point MED:NED or --design-points): MED is the larger
+first-order end moment M02, --m01 or a file's M01 column the smaller (|M01| <= |M02|,
+same sign convention; refused, not swapped, otherwise; one moment alone means M01 = M02).
+At normal temperature (EN 1992-1-1): lambda = l0/i, i = h/sqrt(12); lambda_lim = 20 A B
+C/sqrt(n) (5.13N) with A = 1/(1 + 0.2 phi_ef), B = sqrt(1 + 2 omega), C = 1.7 - M01/M02,
+n = NEd/(Ac fcd), omega = As fyd/(Ac fcd), fyd = fyk; the imperfection ei = l0/400
+(5.2(7), theta0 = 1/200 without reduction) added with |NEd| to both end moments toward
+M02; M0e = max(0.6 M02 + 0.4 M01, 0.4 M02) (5.32). Where lambda <= lambda_lim second order
+is ignored and MEd = M02 + NEd ei; else by nominal curvature (5.8.8): d from the
+compressed edge to the bars on the tension side of mid-depth, 1/r0 = (fyd/Es)/(0.45 d),
+Kr = min(1, (1 + omega - n)/(1 + omega - 0.4)), Kphi = max(1, 1 + beta phi_ef), beta =
+0.35 + fck/200 - lambda/150, 1/r = Kr Kphi/r0, e2 = (1/r) l0^2/10, M2 = NEd e2, MEd =
+max(M0e + M2, M02, M01 + 0.5 M2). In fire the same on the 500 C reduced section with
+l0,fi (--l0-fire, default l0), phi_ef = 0, fcd, and each bar's fyd,fi and Es,theta at its
+temperature; beside it Method A of EN 1992-1-2 5.3.2 (5.7) with alpha_cc = 1, a the
+smallest axis distance to an exposed face, mu_fi = NEd/NRd (NRd the normal curve's
+largest N), emax = 0.15 h: R in minutes against --fire-minutes, or the conditions of its
+range (25 <= a <= 80 mm, 2 <= l0,fi <= 6 m, 200 <= b' <= 450 mm, h <= 1.5 b, e <= emax,
+at least 4 bars) that fail. (NEd, MEd) is checked against the curves without My; where
+M02 = 0 both sides are checked and the worse kept. The output names every value taken
+(text: a "column" block per case; csv: one column per value, normal_ and fire_;
+json: "column" objects). --report and --plot are not drawn for a column.
+
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
 semicolons (use semicolons with decimal commas); a first line of which no field is a
 number is a header; empty lines are skipped; a file with no case is refused. The first line with numbers decides the form: three
 numbers (three fields that all read as numbers, or four fields) make the file biaxial,
-two uniaxial; a line of the other form is refused. One line of output per case.
+two uniaxial; a line of the other form is refused. One line of output per case. With
+--l0, a header naming an M01 column (and MED or M02, NED, optionally NAME, in any order)
+gives each case its M01; a file with such a header needs --l0.
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
-was written), 1 when any lies outside any, 2 on a usage, input or output error (one line on
+was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on
 standard error; nothing is written to -o FILE then).
 )";
 
@@ -657,6 +697,18 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
+    if (!z.l0 && (z.l0_pozar || z.pelzanie || z.M01))
+        throw TBlad_Opcji("--l0-fire, --creep and --m01 need --l0");
+    if (z.l0) {
+        if (!z.punkt && z.punkty.empty())
+            throw TBlad_Opcji("--l0: needs --design-point MED:NED or --design-points");
+        if (z.M01 && !z.punkt)
+            throw TBlad_Opcji("--m01: needs --design-point MED:NED (a load-case file names its "
+                              "M01 column in its header)");
+        if (!z.raport.empty() || !z.wykres.empty())
+            throw TBlad_Opcji("--report and --plot draw the section's check; they cannot be "
+                              "given with --l0");
+    }
     if (z.krzywe_My0 &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
         throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
@@ -1120,10 +1172,18 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
     std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
+    std::vector<TPrzypadek_Slupa> slupy;
     if (!z.punkty.empty()) {
         const std::string t =
             Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
-        if (Przypadki_Dwukierunkowe(t)) {
+        if (Ma_Kolumne_M01(t)) {
+            if (!z.l0)
+                throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
+                                  ": an M01 column needs --l0 (the column check)");
+            slupy = Czytaj_Przypadki_Slupa(t);
+        } else if (Przypadki_Dwukierunkowe(t)) {
+            if (z.l0)
+                throw TBlad_Opcji("--l0: the column check takes uniaxial load cases");
             dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
         } else {
             Sprawdz_Przypadki_Jednokierunkowe(t);
@@ -1145,15 +1205,25 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         popraw(p.nazwa);
     for (auto& p : dwukierunkowe)
         popraw(p.nazwa);
-    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty())
+    for (auto& p : slupy)
+        popraw(p.nazwa);
+    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty() && slupy.empty())
         throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
                           ": the file holds no load case; nothing would be checked");
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
+    if (z.l0 && slupy.empty()) // one moment alone: M01 = M02
+        for (const auto& p : przypadki)
+            slupy.push_back({p.nazwa, z.M01 && z.punkt ? *z.M01 : p.MEd, p.MEd, p.NEd});
     if (z.punkt_dwukierunkowy)
         dwukierunkowe.push_back(*z.punkt_dwukierunkowy);
     for (const auto& p : przypadki) {
         Sprawdz_Zakres("MEd", p.MEd, p.nazwa);
+        Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+    }
+    for (const auto& p : slupy) {
+        Sprawdz_Zakres("MEd", p.M01, p.nazwa);
+        Sprawdz_Zakres("MEd", p.M02, p.nazwa);
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
     }
     for (const auto& p : dwukierunkowe) {
@@ -1181,6 +1251,25 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                             {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
     std::vector<TWynik_Przypadku> wyniki;
+    if (z.l0) {
+        // The column: every case's design moment with the second order, checked against the
+        // curves without My; the section's own check is not written then.
+        const TObszary obszary(s);
+        TParametry_Slupa p;
+        p.l0 = *z.l0;
+        p.l0_fi = z.l0_pozar;
+        p.phi_ef = z.pelzanie.value_or(0.0);
+        p.R_wym = z.pozar_minuty;
+        std::vector<TWynik_Slupa> kolumny;
+        kolumny.reserve(slupy.size());
+        for (const auto& c : slupy) {
+            kolumny.push_back(Sprawdz_Slup(s, obszary, p, c));
+            if (!kolumny.back().wewnatrz)
+                w.status = 1;
+        }
+        w.tekst = Raport_Slupa(p, kolumny, z.forma);
+        return w;
+    }
     if (!przypadki.empty()) {
         const TObszary obszary(s);
         wyniki.reserve(przypadki.size());

@@ -6,6 +6,7 @@
 
 #include "unt_dwukierunkowe_narzedzia.h"
 #include "unt_pozar.h"
+#include "unt_slup_sprawdzenie.h"
 #include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
@@ -65,6 +66,11 @@ struct TZadanie {
     std::string wykres;              // --plot
     int jezyk = 1;                   // --lang: 0 Polish, 1 English
     bool wersja = false;             // --version
+    // The column check: --l0 (m), --l0-fire (m), --creep, --m01 (kNm, with --design-point).
+    std::optional<double> l0;
+    std::optional<double> l0_pozar;
+    std::optional<double> pelzanie;
+    std::optional<double> M01;
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

@@ -284,6 +284,9 @@ bool Blad_Danych(const std::exception& wyjatek)
         return false;
     switch (blad->Rodzaj()) {
     case TRodzaj_Bledu::poza_zakresem:
+    case TRodzaj_Bledu::slup_momenty_konca:
+    case TRodzaj_Bledu::slup_krotszy_od_przekroju:
+    case TRodzaj_Bledu::slup_bez_pretow_rozciaganych:
     case TRodzaj_Bledu::za_duza_glebokosc:
     case TRodzaj_Bledu::siatka_za_mala:
     case TRodzaj_Bledu::siatka_za_duza:
@@ -386,6 +389,26 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     case TRodzaj_Bledu::pretow_niezgodnie:
         return pl ? "Liczba prętów nie zgadza się z tablicą prętów."
                   : "The bar count does not match the table of bars.";
+    case TRodzaj_Bledu::slup_momenty_konca:
+        return pl ? "Momenty końcowe słupa M01 = " + L(0) + " kNm i M02 = " + L(1) +
+                        " kNm: wymagane |M01| ≤ |M02|; M02 to moment o większej wartości "
+                        "bezwzględnej (momenty nie są zamieniane)."
+                  : "column end moments M01 = " + L(0) + " kNm and M02 = " + L(1) +
+                        " kNm: |M01| <= |M02| is required; M02 is the moment of the larger "
+                        "magnitude (the moments are not swapped).";
+    case TRodzaj_Bledu::slup_krotszy_od_przekroju:
+        return pl ? "Długość efektywna " + T(0) + " = " + L(0) +
+                        " m jest krótsza niż wysokość przekroju h = " + L(1) +
+                        " m: to nie jest słup."
+                  : "effective length " + T(0) + " = " + L(0) +
+                        " m is shorter than the section's depth h = " + L(1) + " m: not a column.";
+    case TRodzaj_Bledu::slup_bez_pretow_rozciaganych:
+        return pl ? "Słup: po stronie rozciąganej dla M " +
+                        std::string(Wartosc(l, 0) < 0 ? "< 0" : "≥ 0") +
+                        " nie ma prętów, więc nie ma wysokości użytecznej d."
+                  : "column: no bar lies on the tension side for M " +
+                        std::string(Wartosc(l, 0) < 0 ? "< 0" : ">= 0") +
+                        ", so there is no effective depth d.";
     case TRodzaj_Bledu::poza_zakresem: {
         const bool otwarta = Wartosc(l, 3) != 0.0;
         const std::string nazwa = Nazwa_Wielkosci(T(0), jezyk) + (T(1).empty() ? "" : " " + T(1));

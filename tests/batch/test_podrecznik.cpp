@@ -53,7 +53,7 @@ TEST(Podrecznik, ManPokazujeKazdaOpcjePomocy)
                                   .toStdString();
     EXPECT_NE(tekst.find("TARLUN-BATCH(1)"), std::string::npos) << tekst;
     const std::string pomoc = Uruchom_Narzedzie({"--help"}).wyjscie;
-    static const QRegularExpression opcja(QStringLiteral("^  (-o, )?(--[a-z-]+)( [^ ]+)?"),
+    static const QRegularExpression opcja(QStringLiteral("^  (-o, )?(--[a-z0-9-]+)( [^ ]+)?"),
                                           QRegularExpression::MultilineOption);
     int opcji = 0;
     for (auto it = opcja.globalMatch(QString::fromStdString(pomoc)); it.hasNext();) {

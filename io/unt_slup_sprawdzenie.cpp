@@ -1,0 +1,503 @@
+#include "unt_slup_sprawdzenie.h"
+
+#include "unt_liczby.h"
+#include "unt_wejscie.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+
+TSlup_Ocena Strona(const TStan& s, const TObszar& obszar, bool pozar, const TParametry_Slupa& p,
+                   const TPrzypadek_Slupa& c, bool ujemna)
+{
+    TSlup_Ocena o;
+    o.dane = Dane_Przekroju(s, pozar, ujemna ? -1 : 1);
+    o.dane.l0 = pozar ? p.l0_fi.value_or(p.l0) : p.l0;
+    o.dane.phi_ef = pozar ? 0.0 : p.phi_ef;
+    o.dane.c = p.c;
+    o.dane.NEd = c.NEd;
+    o.dane.M01 = c.M01;
+    o.dane.M02 = c.M02 == 0.0 ? (ujemna ? -0.0 : 0.0) : c.M02;
+    o.wynik = Oblicz_Slup(o.dane, pozar ? "l0,fi" : "l0");
+    o.ocena = Ocen(obszar, o.wynik.MEd, c.NEd);
+    return o;
+}
+
+// Of the two sides an imperfection may take where M02 = 0, the one outside, or else the one
+// used the more along its load line.
+bool Gorsza(const TSlup_Ocena& a, const TSlup_Ocena& b)
+{
+    if (a.ocena.wewnatrz != b.ocena.wewnatrz)
+        return !a.ocena.wewnatrz;
+    const double inf = std::numeric_limits<double>::infinity();
+    return a.ocena.wykorzystanie_linii.value_or(inf) > b.ocena.wykorzystanie_linii.value_or(inf);
+}
+
+TSlup_Ocena Temperatura(const TStan& s, const TObszar& obszar, bool pozar,
+                        const TParametry_Slupa& p, const TPrzypadek_Slupa& c)
+{
+    if (c.M02 != 0.0)
+        return Strona(s, obszar, pozar, p, c, c.M02 < 0.0);
+    TSlup_Ocena plus = Strona(s, obszar, pozar, p, c, false);
+    TSlup_Ocena minus = Strona(s, obszar, pozar, p, c, true);
+    return Gorsza(minus, plus) ? minus : plus;
+}
+
+// Numbers to six significant digits: the curvature and the strains are small, and every
+// figure must let the formulas be recomputed to 0,1 %.
+std::string Liczba(double v, bool przecinek)
+{
+    if (!std::isfinite(v))
+        return przecinek ? "infinite" : "";
+    std::array<char, 32> b{};
+    std::snprintf(b.data(), b.size(), "%.6g", v);
+    std::string t = b.data();
+    if (przecinek)
+        std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+using TPola = std::vector<std::pair<const char*, double>>;
+
+// Every value a formula took, by the names of the output.
+TPola Pola(const TSlup_Ocena& o)
+{
+    const TSlup_Dane& d = o.dane;
+    const TSlup_Wynik& w = o.wynik;
+    return {{"l0_m", d.l0},
+            {"phi_ef", d.phi_ef},
+            {"b_m", d.b},
+            {"h_m", d.h},
+            {"fck_MPa", d.fck},
+            {"fcd_MPa", d.fcd},
+            {"As_m2", d.As},
+            {"As_fyd_kN", d.As_fyd},
+            {"Ac_m2", w.Ac},
+            {"i_m", w.i},
+            {"lambda", w.lambda},
+            {"omega", w.omega},
+            {"n", w.n},
+            {"rm", w.rm},
+            {"A", w.A},
+            {"B", w.B},
+            {"C", w.C},
+            {"lambda_lim", w.lambda_lim},
+            {"second_order", w.drugi_rzad ? 1.0 : 0.0},
+            {"ei_m", w.ei},
+            {"M01e_kNm", w.M01e},
+            {"M02e_kNm", w.M02e},
+            {"M0e_kNm", w.M0e},
+            {"d_m", d.d},
+            {"eps_yd", d.eps_yd},
+            {"1/r0_per_m", w.r0_odwr},
+            {"nu", w.nu},
+            {"nbal", w.nbal},
+            {"Kr", w.Kr},
+            {"beta", w.beta},
+            {"Kphi", w.Kphi},
+            {"1/r_per_m", w.r_odwr},
+            {"c", w.c},
+            {"e2_m", w.e2},
+            {"M2_kNm", w.M2},
+            {"MEd_kNm", w.MEd}};
+}
+
+TPola Pola_Oceny(const TOcena& o)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {{"MRd_plus_kNm", o.MRd_plus.value_or(nan)},
+            {"MRd_minus_kNm", o.MRd_minus.value_or(nan)},
+            {"utilisation_at_NEd", o.wykorzystanie_N.value_or(nan)},
+            {"utilisation_load_line", o.wykorzystanie_linii.value_or(nan)}};
+}
+
+TPola Pola_A(const TMetoda_A_Dane& d, const TMetoda_A_Wynik& w)
+{
+    return {{"a_mm", d.a},
+            {"b_prim_mm", w.b_prim},
+            {"NRd_kN", d.NRd},
+            {"mu_fi", w.mu_fi},
+            {"omega", d.omega},
+            {"l0_fi_m", d.l0_fi},
+            {"bars", d.liczba_pretow},
+            {"e_m", d.e},
+            {"emax_m", w.emax},
+            {"R_eta", w.R_eta},
+            {"R_a", w.R_a},
+            {"R_l", w.R_l},
+            {"R_b", w.R_b},
+            {"R_n", w.R_n}};
+}
+
+// The conditions of Method A's range that fail, in words.
+std::string Niespelnione(const TMetoda_A_Wynik& w)
+{
+    std::string t;
+    for (const auto& n : w.niespelnione) {
+        const std::string v = Liczba(n.wartosc, false), g = Liczba(n.granica, false);
+        const char* z = n.wartosc < n.granica ? " < " : " > ";
+        if (!t.empty())
+            t += "; ";
+        // The quantity, its unit and the bound's name.
+        const char* nazwa = "";
+        const char* jednostka = "";
+        const char* granica = "";
+        switch (n.warunek) {
+        case TWarunek_A::a:
+            nazwa = "a";
+            jednostka = " mm";
+            break;
+        case TWarunek_A::l0_fi:
+            nazwa = "l0,fi";
+            jednostka = " m";
+            break;
+        case TWarunek_A::b_prim:
+            nazwa = "b' = 2Ac/(b+h)";
+            jednostka = " mm";
+            break;
+        case TWarunek_A::proporcje:
+            nazwa = "h/b";
+            break;
+        case TWarunek_A::mimosrod:
+            nazwa = "first-order eccentricity e";
+            jednostka = " m";
+            granica = "emax = 0.15 h = ";
+            break;
+        case TWarunek_A::liczba_pretow:
+            nazwa = "bars";
+            break;
+        case TWarunek_A::sila:
+            nazwa = "mu_fi = NEd,fi/NRd";
+            break;
+        }
+        t.append(nazwa).append(" = ").append(v).append(jednostka).append(z).append(granica);
+        t.append(g).append(jednostka);
+    }
+    return t;
+}
+
+const char* const wybory =
+    "EN 1992-1-1 5.8.3.1 slenderness limit, 5.8.8 nominal curvature; imperfection ei = l0/400 "
+    "(5.2(7), theta0 = 1/200 without reduction) added with |NEd| toward M02; |M01| > |M02| "
+    "refused, not swapped; in fire the 500 C reduced section, fcd,fi = fcd, fyd,fi and Es,theta "
+    "of each bar at its temperature, phi_ef = 0; Method A (EN 1992-1-2 5.3.2 (5.7)) with "
+    "alpha_cc = 1, emax = 0.15 h";
+
+std::string Tekst_Strony(const char* nazwa, const TSlup_Ocena& o)
+{
+    const std::string n = koniec_wiersza;
+    std::string t = std::string("  column, ") + nazwa + ":";
+    for (const auto& [k, v] : Pola(o)) {
+        if (!o.wynik.drugi_rzad && std::string(k) == "d_m")
+            break; // the curvature's values are not taken below the limit
+        if (std::string(k) == "second_order")
+            continue;
+        t += std::string(" ") + k + " = " + Liczba(v, true) + ";";
+    }
+    t += n +
+         (o.wynik.drugi_rzad
+              ? "    second order counted: lambda > lambda_lim; MEd = max(M0e + M2, M02e, "
+                "M01e + 0,5 M2) = "
+              : "    second order ignored: lambda <= lambda_lim (EN 1992-1-1 5.8.3.1); "
+                "MEd = M02e = ") +
+         Liczba(o.wynik.MEd, true) + " kNm" + n;
+    t += "    MRd+ = " + (o.ocena.MRd_plus ? Liczba(*o.ocena.MRd_plus, true) : "none") +
+         ", MRd- = " + (o.ocena.MRd_minus ? Liczba(*o.ocena.MRd_minus, true) : "none") +
+         ", MEd/MRd = " +
+         (o.ocena.wykorzystanie_N ? Liczba(*o.ocena.wykorzystanie_N, true)
+                                  : "none (" + o.ocena.powod_N + ")") +
+         ", load line = " +
+         (o.ocena.wykorzystanie_linii ? Liczba(*o.ocena.wykorzystanie_linii, true)
+                                      : "none (" + o.ocena.powod_linii + ")") +
+         ", inside: " + (o.ocena.wewnatrz ? "yes" : "no") + n;
+    return t;
+}
+
+std::string Tekst_A(const TParametry_Slupa& p, const TWynik_Slupa& w)
+{
+    const std::string n = koniec_wiersza;
+    if (!w.metoda_A)
+        return {};
+    const auto& a = *w.metoda_A;
+    std::string t = "  Method A (EN 1992-1-2 5.3.2, (5.7)):";
+    for (const auto& [k, v] : Pola_A(*w.metoda_A_dane, a))
+        t += std::string(" ") + k + " = " + Liczba(v, true) + ";";
+    t += n + "    ";
+    if (!a.niespelnione.empty())
+        return t + "outside its range of validity: " + Niespelnione(a) + n;
+    t += "R = " + Liczba(a.R, true) + " min";
+    if (p.R_wym)
+        t += " against the required R" + Liczba(*p.R_wym, true) +
+             (a.R >= *p.R_wym ? ": sufficient" : ": insufficient");
+    return t + n;
+}
+
+std::string Csv_Naglowek(const TWynik_Slupa& w)
+{
+    std::string t = "name,NEd_kN,M01_kNm,M02_kNm";
+    auto strona = [&t](const char* pre, const TSlup_Ocena& o) {
+        for (const auto& [k, v] : Pola(o))
+            t += std::string(",") + pre + k;
+        for (const auto& [k, v] : Pola_Oceny(o.ocena))
+            t += std::string(",") + pre + k;
+        t += std::string(",") + pre + "inside";
+    };
+    strona("normal_", w.normalny);
+    if (w.pozar)
+        strona("fire_", *w.pozar);
+    if (w.metoda_A) {
+        for (const auto& [k, v] : Pola_A(*w.metoda_A_dane, *w.metoda_A))
+            t += std::string(",methodA_") + k;
+        t += ",methodA_R_min,methodA_outside_range";
+    }
+    return t + ",inside";
+}
+
+std::string Csv_Wiersz(const TWynik_Slupa& w)
+{
+    std::string t = Csv_Tekst(w.przypadek.nazwa) + "," + Liczba(w.przypadek.NEd, false) + "," +
+                    Liczba(w.przypadek.M01, false) + "," + Liczba(w.przypadek.M02, false);
+    auto strona = [&t](const TSlup_Ocena& o) {
+        for (const auto& [k, v] : Pola(o))
+            t += "," + Liczba(v, false);
+        for (const auto& [k, v] : Pola_Oceny(o.ocena))
+            t += "," + Liczba(v, false);
+        t += o.ocena.wewnatrz ? ",yes" : ",no";
+    };
+    strona(w.normalny);
+    if (w.pozar)
+        strona(*w.pozar);
+    if (w.metoda_A) {
+        for (const auto& [k, v] : Pola_A(*w.metoda_A_dane, *w.metoda_A))
+            t += "," + Liczba(v, false);
+        t += "," + (w.metoda_A->niespelnione.empty() ? Liczba(w.metoda_A->R, false) : "") + "," +
+             Csv_Tekst(Niespelnione(*w.metoda_A));
+    }
+    return t + (w.wewnatrz ? ",yes" : ",no");
+}
+
+std::string Json_Liczba(double v)
+{
+    return std::isfinite(v) ? Liczba(v, false) : "null";
+}
+
+std::string Json_Pola(const TPola& pola)
+{
+    std::string t;
+    for (const auto& [k, v] : pola)
+        t += (t.empty() ? "" : ", ") + Json_Tekst(k) + ": " + Json_Liczba(v);
+    return t;
+}
+
+std::string Json_Strony(const TSlup_Ocena& o)
+{
+    return "{\"column\": {" + Json_Pola(Pola(o)) + "}, \"check\": {" +
+           Json_Pola(Pola_Oceny(o.ocena)) +
+           ", \"inside\": " + (o.ocena.wewnatrz ? "true" : "false") + "}}";
+}
+
+std::string Json_Przypadku(const TParametry_Slupa& p, const TWynik_Slupa& w)
+{
+    std::string t =
+        "{\"name\": " + Json_Tekst(w.przypadek.nazwa) +
+        ", \"NEd\": " + Json_Liczba(w.przypadek.NEd) +
+        ", \"M01\": " + Json_Liczba(w.przypadek.M01) +
+        ", \"M02\": " + Json_Liczba(w.przypadek.M02) + ", \"normal\": " + Json_Strony(w.normalny) +
+        ", \"fire\": " + (w.pozar ? Json_Strony(*w.pozar) : "null") + ", \"method_A\": ";
+    if (w.metoda_A) {
+        const auto& a = *w.metoda_A;
+        t += "{" + Json_Pola(Pola_A(*w.metoda_A_dane, a)) +
+             ", \"R_min\": " + (a.niespelnione.empty() ? Json_Liczba(a.R) : "null") +
+             ", \"required_R_min\": " + (p.R_wym ? Json_Liczba(*p.R_wym) : "null") +
+             ", \"outside_range\": " +
+             (a.niespelnione.empty() ? "null" : Json_Tekst(Niespelnione(a))) + "}";
+    } else {
+        t += "null";
+    }
+    return t + ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
+}
+
+std::vector<std::string> Pola_Linii(const std::string& linia)
+{
+    const char znak = linia.find(';') != std::string::npos ? ';' : ',';
+    std::vector<std::string> pola;
+    std::size_t p = 0;
+    while (true) {
+        const auto k = linia.find(znak, p);
+        std::string f = linia.substr(p, k == std::string::npos ? std::string::npos : k - p);
+        const auto a = f.find_first_not_of(" \t");
+        const auto b = f.find_last_not_of(" \t");
+        pola.push_back(a == std::string::npos ? std::string() : f.substr(a, b - a + 1));
+        if (k == std::string::npos)
+            break;
+        p = k + 1;
+    }
+    return pola;
+}
+
+std::string Male(std::string t)
+{
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return t;
+}
+
+// The lines of the text without their line ends, with their numbers; empty lines left out.
+std::vector<std::pair<int, std::string>> Linie(const std::string& tekst)
+{
+    std::vector<std::pair<int, std::string>> w;
+    std::size_t poczatek = 0;
+    int nr = 0;
+    while (poczatek < tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string::npos)
+            koniec = tekst.size();
+        std::string linia = tekst.substr(poczatek, koniec - poczatek);
+        poczatek = koniec + 1;
+        ++nr;
+        if (!linia.empty() && linia.back() == '\r')
+            linia.pop_back();
+        if (linia.find_first_not_of(" \t") != std::string::npos)
+            w.emplace_back(nr, std::move(linia));
+    }
+    return w;
+}
+
+} // namespace
+
+TWynik_Slupa Sprawdz_Slup(const TStan& s, const TObszary& obszary, const TParametry_Slupa& p,
+                          const TPrzypadek_Slupa& przypadek)
+{
+    TWynik_Slupa w;
+    w.przypadek = przypadek;
+    w.normalny = Temperatura(s, obszary.normalny, false, p, przypadek);
+    w.wewnatrz = w.normalny.ocena.wewnatrz;
+    if (obszary.pozar) {
+        w.pozar = Temperatura(s, *obszary.pozar, true, p, przypadek);
+        w.wewnatrz = w.wewnatrz && w.pozar->ocena.wewnatrz;
+        // Method A: a from the bars to the exposed faces of the whole section.
+        const double h = s.wys - dodatek, b = s.szer - dodatek;
+        double a = std::numeric_limits<double>::infinity();
+        for (const TPret& r : s.prety) {
+            if (s.kraw_gorna)
+                a = std::min(a, h / 2 - r.y);
+            if (s.kraw_dolna)
+                a = std::min(a, r.y + h / 2);
+            if (s.kraw_lewa)
+                a = std::min(a, r.x + b / 2);
+            if (s.kraw_prawa)
+                a = std::min(a, b / 2 - r.x);
+        }
+        if (std::isfinite(a)) {
+            TMetoda_A_Dane d;
+            d.a = 1000.0 * a;
+            d.b = b;
+            d.h = h;
+            d.omega = w.normalny.wynik.omega;
+            d.NEd_fi = przypadek.NEd;
+            d.NRd = s.max_N;
+            d.l0_fi = p.l0_fi.value_or(p.l0);
+            d.liczba_pretow = static_cast<int>(s.prety.size());
+            d.e = przypadek.NEd > 0.0 ? std::abs(przypadek.M02) / przypadek.NEd : 0.0;
+            w.metoda_A_dane = d;
+            w.metoda_A = Metoda_A(d);
+        }
+    }
+    return w;
+}
+
+std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slupa>& w,
+                         TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    std::string t;
+    switch (forma) {
+    case TForma::tekst:
+        t = std::string("Column: ") + wybory + n;
+        for (const auto& c : w) {
+            t += (c.przypadek.nazwa.empty() ? std::string("-") : c.przypadek.nazwa) +
+                 ": NEd = " + Liczba(c.przypadek.NEd, true) +
+                 " kN, M01 = " + Liczba(c.przypadek.M01, true) +
+                 " kNm, M02 = " + Liczba(c.przypadek.M02, true) + " kNm" + n;
+            t += Tekst_Strony("normal temperature", c.normalny);
+            if (c.pozar)
+                t += Tekst_Strony("fire", *c.pozar);
+            t += Tekst_A(p, c);
+            t += std::string("  inside: ") + (c.wewnatrz ? "yes" : "no") + n;
+        }
+        break;
+    case TForma::csv:
+        if (!w.empty())
+            t = Csv_Naglowek(w.front()) + n;
+        for (const auto& c : w)
+            t += Csv_Wiersz(c) + n;
+        break;
+    case TForma::json:
+        t = "{\"column_choices\": " + Json_Tekst(wybory) + "," + n + " \"cases\": [" + n;
+        for (std::size_t i = 0; i < w.size(); ++i)
+            t += "  " + Json_Przypadku(p, w[i]) + (i + 1 < w.size() ? "," : "") + n;
+        t += "]}" + n;
+        break;
+    }
+    return t;
+}
+
+bool Ma_Kolumne_M01(const std::string& tekst)
+{
+    const auto linie = Linie(tekst);
+    if (linie.empty())
+        return false;
+    const auto pola = Pola_Linii(linie.front().second);
+    return std::any_of(pola.begin(), pola.end(),
+                       [](const std::string& f) { return Male(f) == "m01"; });
+}
+
+std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
+{
+    std::vector<TPrzypadek_Slupa> w;
+    if (!Ma_Kolumne_M01(tekst)) {
+        for (const TPrzypadek& p : Czytaj_Przypadki(tekst))
+            w.push_back({p.nazwa, p.MEd, p.MEd, p.NEd}); // one moment alone: M01 = M02
+        return w;
+    }
+    const auto linie = Linie(tekst);
+    const auto naglowek = Pola_Linii(linie.front().second);
+    int i_nazwa = -1, i_M02 = -1, i_NEd = -1, i_M01 = -1;
+    for (std::size_t k = 0; k < naglowek.size(); ++k) {
+        const std::string f = Male(naglowek[k]);
+        const int i = static_cast<int>(k);
+        if (f == "name")
+            i_nazwa = i;
+        else if (f == "med" || f == "m02")
+            i_M02 = i;
+        else if (f == "ned")
+            i_NEd = i;
+        else if (f == "m01")
+            i_M01 = i;
+    }
+    if (i_M02 < 0 || i_NEd < 0)
+        throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linie.front().second},
+                            {double(linie.front().first)});
+    for (std::size_t l = 1; l < linie.size(); ++l) {
+        const auto& [nr, linia] = linie[l];
+        const auto pola = Pola_Linii(linia);
+        auto liczba = [&](int i) {
+            return Tekst_Na_Liczbe(pola[static_cast<std::size_t>(i)], TSeparator::przecinek_kropka);
+        };
+        if (pola.size() != naglowek.size())
+            throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+        const auto M01 = liczba(i_M01), M02 = liczba(i_M02), NEd = liczba(i_NEd);
+        if (!M01 || !M02 || !NEd)
+            throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+        w.push_back(
+            {i_nazwa >= 0 ? pola[static_cast<std::size_t>(i_nazwa)] : std::to_string(w.size() + 1),
+             *M01, *M02, *NEd});
+    }
+    return w;
+}

@@ -1,0 +1,219 @@
+// The column check run as a process: the figures against formulas recomputed here from the
+// printed inputs, second order turning a point inside into outside, Method A in and out of
+// its range, the load-case file with an M01 column, and bad input refused with nothing written.
+
+#include "narzedzie_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fields of a csv line; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> Pola(const std::string& l)
+{
+    std::vector<std::string> c(1);
+    bool w_cudzyslowie = false;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const char z = l[i];
+        if (z == '"') {
+            if (w_cudzyslowie && i + 1 < l.size() && l[i + 1] == '"')
+                c.back() += l[++i];
+            else
+                w_cudzyslowie = !w_cudzyslowie;
+        } else if (z == ',' && !w_cudzyslowie) {
+            c.emplace_back();
+        } else {
+            c.back() += z;
+        }
+    }
+    return c;
+}
+
+// The csv output as one map per case, by the header's names.
+std::vector<std::map<std::string, std::string>> Csv(const std::string& t)
+{
+    std::stringstream s(t);
+    std::string l;
+    std::getline(s, l);
+    const auto naglowek = Pola(l);
+    std::vector<std::map<std::string, std::string>> w;
+    while (std::getline(s, l)) {
+        const auto c = Pola(l);
+        EXPECT_EQ(c.size(), naglowek.size()) << l;
+        std::map<std::string, std::string> m;
+        for (std::size_t i = 0; i < c.size() && i < naglowek.size(); ++i)
+            m[naglowek[i]] = c[i];
+        w.push_back(m);
+    }
+    return w;
+}
+
+double D(const std::map<std::string, std::string>& m, const std::string& k)
+{
+    const auto i = m.find(k);
+    EXPECT_NE(i, m.end()) << k;
+    return i == m.end() || i->second.empty() ? NAN : std::stod(i->second);
+}
+
+// lambda, lambda_lim, e2, M2 and MEd recomputed from the printed inputs (EN 1992-1-1
+// 5.8.3.1, 5.8.8), to 0,1 %.
+void Sprawdz_Wzory(const std::map<std::string, std::string>& m, const std::string& s, double NEd,
+                   double M01, double M02)
+{
+    const double l0 = D(m, s + "l0_m"), h = D(m, s + "h_m"), b = D(m, s + "b_m");
+    const double Acfcd = 1000 * b * h * D(m, s + "fcd_MPa");
+    const double om = D(m, s + "As_fyd_kN") / Acfcd, n = NEd / Acfcd;
+    const double phi = D(m, s + "phi_ef");
+    const double lam = l0 / (h / std::sqrt(12.0));
+    const double llim =
+        20 / (1 + 0.2 * phi) * std::sqrt(1 + 2 * om) * (1.7 - M01 / M02) / std::sqrt(n);
+    auto blisko = [&](double a, const std::string& k) {
+        EXPECT_NEAR(D(m, s + k), a, 1e-3 * std::abs(a)) << s << k;
+    };
+    blisko(lam, "lambda");
+    blisko(llim, "lambda_lim");
+    // On the side of M02 (s = its sign), the imperfection with |NEd|.
+    const double s2 = M02 < 0 ? -1.0 : 1.0, ei = l0 / 400;
+    const double m01 = s2 * M01 + std::abs(NEd) * ei, m02 = s2 * M02 + std::abs(NEd) * ei;
+    const double m0e = std::max(0.6 * m02 + 0.4 * m01, 0.4 * m02);
+    if (lam <= llim) {
+        EXPECT_EQ(D(m, s + "second_order"), 0.0);
+        blisko(s2 * m02, "MEd_kNm");
+        return;
+    }
+    const double r0 = D(m, s + "eps_yd") / (0.45 * D(m, s + "d_m"));
+    const double Kr = std::min(1.0, (1 + om - n) / (1 + om - 0.4));
+    const double Kphi = std::max(1.0, 1 + (0.35 + D(m, s + "fck_MPa") / 200 - lam / 150) * phi);
+    const double e2 = Kr * Kphi * r0 * l0 * l0 / 10, M2 = NEd * e2;
+    blisko(e2, "e2_m");
+    blisko(s2 * M2, "M2_kNm");
+    blisko(s2 * std::max({m0e + M2, m02, m01 + 0.5 * M2}), "MEd_kNm");
+}
+
+const QStringList bez_pozaru = {"--exposed", "none", "--burnt-depth", "0"};
+
+TEST(Slup_Narzedzie, DrugiRzadWyprowadzaPunktPozaPrzekroj)
+{
+    // The section carries (250, 1500); as a column of 12 m it does not.
+    const TWynik przekroj =
+        Uruchom_Narzedzie(QStringList{"--design-point", "250:1500"} + bez_pozaru);
+    EXPECT_EQ(przekroj.status, 0) << przekroj.bledy;
+    const TWynik slup = Uruchom_Narzedzie(
+        QStringList{"--design-point", "250:1500", "--l0", "12", "--format", "csv"} + bez_pozaru);
+    EXPECT_EQ(slup.status, 1) << slup.bledy;
+    const auto w = Csv(slup.wyjscie);
+    ASSERT_EQ(w.size(), 1U);
+    EXPECT_EQ(w[0].at("normal_inside"), "no");
+    EXPECT_EQ(w[0].at("inside"), "no");
+    Sprawdz_Wzory(w[0], "normal_", 1500, 250, 250);
+    // A short column: below the limit, the imperfection alone, still inside.
+    const TWynik krotki = Uruchom_Narzedzie(
+        QStringList{"--design-point", "250:1500", "--l0", "3", "--format", "csv"} + bez_pozaru);
+    EXPECT_EQ(krotki.status, 0) << krotki.bledy;
+    const auto k = Csv(krotki.wyjscie);
+    ASSERT_EQ(k.size(), 1U);
+    Sprawdz_Wzory(k[0], "normal_", 1500, 250, 250);
+    const TWynik tekst =
+        Uruchom_Narzedzie(QStringList{"--design-point", "250:1500", "--l0", "3"} + bez_pozaru);
+    EXPECT_NE(tekst.wyjscie.find("second order ignored: lambda <= lambda_lim"), std::string::npos)
+        << tekst.wyjscie;
+}
+
+TEST(Slup_Narzedzie, PlikZKolumnaM01WPozarzeIMetodaA)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("przypadki.csv");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // The columns in an order of their own; the second case is bent the other way.
+    f.write("name;NEd;M01;MEd\nC1;1500;50;100\nC2;900;-20;-60\nC3;1500;50;400\n");
+    f.close();
+    const QStringList ogien = {"--exposed", "top,bottom,left,right", "--burnt-depth", "0.03"};
+    const TWynik r =
+        Uruchom_Narzedzie(QStringList{"--design-points", plik, "--l0", "9", "--l0-fire", "3",
+                                      "--creep", "1.5", "--format", "csv"} +
+                          ogien);
+    EXPECT_EQ(r.status, 1) << r.bledy; // C3 fails
+    const auto w = Csv(r.wyjscie);
+    ASSERT_EQ(w.size(), 3U) << r.wyjscie;
+    const double N[] = {1500, 900, 1500}, M1[] = {50, -20, 50}, M2[] = {100, -60, 400};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Sprawdz_Wzory(w[i], "normal_", N[i], std::copysign(1.0, M2[i]) * std::abs(M1[i]), M2[i]);
+        Sprawdz_Wzory(w[i], "fire_", N[i], M1[i], M2[i]);
+        EXPECT_EQ(D(w[i], "fire_phi_ef"), 0.0);
+        EXPECT_EQ(D(w[i], "fire_l0_m"), 3.0);
+    }
+    EXPECT_EQ(w[0].at("inside"), "yes");
+    EXPECT_EQ(w[2].at("inside"), "no");
+    // Method A: C1 in its range, R (5.7) recomputed from the printed terms' inputs.
+    const auto& a = w[0];
+    const double mu = 1500 / D(a, "methodA_NRd_kN"), om = D(a, "methodA_omega");
+    const double suma = 83 * (1 - mu * (1 + om) / (0.85 + om)) + 1.6 * (D(a, "methodA_a_mm") - 30) +
+                        9.6 * (5 - 3) + 0.09 * 2 * 0.35 * 0.5 / 0.85 * 1000 + 12;
+    EXPECT_NEAR(D(a, "methodA_R_min"), 120 * std::pow(suma / 120, 1.8), 1e-3 * 120);
+    EXPECT_EQ(a.at("methodA_outside_range"), "");
+    // C3: e = 400/1500 = 0,267 m > 0,15 h: the condition named, no time given.
+    EXPECT_TRUE(std::isnan(D(w[2], "methodA_R_min")));
+    EXPECT_NE(w[2].at("methodA_outside_range").find("emax"), std::string::npos);
+}
+
+TEST(Slup_Narzedzie, BezMomentuGorszaStronaImperfekcji)
+{
+    // M02 = 0: the imperfection may act either way. In fire the top is burnt and its bars
+    // hot, so the section is weaker in negative bending: that side is kept there, the
+    // symmetric normal section keeps the positive one.
+    const TWynik r = Uruchom_Narzedzie(
+        {"--design-point", "0:1500", "--l0", "9", "--exposed", "top", "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.bledy;
+    const auto w = Csv(r.wyjscie);
+    ASSERT_EQ(w.size(), 1U) << r.wyjscie;
+    EXPECT_GT(D(w[0], "normal_MEd_kNm"), 0.0);
+    EXPECT_LT(D(w[0], "fire_MEd_kNm"), 0.0);
+    EXPECT_LT(D(w[0], "fire_M2_kNm"), 0.0);
+    EXPECT_EQ(D(w[0], "normal_rm"), 1.0); // imperfection alone: rm = 1, C = 0,7
+}
+
+TEST(Slup_Narzedzie, ZleDaneKodDwaINicNieZapisane)
+{
+    QTemporaryDir katalog;
+    const QString wyjscie = katalog.filePath("wynik.txt");
+    struct {
+        QStringList argumenty;
+        const char* komunikat;
+    } przypadki[] = {
+        {{"--l0", "0"}, "l0 = 0"},
+        {{"--l0", "-4"}, "l0 = -4"},
+        {{"--l0", "4", "--creep", "-0.5"}, "phi_ef = -0.5"},
+        {{"--l0", "4", "--m01", "200"}, "|M01| <= |M02| is required"},
+        {{"--l0", "0.3"}, "shorter than the section's depth h = 0.5 m"},
+        {{"--l0", "4", "--l0-fire", "0.2"}, "l0,fi = 0.2 m is shorter"},
+        {{"--creep", "1"}, "need --l0"},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik r = Uruchom_Narzedzie(
+            QStringList{"--design-point", "100:1500", "-o", wyjscie} + p.argumenty);
+        EXPECT_EQ(r.status, 2) << p.komunikat;
+        EXPECT_NE(r.bledy.find(p.komunikat), std::string::npos) << r.bledy;
+        EXPECT_FALSE(QFile::exists(wyjscie)) << p.komunikat;
+    }
+    // An M01 column without --l0 would read as a biaxial file: refused.
+    const QString plik = katalog.filePath("m01.csv");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("name,MEd,NEd,M01\nC1,100,1500,50\n");
+    f.close();
+    const TWynik r = Uruchom_Narzedzie({"--design-points", plik, "-o", wyjscie});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.bledy.find("an M01 column needs --l0"), std::string::npos) << r.bledy;
+    EXPECT_FALSE(QFile::exists(wyjscie));
+}
+
+} // namespace
