@@ -1,6 +1,7 @@
 #include "unt_dwukierunkowe.h"
 
 #include "unt_bez_my.h"
+#include "unt_geometria.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,27 +39,13 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
 template <class TMoment>
 bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe& krzywa, double NEd, TMoment moment, double& M)
 {
-    bool jest = false;
-    const auto rozwaz = [&](double m) {
-        if (!jest || std::fabs(m) > std::fabs(M))
-            M = m;
-        jest = true;
-    };
-    for (std::size_t i = 0; i + 1 < krzywa.size(); ++i) {
-        const double N0 = krzywa[i].N;
-        const double N1 = krzywa[i + 1].N;
-        if ((N0 - NEd) * (N1 - NEd) > 0.0)
-            continue;
-        const double M0 = moment(krzywa[i]);
-        const double M1 = moment(krzywa[i + 1]);
-        if (N0 == N1) {
-            rozwaz(M0);
-            rozwaz(M1);
-        } else {
-            rozwaz(M0 + (M1 - M0) * (NEd - N0) / (N1 - N0));
-        }
-    }
-    return jest;
+    TNajdalsze_Przeciecie przeciecie(NEd);
+    for (std::size_t i = 0; i + 1 < krzywa.size(); ++i)
+        przeciecie.Odcinek(moment(krzywa[i]), krzywa[i].N, moment(krzywa[i + 1]), krzywa[i + 1].N);
+    const std::optional<double> wynik = przeciecie.Wynik();
+    if (wynik)
+        M = *wynik;
+    return wynik.has_value();
 }
 
 // How far a contour point lies from the origin in its direction (negative on the far side);
@@ -68,28 +55,12 @@ double Odleglosc_W_Kierunku(const TKierunek& k, double Mx, double My)
     return Mx * k.c + My * k.s;
 }
 
-double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double bx, double by)
-{
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double d2 = dx * dx + dy * dy;
-    double u = d2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / d2 : 0.0;
-    u = std::clamp(u, 0.0, 1.0);
-    return std::hypot(px - (ax + u * dx), py - (ay + u * dy));
-}
-
 // Inside the closed outline by the crossing number, or within tol of it.
 bool W_Obrysie(const std::vector<TPunkt_Konturu>& p, double x, double y, double tol)
 {
-    bool w = false;
-    double najblizej = INFINITY;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const double xi = p[i].Mx, yi = p[i].My, xj = p[j].Mx, yj = p[j].My;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            w = !w;
-        najblizej = std::min(najblizej, Odleglosc_Do_Odcinka(x, y, xi, yi, xj, yj));
-    }
-    return w || najblizej <= tol;
+    return W_Obrysie(
+        p, x, y, tol, [](const TPunkt_Konturu& q) { return q.Mx; },
+        [](const TPunkt_Konturu& q) { return q.My; });
 }
 
 double Rozmiar(const std::vector<TPunkt_Konturu>& p)
@@ -482,15 +453,8 @@ TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEd
     // The first crossing of the ray t·(MEdx, MEdy), t > 0, with an edge of the outline.
     double t_min = INFINITY;
     for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const double ex = p[i].Mx - p[j].Mx;
-        const double ey = p[i].My - p[j].My;
-        const double wyzn = MEdx * ey - MEdy * ex;
-        if (wyzn == 0.0)
-            continue;
-        const double t = (p[j].Mx * ey - p[j].My * ex) / wyzn;
-        const double u = (p[j].Mx * MEdy - p[j].My * MEdx) / wyzn;
-        if (t > 0.0 && u >= 0.0 && u <= 1.0)
-            t_min = std::min(t_min, t);
+        if (const auto t = Przeciecie_Promienia(MEdx, MEdy, p[j].Mx, p[j].My, p[i].Mx, p[i].My))
+            t_min = std::min(t_min, *t);
     }
     w.wykorzystanie = 1.0 / t_min;
     return w;

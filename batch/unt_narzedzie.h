@@ -5,8 +5,8 @@
 // the output text and the exit status.
 
 #include "unt_dwukierunkowe_narzedzia.h"
+#include "unt_formy.h"
 #include "unt_pozar.h"
-#include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
 #include <QByteArray>

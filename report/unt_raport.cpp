@@ -1,5 +1,6 @@
 #include "unt_raport.h"
 
+#include "unt_geometria.h"
 #include "unt_liczby.h"
 #include "unt_raport_napisy.h"
 #include "unt_wersja.h"
@@ -450,22 +451,10 @@ TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz)
             w.N_przy_M_najwiekszym = p.N;
         }
     }
-    auto rozwaz = [&](double M) {
-        if (!w.M_przy_N0 || std::fabs(M) > std::fabs(*w.M_przy_N0))
-            w.M_przy_N0 = M;
-    };
-    for (std::size_t i = 0; i + 1 < galaz.size(); ++i) {
-        const TSilaMoment& a = galaz[i];
-        const TSilaMoment& b = galaz[i + 1];
-        if ((a.N > 0 && b.N > 0) || (a.N < 0 && b.N < 0))
-            continue;
-        if (a.N == b.N) {
-            rozwaz(a.M);
-            rozwaz(b.M);
-        } else {
-            rozwaz(a.M + (b.M - a.M) * (0 - a.N) / (b.N - a.N));
-        }
-    }
+    TNajdalsze_Przeciecie przy_N0(0);
+    for (std::size_t i = 0; i + 1 < galaz.size(); ++i)
+        przy_N0.Odcinek(galaz[i].M, galaz[i].N, galaz[i + 1].M, galaz[i + 1].N);
+    w.M_przy_N0 = przy_N0.Wynik();
     return w;
 }
 
