@@ -1,9 +1,9 @@
 #include "unt_wydruk.h"
 
+#include "unt_blad.h"
+
 #include <QPainter>
 #include <QPrinter>
-
-#include <stdexcept>
 
 TObraz_Strony::TObraz_Strony(QWidget* rodzic, const QString& nazwa, QRect miejsce,
                              bool proporcjonalnie)
@@ -69,10 +69,10 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
     const QImage strona = Strona();
     QPainter p;
     if (!p.begin(&drukarka))
-        throw std::runtime_error("Nie można rozpocząć wydruku na wybranej drukarce.");
+        throw TBlad(TRodzaj_Bledu::wydruk_nie_rozpoczety, {});
     const double skala_x = static_cast<double>(drukarka.logicalDpiX()) / ppi;
     const double skala_y = static_cast<double>(drukarka.logicalDpiY()) / ppi;
     p.drawImage(QRectF(0, 0, strona.width() * skala_x, strona.height() * skala_y), strona);
     if (!p.end())
-        throw std::runtime_error("Drukarka nie przyjęła strony.");
+        throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
 }

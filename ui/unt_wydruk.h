@@ -39,6 +39,6 @@ public:
     // The whole client area as a picture at a pixel ratio of 1: white, with the two snapshots.
     QImage Strona();
     // One page with the layout at its physical size, under the job title "wydruk_tarlun".
-    // Throws std::runtime_error when the printer fails.
+    // Throws TBlad (wydruk_nie_rozpoczety, strona_nie_przyjeta) when the printer fails.
     void Drukuj(QPrinter& drukarka, int ppi);
 };

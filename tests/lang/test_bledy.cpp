@@ -81,12 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         TSlowa{"zapis", TBlad(TRodzaj_Bledu::plik_nie_zapisany, {"/x/d.xml", "Is a directory"}),
                "Nie można zapisać pliku /x/d.xml: Is a directory",
                "cannot write /x/d.xml: Is a directory"},
+        TSlowa{"drukarka", TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {}),
+               "Drukarka nie przyjęła strony.", "The printer did not take the page."},
         TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
 {
-    for (int r = 1; r <= static_cast<int>(TRodzaj_Bledu::przypadek_zly); ++r) {
+    for (int r = 1; r <= static_cast<int>(ostatni_rodzaj_bledu); ++r) {
         const TBlad b(static_cast<TRodzaj_Bledu>(r), {"a", "b"}, {1, 2, 3, 4});
         const std::string pl = Opis_Bledu(b, 0);
         const std::string en = Opis_Bledu(b, 1);
