@@ -42,6 +42,7 @@ enum class TRodzaj_Bledu : int {
     wartosc_nie_liczba,    // teksty: where, text
     plik_nie_zapisany,     // teksty: file, reason
     przypadek_zly,         // teksty: the line's text; liczby: line number
+    wartosc_niedozwolona,  // teksty: where, text, the values allowed
     // The printer.
     wydruk_nie_rozpoczety, // the chosen printer would not start (no values)
     strona_nie_przyjeta,   // the printer did not take the page (no values)

@@ -495,8 +495,20 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         const bool tekstowy =
             z.forma_pliku.empty() ? Konczy_Sie_Txt(z.plik) : z.forma_pliku == "text";
         const QByteArray zawartosc = Czytaj_Plik(Nazwa_Pliku_Opcji(z.plik));
-        z.wejscie = Dane_Na_Wejscie(tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc),
-                                    !tekstowy, z.wejscie);
+        const TDane_Przekroju d = tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
+        z.wejscie = Dane_Na_Wejscie(d, !tekstowy, z.wejscie);
+        // The moisture of the standard fire that gave the file's temperatures is the default
+        // of --moisture; the file's duration starts no fire (its burnt depth and temperatures
+        // are that fire's already).
+        if (const auto& w = d.dodatkowe[TDane_Przekroju::d_wilgotnosc]) {
+            const auto v =
+                Tekst_Na_Liczbe(w->trimmed().toStdString(), TSeparator::przecinek_kropka);
+            if (!v || (*v != 0 && *v != 1.5 && *v != 3))
+                throw TBlad_Pliku(
+                    TRodzaj_Bledu::wartosc_niedozwolona,
+                    {tekstowy ? "wilgotnosc=" : "<wilgotnosc>", w->toStdString(), "0, 1.5, 3"});
+            z.pozar.wilgotnosc = *v;
+        }
     }
     for (const auto& [o, w] : podane)
         if (o->etap != 0)

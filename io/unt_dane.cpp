@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -54,7 +56,60 @@ QStringConverter::Encoding Kodowanie_8bit()
     return QStringConverter::System;
 }
 
+const std::array<QString, 4> nazwy_krawedzi = {QStringLiteral("gorna"), QStringLiteral("dolna"),
+                                               QStringLiteral("lewa"), QStringLiteral("prawa")};
+const QString bez_krawedzi = QStringLiteral("brak");
+
+// Where a further field stands: "<key>" in the XML form, "key=" in the text form.
+std::string Miejsce_Dodatkowego(std::size_t i, bool xml)
+{
+    const std::string klucz = TDane_Przekroju::klucze_dodatkowe[i];
+    return xml ? "<" + klucz + ">" : klucz + "=";
+}
+
+// The further fields that only take listed values are refused, naming the values allowed,
+// when they hold another; the others are texts of fields, kept as they are.
+void Sprawdz_Dodatkowe(const TDane_Przekroju& d, bool xml)
+{
+    using D = TDane_Przekroju;
+    auto zle = [&](std::size_t i, const char* dozwolone) {
+        throw TBlad_Pliku(TRodzaj_Bledu::wartosc_niedozwolona,
+                          {Miejsce_Dodatkowego(i, xml), Utf8(*d.dodatkowe[i]), dozwolone});
+    };
+    if (const auto& k = d.dodatkowe[D::d_krawedzie]; k && !Tekst_Na_Krawedzie(*k))
+        zle(D::d_krawedzie, "gorna, dolna, lewa, prawa, brak");
+    if (const auto& k = d.dodatkowe[D::d_klasa_stali];
+        k && *k != QLatin1String("A") && *k != QLatin1String("B") && *k != QLatin1String("C"))
+        zle(D::d_klasa_stali, "A, B, C");
+    if (const auto& k = d.dodatkowe[D::d_rodzaj_stali];
+        k && *k != QLatin1String("walcowana") && *k != QLatin1String("na_zimno"))
+        zle(D::d_rodzaj_stali, "walcowana, na_zimno");
+}
+
 } // namespace
+
+QString Krawedzie_Na_Tekst(const std::array<bool, 4>& krawedzie)
+{
+    QStringList t;
+    for (std::size_t i = 0; i < krawedzie.size(); ++i)
+        if (krawedzie[i])
+            t << nazwy_krawedzi[i];
+    return t.isEmpty() ? bez_krawedzi : t.join(QLatin1Char(','));
+}
+
+std::optional<std::array<bool, 4>> Tekst_Na_Krawedzie(const QString& tekst)
+{
+    std::array<bool, 4> k{};
+    if (tekst.trimmed() == bez_krawedzi)
+        return k;
+    for (const QString& czesc : tekst.split(QLatin1Char(','))) {
+        const auto it = std::find(nazwy_krawedzi.begin(), nazwy_krawedzi.end(), czesc.trimmed());
+        if (it == nazwy_krawedzi.end())
+            return std::nullopt;
+        k[static_cast<std::size_t>(it - nazwy_krawedzi.begin())] = true;
+    }
+    return k;
+}
 
 TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w)
 {
@@ -80,6 +135,43 @@ TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w)
                                           : "line " + std::to_string(9 + 4 * k + c));
         w.prety.push_back(p);
     }
+
+    using D = TDane_Przekroju;
+    const auto& f = d.dodatkowe;
+    if (f[D::d_krawedzie]) {
+        const auto k = Tekst_Na_Krawedzie(*f[D::d_krawedzie]);
+        if (!k)
+            throw TBlad_Pliku(TRodzaj_Bledu::wartosc_niedozwolona,
+                              {Miejsce_Dodatkowego(D::d_krawedzie, xml), Utf8(*f[D::d_krawedzie]),
+                               "gorna, dolna, lewa, prawa, brak"});
+        w.kraw_gorna = (*k)[0];
+        w.kraw_dolna = (*k)[1];
+        w.kraw_lewa = (*k)[2];
+        w.kraw_prawa = (*k)[3];
+    }
+    if (f[D::d_klasa_stali])
+        w.klasa_stali = *f[D::d_klasa_stali] == QLatin1String("A")   ? 1
+                        : *f[D::d_klasa_stali] == QLatin1String("B") ? 2
+                                                                     : 3;
+    if (f[D::d_rodzaj_stali])
+        w.rodzaj_stali = *f[D::d_rodzaj_stali] == QLatin1String("walcowana") ? 1 : 2;
+    const std::pair<std::size_t, std::int32_t TWejscie::*> calkowite[] = {
+        {D::d_podzial_X, &TWejscie::podzial_X},
+        {D::d_podzial_Y, &TWejscie::podzial_Y},
+        {D::d_skok_M, &TWejscie::skok_M},
+        {D::d_skok_N, &TWejscie::skok_N}};
+    for (const auto& [i, pole] : calkowite)
+        if (f[i]) {
+            const auto v = Tekst_Na_Calkowita(Utf8(f[i]->trimmed()));
+            if (!v)
+                throw TBlad_Pliku(TRodzaj_Bledu::wartosc_nie_liczba,
+                                  {Miejsce_Dodatkowego(i, xml), Utf8(*f[i])});
+            w.*pole = *v;
+        }
+    if (f[D::d_MEd])
+        w.MEd = liczba(*f[D::d_MEd], Miejsce_Dodatkowego(D::d_MEd, xml));
+    if (f[D::d_NEd])
+        w.NEd = liczba(*f[D::d_NEd], Miejsce_Dodatkowego(D::d_NEd, xml));
     return w;
 }
 
@@ -97,6 +189,10 @@ QByteArray Dane_Na_Xml(const TDane_Przekroju& d)
         for (std::size_t c = 0; c < 4; ++c)
             w.writeAttribute(QString::fromLatin1(TDane_Przekroju::atrybuty[c]), d.prety[k][c]);
     }
+    for (std::size_t i = 0; i < d.dodatkowe.size(); ++i)
+        if (d.dodatkowe[i])
+            w.writeTextElement(QString::fromLatin1(TDane_Przekroju::klucze_dodatkowe[i]),
+                               *d.dodatkowe[i]);
     w.writeEndElement();
     w.writeEndDocument();
 
@@ -119,6 +215,10 @@ QByteArray Dane_Na_Tekst(const TDane_Przekroju& d)
     for (const auto& pret : d.prety)
         for (const QString& w : pret)
             t += w + QStringLiteral("\r\n");
+    for (std::size_t i = 0; i < d.dodatkowe.size(); ++i)
+        if (d.dodatkowe[i])
+            t += QString::fromLatin1(TDane_Przekroju::klucze_dodatkowe[i]) + QLatin1Char('=') +
+                 *d.dodatkowe[i] + QStringLiteral("\r\n");
     QStringEncoder koder(Kodowanie_8bit());
     return koder.encode(t);
 }
@@ -195,6 +295,17 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
     const int n = Liczba_Pretow(d.wartosci[7], "<liczba_pretow>");
     for (int k = 1; k <= n; ++k)
         d.prety.push_back(element(przedrostek_preta + QString::number(k)).atrybuty);
+    for (std::size_t i = 0; i < d.dodatkowe.size(); ++i) {
+        const QString nazwa = QString::fromLatin1(TDane_Przekroju::klucze_dodatkowe[i]);
+        const auto it = elementy.find(nazwa);
+        if (it == elementy.end())
+            continue;
+        if (it->second.ma_dzieci)
+            throw TBlad_Pliku(TRodzaj_Bledu::element_z_dziecmi, {Utf8(nazwa)},
+                              {double(it->second.linia)});
+        d.dodatkowe[i] = it->second.tekst;
+    }
+    Sprawdz_Dodatkowe(d, true);
     return d;
 }
 
@@ -228,6 +339,18 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
             pret[c] = linia(8 + 4 * k + c);
         d.prety.push_back(pret);
     }
+    // After the bars, "key=value" lines; the first line of a key counts, a line of no known
+    // key is passed over.
+    for (qsizetype i = potrzeba; i < linie.size(); ++i) {
+        const qsizetype rowna = linie[i].indexOf(QLatin1Char('='));
+        if (rowna < 0)
+            continue;
+        const QString klucz = linie[i].left(rowna);
+        for (std::size_t k = 0; k < d.dodatkowe.size(); ++k)
+            if (klucz == QLatin1String(TDane_Przekroju::klucze_dodatkowe[k]) && !d.dodatkowe[k])
+                d.dodatkowe[k] = linie[i].mid(rowna + 1);
+    }
+    Sprawdz_Dodatkowe(d, false);
     return d;
 }
 
@@ -265,6 +388,23 @@ bool Zapisz_Wszystko(int fd, const QByteArray& d)
     return true;
 }
 
+// A new file beside a target, named by the prefix and a random ending, made with mode 0666
+// less the umask (read by the kernel, never changed meanwhile: the window runs threads);
+// its descriptor, or -1 with errno.
+int Nowy_Plik(const QByteArray& przedrostek, QByteArray& nazwa)
+{
+    constexpr const char* znaki = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        nazwa = przedrostek + '.';
+        for (int i = 0; i < 8; ++i)
+            nazwa += znaki[QRandomGenerator::global()->bounded(62)];
+        const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 // The path with its symbolic links followed to the last one's target, which need not exist.
 QByteArray Bez_Dowiazan(QByteArray sciezka)
 {
@@ -287,7 +427,7 @@ QByteArray Bez_Dowiazan(QByteArray sciezka)
 // The path of a file that may not exist yet: its links followed, its folder made absolute.
 QByteArray Sciezka_Celu(const QByteArray& nazwa)
 {
-    const QByteArray cel = Bez_Dowiazan(nazwa);
+    QByteArray cel = Bez_Dowiazan(nazwa);
     const auto ukosnik = cel.lastIndexOf('/');
     const QByteArray katalog = ukosnik < 0 ? QByteArray(".") : cel.left(ukosnik + 1);
     std::array<char, PATH_MAX> bufor{};
@@ -422,8 +562,6 @@ void TZapis_Plikow::Zapisz()
                     ::unlink(c.tymczasowa.constData());
         }
     } sprzatanie{cele};
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
 
     // Each new file written whole beside its target, with the target's mode and owner.
     for (const auto& [nazwa, dane] : pliki_) {
@@ -441,9 +579,9 @@ void TZapis_Plikow::Zapisz()
             continue;
         c.docelowa = Bez_Dowiazan(c.sciezka);
         const auto ukosnik = c.docelowa.lastIndexOf('/');
-        QByteArray wzor =
-            c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1) + ".XXXXXX";
-        const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+        QByteArray wzor;
+        const int fd =
+            Nowy_Plik(c.docelowa.left(ukosnik + 1) + '.' + c.docelowa.mid(ukosnik + 1), wzor);
         if (fd < 0)
             Blad_Zapisu(nazwa, errno);
         c.tymczasowa = wzor;
@@ -456,8 +594,9 @@ void TZapis_Plikow::Zapisz()
             c.wpisz = true;
             continue;
         }
-        dobrze = ::fchmod(fd, jest ? st.st_mode & 07777 : 0666 & ~maska) == 0 &&
-                 Zapisz_Wszystko(fd, dane) && ::fsync(fd) == 0;
+        // A new file keeps the mode it was made with: 0666 less the umask, as the kernel gives.
+        dobrze = (!jest || ::fchmod(fd, st.st_mode & 07777) == 0) && Zapisz_Wszystko(fd, dane) &&
+                 ::fsync(fd) == 0;
         const int blad = errno;
         if (::close(fd) != 0 && dobrze)
             Blad_Zapisu(nazwa, errno);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -37,12 +38,42 @@ struct TDane_Przekroju {
 
     std::array<QString, 8> wartosci;
     std::vector<std::array<QString, 4>> prety; // as many as the count says, at most 50
+
+    // The further fields, after the bars: in the XML form an element each, in the text form a
+    // line "key=value" each. A file written before they were stored has none of them, and a
+    // field a file lacks leaves its input as it was. The edges are a comma list of "gorna",
+    // "dolna", "lewa", "prawa", or "brak"; the class "A", "B" or "C"; the kind "walcowana"
+    // (hot-rolled) or "na_zimno" (cold-worked); the others are the fields' texts. The fire
+    // duration [min] and moisture [%] are stored only when known.
+    enum TDodatkowe : std::size_t {
+        d_krawedzie,
+        d_klasa_stali,
+        d_rodzaj_stali,
+        d_podzial_X,
+        d_podzial_Y,
+        d_skok_M,
+        d_skok_N,
+        d_MEd,
+        d_NEd,
+        d_pozar_minuty,
+        d_wilgotnosc,
+    };
+    static constexpr std::array<const char*, 11> klucze_dodatkowe = {
+        "krawedzie", "klasa_stali", "rodzaj_stali", "podzial_X",    "podzial_Y", "skok_M",
+        "skok_N",    "MEd",         "NEd",          "pozar_minuty", "wilgotnosc"};
+    std::array<std::optional<QString>, 11> dodatkowe;
 };
 
-// The file's texts as inputs, over w (the grid, edges and steel stay w's): each value read
+// The stored edges (top, bottom, left, right) as the file spells them, and back; nothing
+// when the text is not such a list.
+QString Krawedzie_Na_Tekst(const std::array<bool, 4>& krawedzie);
+std::optional<std::array<bool, 4>> Tekst_Na_Krawedzie(const QString& tekst);
+
+// The file's texts as inputs, over w (what the file lacks stays w's): each value read
 // as the tool reads numbers (point or comma, white space around it ignored); a value that
 // still does not convert is refused (wartosc_nie_liczba, naming the element and attribute,
-// or the line of the text form). The fields map to inputs through pola_wejscia/pola_preta.
+// or the line of the text form). The fields map to inputs through pola_wejscia/pola_preta;
+// the further fields fill the edges, the steel, the grid, the chart steps, MEd and NEd.
 TWejscie Dane_Na_Wejscie(const TDane_Przekroju& d, bool xml, TWejscie w);
 
 QByteArray Dane_Na_Xml(const TDane_Przekroju& d);

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,86 @@ std::string Bezpieczny(const std::string& t, bool cytat, std::size_t maks)
     return cytat ? w + "\"" : w;
 }
 
+// The reasons that the toolkit and the system give in English, in Polish. A pattern's "%1"
+// and "%2" stand for a quoted value, carried over as it is.
+const std::pair<const char*, const char*> przyczyny[] = {
+    // Files.
+    {"No such file or directory", "nie ma takiego pliku ani folderu"},
+    {"Permission denied", "brak uprawnień"},
+    {"Too many open files", "za dużo otwartych plików"},
+    {"No space left on device", "brak miejsca na dysku"},
+    {"Is a directory", "to jest folder"},
+    {"Not a directory", "część ścieżki nie jest folderem"},
+    {"Read-only file system", "system plików tylko do odczytu"},
+    {"File name too long", "za długa nazwa pliku"},
+    {"Disk quota exceeded", "przekroczony przydział miejsca na dysku"},
+    {"Input/output error", "błąd wejścia-wyjścia"},
+    {"Filename refers to a directory", "nazwa wskazuje folder"},
+    {"Existing file %1 is not writable", "istniejący plik %1 jest tylko do odczytu"},
+    {"Writing canceled by application", "zapis przerwany"},
+    {"Unknown error", "nieznany błąd"},
+    // The XML reader.
+    {"Start tag expected.", "oczekiwano znacznika początkowego."},
+    {"Premature end of document.", "dokument kończy się przedwcześnie."},
+    {"Opening and ending tag mismatch.", "znacznik końcowy nie pasuje do początkowego."},
+    {"Extra content at end of document.", "dodatkowa treść po końcu dokumentu."},
+    {"Invalid XML character.", "niedozwolony znak XML."},
+    {"Invalid XML name.", "niedozwolona nazwa XML."},
+    {"Invalid XML version string.", "niedozwolony zapis wersji XML."},
+    {"Unsupported XML version.", "nieobsługiwana wersja XML."},
+    {"Encountered incorrectly encoded content.", "treść jest błędnie zakodowana."},
+    {"Invalid entity value.", "niedozwolona wartość encji."},
+    {"Invalid character reference.", "niedozwolone odwołanie do znaku."},
+    {"Invalid attribute in XML declaration.", "niedozwolony atrybut w deklaracji XML."},
+    {"Invalid processing instruction name.", "niedozwolona nazwa instrukcji przetwarzania."},
+    {"Invalid document.", "niepoprawny dokument."},
+    {"Expected character data.", "oczekiwano danych znakowych."},
+    {"Illegal namespace declaration.", "niedozwolona deklaracja przestrzeni nazw."},
+    {"Sequence ']]>' not allowed in content.", "ciąg ']]>' jest niedozwolony w treści."},
+    {"Standalone accepts only yes or no.", "standalone przyjmuje tylko yes lub no."},
+    {"XML declaration not at start of document.", "deklaracja XML nie stoi na początku."},
+    {"Recursive entity detected.", "wykryto encję rekurencyjną."},
+    {"Attribute '%1' redefined.", "atrybut '%1' powtórzony."},
+    {"Entity '%1' not declared.", "encja '%1' nie została zadeklarowana."},
+    {"Reference to unparsed entity '%1'.", "odwołanie do nieprzetwarzanej encji '%1'."},
+    {"Namespace prefix '%1' not declared", "przedrostek przestrzeni nazw '%1' niezadeklarowany"},
+    {"Unexpected '%1'.", "nieoczekiwane '%1'."},
+    {"Unexpected value after '%1'.", "nieoczekiwana wartość po '%1'."},
+    {"Expected %1, but got '%2'.", "oczekiwano %1, a jest '%2'."},
+    {"%1 is an invalid encoding name.", "%1 nie jest nazwą kodowania."},
+    {"Encoding %1 is unsupported", "kodowanie %1 nie jest obsługiwane"},
+    {"%1 is an invalid processing instruction name.",
+     "%1 nie jest dozwoloną nazwą instrukcji przetwarzania."},
+};
+
+// The values of t at the places of "%1" and "%2" in the pattern, when t has the pattern's
+// form.
+std::optional<std::vector<std::string>> Dopasuj(const std::string& wzor, const std::string& t)
+{
+    std::vector<std::string> wartosci;
+    std::size_t w = 0;
+    std::size_t i = 0;
+    while (w < wzor.size()) {
+        const std::size_t znacznik = wzor.find('%', w);
+        const std::string stale = wzor.substr(w, znacznik - w);
+        if (t.compare(i, stale.size(), stale) != 0)
+            return std::nullopt;
+        i += stale.size();
+        if (znacznik == std::string::npos)
+            return i == t.size() ? std::optional(wartosci) : std::nullopt;
+        // A value runs to the next fixed text of the pattern (or to the end).
+        w = znacznik + 2;
+        const std::size_t nastepny = wzor.find('%', w);
+        const std::string po = wzor.substr(w, nastepny - w);
+        const std::size_t koniec = po.empty() ? t.size() : t.rfind(po);
+        if (koniec == std::string::npos || koniec < i)
+            return std::nullopt;
+        wartosci.push_back(t.substr(i, koniec - i));
+        i = koniec;
+    }
+    return i == t.size() ? std::optional(wartosci) : std::nullopt;
+}
+
 } // namespace
 
 std::string Cytat(const std::string& tekst)
@@ -175,6 +258,43 @@ std::string Tekst_Do_Zapisu(const std::string& tekst)
     return w;
 }
 
+std::string Przyczyna(const std::string& tekst, int jezyk)
+{
+    if (jezyk != 0)
+        return tekst;
+    for (const auto& [en, pl] : przyczyny) {
+        const auto wartosci = Dopasuj(en, tekst);
+        if (!wartosci)
+            continue;
+        std::string t = pl;
+        for (std::size_t k = 0; k < wartosci->size(); ++k) {
+            const std::string znacznik = "%" + std::to_string(k + 1);
+            if (const std::size_t p = t.find(znacznik); p != std::string::npos)
+                t.replace(p, znacznik.size(), (*wartosci)[k]);
+        }
+        return t;
+    }
+    return {};
+}
+
+bool Blad_Danych(const std::exception& wyjatek)
+{
+    const auto* blad = dynamic_cast<const TBlad*>(&wyjatek);
+    if (blad == nullptr)
+        return false;
+    switch (blad->Rodzaj()) {
+    case TRodzaj_Bledu::poza_zakresem:
+    case TRodzaj_Bledu::za_duza_glebokosc:
+    case TRodzaj_Bledu::siatka_za_mala:
+    case TRodzaj_Bledu::siatka_za_duza:
+    case TRodzaj_Bledu::dwukierunkowa_siatka_za_duza:
+    case TRodzaj_Bledu::prawo_stali_nieokreslone:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string Nazwa_Wielkosci(const std::string& klucz, int jezyk)
 {
     const auto it = wielkosci.find(klucz);
@@ -194,6 +314,12 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     auto T = [&](std::size_t i) { return Tekst(t, i); };
     auto L = [&](std::size_t i) { return Liczba(Wartosc(l, i), jezyk); };
     auto C = [&](std::size_t i) { return Calkowita(Wartosc(l, i)); };
+    // A reason in Polish after a colon; one the table does not know is left out rather than
+    // shown in English.
+    auto Z_Przyczyna = [](const std::string& powod) {
+        const std::string p = Przyczyna(powod, 0);
+        return p.empty() ? std::string(".") : ": " + p;
+    };
     switch (blad->Rodzaj()) {
     case TRodzaj_Bledu::inny:
         return T(0);
@@ -276,7 +402,7 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                   : "burnt depth " + L(0) + " m is too large (at most half the smaller side, " +
                         L(1) + " m)";
     case TRodzaj_Bledu::plik_nie_otwarty:
-        return pl ? "Nie można otworzyć pliku " + T(0) + ": " + T(1)
+        return pl ? "Nie można otworzyć pliku " + T(0) + Z_Przyczyna(T(1))
                   : "cannot open " + T(0) + ": " + T(1);
     case TRodzaj_Bledu::plik_nie_zwykly:
         return pl ? "Plik " + T(0) + " nie jest zwykłym plikiem (katalog, urządzenie lub potok)."
@@ -287,7 +413,7 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                   : T(0) + " holds " + C(0) + " bytes; a section file holds at most " + C(1);
     case TRodzaj_Bledu::plik_nie_xml:
         return pl ? "Plik nie jest poprawnym dokumentem XML (wiersz " + C(0) + ", kolumna " + C(1) +
-                        "): " + T(0)
+                        ")" + Z_Przyczyna(T(0))
                   : "the file is not well-formed XML (line " + C(0) + ", column " + C(1) +
                         "): " + T(0);
     case TRodzaj_Bledu::brak_elementu:
@@ -322,8 +448,14 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
         return pl ? "Wiersz " + C(0) + " przypadków obciążenia: " + Cytat(T(0)) +
                         " nie jest [nazwa,] MEd, NEd."
                   : "load cases, line " + C(0) + ": " + Cytat(T(0)) + " is not [NAME,] MED, NED";
+        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: \"" + T(0) +
+                        "\" nie jest [nazwa,] MEd, NEd."
+                  : "load cases, line " + C(0) + ": \"" + T(0) + "\" is not [NAME,] MED, NED";
+    case TRodzaj_Bledu::wartosc_niedozwolona:
+        return pl ? T(0) + ": \"" + T(1) + "\" nie jest żadną z wartości: " + T(2) + "."
+                  : T(0) + ": \"" + T(1) + "\" is none of " + T(2);
     case TRodzaj_Bledu::plik_nie_zapisany:
-        return pl ? "Nie można zapisać pliku " + T(0) + ": " + T(1)
+        return pl ? "Nie można zapisać pliku " + T(0) + Z_Przyczyna(T(1))
                   : "cannot write " + T(0) + ": " + T(1);
     case TRodzaj_Bledu::wydruk_nie_rozpoczety:
         return pl ? "Nie można rozpocząć wydruku na wybranej drukarce."

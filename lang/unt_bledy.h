@@ -32,3 +32,11 @@ std::string Bez_Sterujacych(const std::string& tekst);
 // each control character (C0, DEL, C1) and each non-character U+FFFE, U+FFFF replaced by
 // U+FFFD. The caller says so when the name changed.
 std::string Tekst_Do_Zapisu(const std::string& tekst);
+// A reason given by the toolkit or the system (in English) in the language: in Polish from a
+// table of the known reasons, empty for one the table lacks; in English as it is.
+std::string Przyczyna(const std::string& tekst, int jezyk);
+
+// Whether the error is one of the inputs as typed (a value outside its range, a burnt depth or
+// a grid too large or too small, fyk and Es that leave the steel law in fire undefined): the
+// window shows it as it is, without the words that introduce an error of the program.
+bool Blad_Danych(const std::exception& wyjatek);

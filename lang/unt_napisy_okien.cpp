@@ -75,4 +75,15 @@ const std::array<std::string, liczba_napisow_okien> napisy_okien = {
     "missing",
     "linia przerywana: bez momentu My (oś obojętna obrócona)",
     "dashed: without My (neutral axis turned)",
+    "Nazwa \"%1\" kończy się na .%2, a wybrany typ pliku to .%3. Nic nie zapisano: wybierz typ "
+    ".%2 albo zmień końcówkę nazwy.",
+    "The name \"%1\" ends in .%2, but the chosen file type is .%3. Nothing was saved: choose "
+    "the .%2 type or change the name's ending.",
+    "Plik \"%1\" już istnieje. Nic nie zapisano: aby go zastąpić, wybierz go w oknie zapisu.",
+    "The file \"%1\" exists already. Nothing was saved: to replace it, choose it in the save "
+    "dialog.",
+    "Plik \"%1\" jest pusty: nie ma w nim danych przekroju. Nic nie wczytano.",
+    "The file \"%1\" is empty: it holds no section. Nothing was loaded.",
+    "głębokość opalenia: warstwa betonu tracona w pożarze przy każdej krawędzi ogrzewanej",
+    "burnt depth: the layer of concrete lost in fire at each exposed edge",
 };

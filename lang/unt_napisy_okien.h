@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_okien = 74;
+inline constexpr int liczba_napisow_okien = 82;
 extern const std::array<std::string, liczba_napisow_okien> napisy_okien;
 
 enum TNapis_Okien : int {
@@ -47,5 +47,9 @@ enum TNapis_Okien : int {
     no_zly_moment = 66,         // %1 the field's text
     no_powod_przesuniecie = 68, // the report's one-word reasons for a missing utilisation
     no_powod_brak = 70,
-    no_legenda_bez_my = 72, // the chart's line for the dashed branches without My
+    no_legenda_bez_my = 72,         // the chart's line for the dashed branches without My
+    no_sprzeczne_rozszerzenie = 74, // %1 the name, %2 its ending, %3 the chosen type's ending
+    no_plik_istnieje = 76,          // %1 the name
+    no_plik_pusty = 78,             // %1 the name
+    no_podp_glebokosc = 80,         // the burnt depth field's hint
 };

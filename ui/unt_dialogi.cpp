@@ -18,6 +18,34 @@ QStringList Filtry_Qt(const QString& filtr)
     return filtry;
 }
 
+QStringList Rozszerzenia_Filtra(const QString& filtr)
+{
+    const QStringList czesci = filtr.split(QLatin1Char('|'));
+    QStringList rozszerzenia;
+    for (qsizetype i = 1; i < czesci.size(); i += 2) {
+        const QString wzor = czesci[i].trimmed();
+        rozszerzenia << (wzor.startsWith(QLatin1String("*.")) && wzor != QLatin1String("*.*")
+                             ? wzor.mid(2)
+                             : QString());
+    }
+    return rozszerzenia;
+}
+
+TNazwa_Zapisu Nazwa_Zapisu(const TOpcjePliku& o, const TWybranyPlik& wybor)
+{
+    const QStringList rozszerzenia = Rozszerzenia_Filtra(o.filtr);
+    const QString wlasne = rozszerzenia.value(wybor.indeks_filtra - 1);
+    if (wlasne.isEmpty())
+        return {wybor.nazwa, QString()};
+    if (wybor.nazwa.endsWith(QLatin1Char('.') + wlasne, Qt::CaseInsensitive))
+        return {wybor.nazwa, QString()};
+    for (const QString& inne : rozszerzenia)
+        if (!inne.isEmpty() && inne.compare(wlasne, Qt::CaseInsensitive) != 0 &&
+            wybor.nazwa.endsWith(QLatin1Char('.') + inne, Qt::CaseInsensitive))
+            return {QString(), inne};
+    return {wybor.nazwa + QLatin1Char('.') + wlasne, QString()};
+}
+
 void TDialogi_Qt::Komunikat(QWidget* rodzic, const QString& tekst)
 {
     QMessageBox okno(QMessageBox::NoIcon, tytul_aplikacji, tekst, QMessageBox::Ok, rodzic);
@@ -34,10 +62,19 @@ std::optional<TWybranyPlik> Plik(QWidget* rodzic, const TOpcjePliku& o,
     okno.setFileMode(tryb == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
     const QStringList filtry = Filtry_Qt(o.filtr);
+    const QStringList rozszerzenia = Rozszerzenia_Filtra(o.filtr);
     okno.setNameFilters(filtry);
     if (o.indeks_filtra >= 1 && o.indeks_filtra <= filtry.size())
         okno.selectNameFilter(filtry[o.indeks_filtra - 1]);
-    okno.setDefaultSuffix(o.rozszerzenie);
+    // The ending the dialog adds to a name without one follows the type chosen in it, so that
+    // the name it asks before replacing is the name written (a type of any ending adds none).
+    auto koncowka = [&](const QString& filtr) {
+        const qsizetype i = filtry.indexOf(filtr);
+        return i >= 0 ? rozszerzenia.value(i) : o.rozszerzenie;
+    };
+    okno.setDefaultSuffix(filtry.isEmpty() ? o.rozszerzenie : koncowka(okno.selectedNameFilter()));
+    QObject::connect(&okno, &QFileDialog::filterSelected, &okno,
+                     [&okno, koncowka](const QString& f) { okno.setDefaultSuffix(koncowka(f)); });
     okno.selectFile(o.nazwa);
     if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
         return std::nullopt;

@@ -50,4 +50,18 @@ public:
 // "Name (*.ext)|*.ext|..." as the name filters of a Qt file dialog.
 QStringList Filtry_Qt(const QString& filtr);
 
+// The ending (without the dot, as written in the filter) of each file type of the filter list;
+// empty for a type of any ending ("*.*").
+QStringList Rozszerzenia_Filtra(const QString& filtr);
+
+// The name a save takes from the chosen type: a name that ends in the type's ending (any case)
+// stays as typed, any other name gets the ending; a name that ends in the ending of another
+// type of the list contradicts the choice and gives no name (sprzeczne holds that ending).
+// With a type of any ending the name stays as typed.
+struct TNazwa_Zapisu {
+    QString nazwa;     // empty when the name contradicts the chosen type
+    QString sprzeczne; // the contradicting ending, without the dot
+};
+TNazwa_Zapisu Nazwa_Zapisu(const TOpcjePliku& o, const TWybranyPlik& wybor);
+
 inline const QString tytul_aplikacji = QStringLiteral("Tarlun N-M");

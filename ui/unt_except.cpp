@@ -27,8 +27,11 @@ void TExcept::Pokaz_Blad(QObject* nadawca, const std::exception& blad)
 {
     const int jezyk = Jezyk_Nadawcy(nadawca);
     QWidget* okno = qobject_cast<QWidget*>(nadawca);
+    // An input as typed is refused in plain words; only a fault of the program is introduced
+    // as an error of the program.
+    const std::string naglowek = Blad_Danych(blad) ? std::string() : Naglowek_Bledu(jezyk);
     dialogi_.Komunikat(okno ? okno->window() : nullptr,
-                       QString::fromStdString(Naglowek_Bledu(jezyk) + Opis_Bledu(blad, jezyk)));
+                       QString::fromStdString(naglowek + Opis_Bledu(blad, jezyk)));
 }
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)

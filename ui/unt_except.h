@@ -14,7 +14,8 @@ class TExcept {
 public:
     explicit TExcept(TDialogi& dialogi) : dialogi_(dialogi) {}
     // Shows "Podczas działania programu wystąpił błąd: " CR LF and the error's message, or
-    // their English words when the window the error came from speaks English.
+    // their English words when the window the error came from speaks English; an error of
+    // the inputs as typed (Blad_Danych) shows its message alone.
     void Pokaz_Blad(QObject* nadawca, const std::exception& blad);
 
 private:

@@ -208,7 +208,7 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     lbe_skok_M_ = edycja("lbe_skok_M_", "skok M [kNm]", {5, 140, 75, 21}, "100", "");
     lbe_skok_N_ = edycja("lbe_skok_N_", "skok N [kN]", {85, 140, 75, 21}, "1000", "");
     lbe_Glebokosc_ = edycja("lbe_Glebokosc_", "Głębokość opalenia [m]", {200, 155, 75, 21},
-                            teksty_domyslne[6], "głębokość penetracji ognia");
+                            teksty_domyslne[6], "");
     lbe_MEd_ = edycja("lbe_MEd_", "MEd [kNm]", {5, 180, 75, 21}, "0", "");
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", {85, 180, 75, 21}, "0", "");
     lbe_Liczba_Pret_ = edycja("lbe_Liczba_Pret_", "Liczba prętów", {22, 220, 80, 21}, "4", "");
@@ -242,8 +242,9 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     gbx_Stal_Typ_ = new QGroupBox(d);
     gbx_Stal_Typ_->setObjectName(QStringLiteral("gbx_Stal_Typ_"));
     gbx_Stal_Typ_->setGeometry(170, 80, 155, 50);
-    rbn_Walcowana_ = Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
-                                            QStringLiteral("stal walcowana"), {10, 6, 100, 17});
+    rbn_Walcowana_ =
+        Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_Walcowana_"),
+                               QStringLiteral("stal walcowana na gorąco"), {10, 6, 135, 17});
     rbn_NaZimno_ =
         Przycisk<QRadioButton>(gbx_Stal_Typ_, QStringLiteral("rbn_NaZimno_"),
                                QStringLiteral("stal obrabiana na zimno"), {10, 26, 135, 17});
@@ -503,7 +504,10 @@ void Tfrm_Tarlun::Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)())
         try {
             (this->*polecenie)();
         } catch (const TBlad& blad) {
-            // Worded in the window's language.
+            // Worded in the window's language; an error of the inputs as typed keeps its kind,
+            // so that it is shown without the words of a program's error.
+            if (Blad_Danych(blad))
+                throw;
             throw std::runtime_error(Opis_Bledu(blad, jezyk));
         } catch (const TBlad_Raportu& blad) {
             // Worded in the window's language, with the value it names.
@@ -679,21 +683,36 @@ void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& tempe
     Rysuj_Przekroj(pozar_->wejscie);
 }
 
-std::optional<TPozar_Raportu> Tfrm_Tarlun::Pozar_Raportu() const
+namespace {
+
+// Whether the inputs still hold what a standard fire gave: the same section, edges, burnt
+// depth, bar positions and temperatures.
+bool Ten_Sam_Pozar(const TWejscie& w, const TWejscie& p)
 {
-    if (!pozar_)
-        return std::nullopt;
-    const TWejscie& p = pozar_->wejscie;
-    const TWejscie& w = wejscie_obliczone_;
     if (w.glebokosc != p.glebokosc || w.szer != p.szer || w.wys != p.wys ||
         w.kraw_gorna != p.kraw_gorna || w.kraw_dolna != p.kraw_dolna ||
         w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa ||
         w.prety.size() != p.prety.size())
-        return std::nullopt;
+        return false;
     for (std::size_t i = 0; i < w.prety.size(); ++i)
         if (w.prety[i].x != p.prety[i].x || w.prety[i].y != p.prety[i].y ||
             w.prety[i].temp != p.prety[i].temp)
-            return std::nullopt;
+            return false;
+    return true;
+}
+
+// A number of the fire's block as the window writes it, with the decimal comma.
+QString Liczba_Pozaru(double v)
+{
+    return QString::number(v, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+std::optional<TPozar_Raportu> Tfrm_Tarlun::Pozar_Raportu() const
+{
+    if (!pozar_ || !Ten_Sam_Pozar(wejscie_obliczone_, pozar_->wejscie))
+        return std::nullopt;
     return pozar_->blok;
 }
 
@@ -816,6 +835,7 @@ void Tfrm_Tarlun::Ustaw_Podpowiedzi()
     btn_Zapisz_->setToolTip(Napis_Okna(no_podp_zapisz + jezyk));
     btn_ZapiszMN_->setToolTip(Napis_Okna(no_podp_zapisz_mn + jezyk));
     btn_Wydruk_->setToolTip(Napis_Okna(no_podp_drukuj + jezyk));
+    lbe_Glebokosc_->setToolTip(Napis_Okna(no_podp_glebokosc + jezyk));
 }
 
 void Tfrm_Tarlun::btn_ZapiszMN_Click()
@@ -846,16 +866,27 @@ std::array<QLineEdit*, 8> Tfrm_Tarlun::Pola_Pliku() const
     return pola;
 }
 
-void Tfrm_Tarlun::btn_Zapisz_Click()
+std::optional<QString> Tfrm_Tarlun::Nazwa_Do_Zapisu(QWidget* okno, const TOpcjePliku& o,
+                                                    const TWybranyPlik& wybor)
 {
-    const auto plik = dialogi_.Plik_Do_Zapisu(this, sfd_Zapisz_);
-    if (!plik)
-        return;
-    sfd_Zapisz_.nazwa = plik->nazwa;
-    sfd_Zapisz_.indeks_filtra = plik->indeks_filtra;
-    if (plik->indeks_filtra != 1 && plik->indeks_filtra != 2)
-        return;
+    const TNazwa_Zapisu n = Nazwa_Zapisu(o, wybor);
+    if (n.nazwa.isEmpty()) {
+        const QString wlasne = Rozszerzenia_Filtra(o.filtr).value(wybor.indeks_filtra - 1);
+        dialogi_.Komunikat(
+            okno,
+            Napis_Okna(no_sprzeczne_rozszerzenie + jezyk).arg(wybor.nazwa, n.sprzeczne, wlasne));
+        return std::nullopt;
+    }
+    if (n.nazwa != wybor.nazwa && QFileInfo::exists(n.nazwa)) {
+        dialogi_.Komunikat(okno, Napis_Okna(no_plik_istnieje + jezyk).arg(n.nazwa));
+        return std::nullopt;
+    }
+    return n.nazwa;
+}
 
+TDane_Przekroju Tfrm_Tarlun::Dane_Z_Okna() const
+{
+    using D = TDane_Przekroju;
     TDane_Przekroju d;
     const auto pola = Pola_Pliku();
     for (std::size_t i = 0; i < pola.size(); ++i)
@@ -864,8 +895,53 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
     for (int k = 1; k <= n; ++k)
         d.prety.push_back({edt_prety[k][1]->text(), edt_prety[k][2]->text(),
                            edt_prety[k][3]->text(), edt_prety[k][4]->text()});
-    Zapisz_Plik(plik->nazwa, plik->indeks_filtra == 1 ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
-    plik_przekroju_ = QFileInfo(plik->nazwa).fileName();
+    d.dodatkowe[D::d_krawedzie] =
+        Krawedzie_Na_Tekst({chk_Gorna_->isChecked(), chk_Dolna_->isChecked(),
+                            chk_Lewa_->isChecked(), chk_Prawa_->isChecked()});
+    d.dodatkowe[D::d_klasa_stali] = rbn_StalA_->isChecked()   ? QStringLiteral("A")
+                                    : rbn_StalB_->isChecked() ? QStringLiteral("B")
+                                                              : QStringLiteral("C");
+    d.dodatkowe[D::d_rodzaj_stali] =
+        rbn_NaZimno_->isChecked() ? QStringLiteral("na_zimno") : QStringLiteral("walcowana");
+    d.dodatkowe[D::d_podzial_X] = lbe_podziaX_->text();
+    d.dodatkowe[D::d_podzial_Y] = lbe_podziaY_->text();
+    d.dodatkowe[D::d_skok_M] = lbe_skok_M_->text();
+    d.dodatkowe[D::d_skok_N] = lbe_skok_N_->text();
+    d.dodatkowe[D::d_MEd] = lbe_MEd_->text();
+    d.dodatkowe[D::d_NEd] = lbe_NEd_->text();
+    // The fire's duration and moisture while the fields still hold what that fire gave.
+    const TWejscie w = Wejscie_Z_Okna();
+    if (pozar_ && Ten_Sam_Pozar(w, pozar_->wejscie)) {
+        d.dodatkowe[D::d_pozar_minuty] = Liczba_Pozaru(pozar_->blok.minuty);
+        d.dodatkowe[D::d_wilgotnosc] = Liczba_Pozaru(pozar_->blok.wilgotnosc);
+    } else if (pozar_pliku_ && Ten_Sam_Pozar(w, pozar_pliku_->wejscie)) {
+        if (!pozar_pliku_->minuty.isNull())
+            d.dodatkowe[D::d_pozar_minuty] = pozar_pliku_->minuty;
+        if (!pozar_pliku_->wilgotnosc.isNull())
+            d.dodatkowe[D::d_wilgotnosc] = pozar_pliku_->wilgotnosc;
+    }
+    return d;
+}
+
+void Tfrm_Tarlun::btn_Zapisz_Click()
+{
+    const auto plik = dialogi_.Plik_Do_Zapisu(this, sfd_Zapisz_);
+    if (!plik)
+        return;
+    sfd_Zapisz_.indeks_filtra = plik->indeks_filtra;
+    sfd_Zapisz_.nazwa = plik->nazwa;
+    const auto nazwa = Nazwa_Do_Zapisu(this, sfd_Zapisz_, *plik);
+    if (!nazwa)
+        return;
+    sfd_Zapisz_.nazwa = *nazwa;
+    // The chosen type decides the form; with "Wszystkie pliki" the name's ending does: the
+    // text form for .txt (any case), XML for any other name.
+    const bool tekst =
+        plik->indeks_filtra == 1 ||
+        (plik->indeks_filtra != 2 && nazwa->endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
+    const TDane_Przekroju d = Dane_Z_Okna();
+    Zapisz_Plik(*nazwa, tekst ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
+    plik_przekroju_ = QFileInfo(*nazwa).fileName();
 }
 
 void Tfrm_Tarlun::btn_Wczytaj_Click()
@@ -894,21 +970,65 @@ void Tfrm_Tarlun::Wczytaj_Plik_Startowy()
 
 void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
 {
-    if (indeks_filtra == 1 || indeks_filtra == 2) {
-        // The whole file is read and checked before any control changes.
-        const QByteArray zawartosc = Czytaj_Plik(plik);
-        const TDane_Przekroju d =
-            indeks_filtra == 1 ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
-        const auto pola = Pola_Pliku();
-        for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
-            Wpisz(pola[i], d.wartosci[i]);
-        const int n = static_cast<int>(d.prety.size());
-        upd_Liczba_Pret_->Ustaw_Pozycje(n);
-        for (int k = 1; k <= n; ++k)
-            for (int c = 1; c <= 4; ++c)
-                Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
-        plik_przekroju_ = QFileInfo(plik).fileName();
+    if (indeks_filtra < 1 || indeks_filtra > 3) {
+        dialogi_.Komunikat(this, Napis_Okna(no_nieznany_plik + jezyk).arg(plik));
+        return;
     }
+    // The whole file is read and checked before any control changes.
+    const QByteArray zawartosc = Czytaj_Plik(plik);
+    bool xml = indeks_filtra == 2;
+    if (indeks_filtra == 3) {
+        // By the content: XML where the first character after white space (and a byte-order
+        // mark) is "<", else the text form; an empty file is neither.
+        QByteArray poczatek = zawartosc.trimmed();
+        if (poczatek.startsWith("\xEF\xBB\xBF"))
+            poczatek = poczatek.mid(3).trimmed();
+        if (poczatek.isEmpty()) {
+            dialogi_.Komunikat(this, Napis_Okna(no_plik_pusty + jezyk).arg(plik));
+            return;
+        }
+        xml = poczatek.startsWith('<');
+    }
+    const TDane_Przekroju d = xml ? Xml_Na_Dane(zawartosc) : Tekst_Na_Dane(zawartosc);
+    const auto pola = Pola_Pliku();
+    for (std::size_t i = 0; i < pola_wejscia.size(); ++i)
+        Wpisz(pola[i], d.wartosci[i]);
+    const int n = static_cast<int>(d.prety.size());
+    upd_Liczba_Pret_->Ustaw_Pozycje(n);
+    for (int k = 1; k <= n; ++k)
+        for (int c = 1; c <= 4; ++c)
+            Wpisz(edt_prety[k][c], d.prety[k - 1][c - 1]);
+
+    // The further fields a file holds; what it lacks stays as it was. Each box or button
+    // that changes withdraws the results as a click would.
+    using D = TDane_Przekroju;
+    const auto& f = d.dodatkowe;
+    if (f[D::d_krawedzie])
+        if (const auto k = Tekst_Na_Krawedzie(*f[D::d_krawedzie])) {
+            const std::array<QCheckBox*, 4> krawedzie = {chk_Gorna_, chk_Dolna_, chk_Lewa_,
+                                                         chk_Prawa_};
+            for (std::size_t i = 0; i < krawedzie.size(); ++i)
+                krawedzie[i]->setChecked((*k)[i]);
+        }
+    if (f[D::d_klasa_stali])
+        (*f[D::d_klasa_stali] == QLatin1String("A")   ? rbn_StalA_
+         : *f[D::d_klasa_stali] == QLatin1String("B") ? rbn_StalB_
+                                                      : rbn_StalC_)
+            ->setChecked(true);
+    if (f[D::d_rodzaj_stali])
+        (*f[D::d_rodzaj_stali] == QLatin1String("na_zimno") ? rbn_NaZimno_ : rbn_Walcowana_)
+            ->setChecked(true);
+    const std::pair<std::size_t, QLineEdit*> teksty[] = {
+        {D::d_podzial_X, lbe_podziaX_}, {D::d_podzial_Y, lbe_podziaY_}, {D::d_skok_M, lbe_skok_M_},
+        {D::d_skok_N, lbe_skok_N_},     {D::d_MEd, lbe_MEd_},           {D::d_NEd, lbe_NEd_}};
+    for (const auto& [i, pole] : teksty)
+        if (f[i])
+            Wpisz(pole, *f[i]);
+    pozar_pliku_.reset();
+    if (f[D::d_pozar_minuty] || f[D::d_wilgotnosc])
+        pozar_pliku_ = TPozar_Pliku{f[D::d_pozar_minuty].value_or(QString()),
+                                    f[D::d_wilgotnosc].value_or(QString()), Wejscie_Z_Okna()};
+    plik_przekroju_ = QFileInfo(plik).fileName();
     Rysuj_Przekroj(Wejscie_Z_Okna());
     update();
 }
@@ -1022,9 +1142,10 @@ void Tfrm_Tarlun::act_Zapisz_Wykres_Click()
     sfd_Wykres_.indeks_filtra = plik->indeks_filtra;
     sfd_Wykres_.rozszerzenie =
         plik->indeks_filtra == 2 ? QStringLiteral("svg") : QStringLiteral("png");
-    // A name without an ending takes the chosen form's; any other ending is the user's.
-    QString nazwa = plik->nazwa;
-    if (QFileInfo(nazwa).suffix().isEmpty())
-        nazwa += QLatin1Char('.') + sfd_Wykres_.rozszerzenie;
-    Zapisz_Wykres(nazwa, stan_, Dane_Wykresu());
+    // The chosen type decides the form and the ending; the form follows the ending.
+    const auto nazwa = Nazwa_Do_Zapisu(frm_Wykres, sfd_Wykres_, *plik);
+    if (!nazwa)
+        return;
+    sfd_Wykres_.nazwa = *nazwa;
+    Zapisz_Wykres(*nazwa, stan_, Dane_Wykresu());
 }

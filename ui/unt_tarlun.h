@@ -3,6 +3,7 @@
 // The main window: every input of the analysis, the bar table, the cross-section view and
 // the commands. Calculate is the only place where inputs reach the analysis state.
 
+#include "unt_dane.h"
 #include "unt_dialogi.h"
 #include "unt_raport.h"
 #include "unt_struktury.h"
@@ -167,8 +168,17 @@ private:
     void Ustaw_Podpowiedzi();
     // The first activation: the information message, then the file given at start.
     void Pierwsza_Aktywacja();
-    // Reads the whole file in the form of the filter (1 text, 2 XML), then fills the fields.
+    // Reads the whole file in the form of the filter (1 text, 2 XML, 3 by its content: XML
+    // where it begins with "<"), then fills the fields.
     void Wczytaj_Dane(const QString& plik, int indeks_filtra);
+    // The section file's texts of the fields, boxes and buttons, with the standard fire's
+    // duration and moisture while they are known for the section on screen.
+    TDane_Przekroju Dane_Z_Okna() const;
+    // The name a save dialog's answer writes to (Nazwa_Zapisu); nothing, after a message in
+    // the window's language, when the name contradicts the chosen type or when the ending
+    // added leads to a file that exists (the dialog asked about another name).
+    std::optional<QString> Nazwa_Do_Zapisu(QWidget* okno, const TOpcjePliku& o,
+                                           const TWybranyPlik& wybor);
     void Wczytaj_Plik_Startowy();
     // Runs a command of the window; its error is reported at once, worded in its language.
     void Wykonaj(QObject* nadawca, void (Tfrm_Tarlun::*polecenie)());
@@ -192,6 +202,14 @@ private:
         TWejscie wejscie;
     };
     std::optional<TPozar_Okna> pozar_;
+    // The standard fire's duration and moisture of the section file last loaded, with the
+    // inputs as it left them.
+    struct TPozar_Pliku {
+        QString minuty;
+        QString wilgotnosc;
+        TWejscie wejscie;
+    };
+    std::optional<TPozar_Pliku> pozar_pliku_;
     TWejscie wejscie_obliczone_; // the inputs of the last Calculate
     // The fire's block while the inputs of the last Calculate hold what the fire gave.
     std::optional<TPozar_Raportu> Pozar_Raportu() const;

@@ -296,6 +296,61 @@ TEST(PlikSekcji, WartosciCzytaneJakOpcje)
     EXPECT_NE(xml.wyjscie, Uruchom({}).wyjscie);
 }
 
+// The section's further fields in the file (edges, steel class and kind, grid) give the
+// same table as the options that say the same, in both forms; options given after them
+// still decide.
+TEST(PlikSekcji, DalszePolaJakOpcje)
+{
+    TFolder f;
+    TDane_Przekroju d = Dane_Domyslne();
+    d.dodatkowe[TDane_Przekroju::d_krawedzie] = "dolna,lewa";
+    d.dodatkowe[TDane_Przekroju::d_klasa_stali] = "C";
+    d.dodatkowe[TDane_Przekroju::d_rodzaj_stali] = "na_zimno";
+    d.dodatkowe[TDane_Przekroju::d_podzial_X] = "40";
+    d.dodatkowe[TDane_Przekroju::d_podzial_Y] = "80";
+    d.dodatkowe[TDane_Przekroju::d_MEd] = "150";
+    d.dodatkowe[TDane_Przekroju::d_NEd] = "1000";
+    d.dodatkowe[TDane_Przekroju::d_pozar_minuty] = "90";
+    d.dodatkowe[TDane_Przekroju::d_wilgotnosc] = "1,5";
+    const TWynik xml = Uruchom({"--section", f.Plik("s.xml", Dane_Na_Xml(d))});
+    ASSERT_EQ(xml.status, 0) << xml.bledy;
+    const TWynik tekst = Uruchom({"--section", f.Plik("s.txt", Dane_Na_Tekst(d))});
+    ASSERT_EQ(tekst.status, 0) << tekst.bledy;
+    const TWynik opcje = Uruchom({"--exposed", "bottom,left", "--steel-class", "C", "--steel-kind",
+                                  "cold-worked", "--grid", "40x80"});
+    ASSERT_EQ(opcje.status, 0) << opcje.bledy;
+    EXPECT_EQ(xml.wyjscie, opcje.wyjscie);
+    EXPECT_EQ(tekst.wyjscie, opcje.wyjscie);
+    EXPECT_NE(xml.wyjscie, Uruchom({}).wyjscie);
+    const TWynik nadpisane =
+        Uruchom({"--section", f.Plik("s.xml", Dane_Na_Xml(d)), "--exposed", "top", "--steel-class",
+                 "B", "--steel-kind", "hot-rolled", "--grid", "50x100"});
+    EXPECT_EQ(nadpisane.wyjscie, Uruchom({}).wyjscie);
+}
+
+// The file's fire moisture is the default of --moisture when a fire is asked for; a value
+// the fire does not take is refused.
+TEST(PlikSekcji, WilgotnoscPozaru)
+{
+    TFolder f;
+    TDane_Przekroju d = Dane_Domyslne();
+    d.dodatkowe[TDane_Przekroju::d_wilgotnosc] = "3";
+    const QString plik = f.Plik("s.xml", Dane_Na_Xml(d));
+    const QStringList pozar = {"--fire-minutes", "30", "--temperatures"};
+    const TWynik z_pliku = Uruchom(QStringList{"--section", plik} + pozar);
+    ASSERT_EQ(z_pliku.status, 0) << z_pliku.bledy;
+    EXPECT_NE(z_pliku.wyjscie.find("moisture 3 %"), std::string::npos) << z_pliku.wyjscie;
+    EXPECT_EQ(z_pliku.wyjscie, Uruchom(pozar + QStringList{"--moisture", "3"}).wyjscie);
+    const TWynik opcja = Uruchom(QStringList{"--section", plik, "--moisture", "0"} + pozar);
+    EXPECT_NE(opcja.wyjscie.find("moisture 0 %"), std::string::npos) << opcja.wyjscie;
+
+    d.dodatkowe[TDane_Przekroju::d_wilgotnosc] = "2";
+    const TWynik zly = Uruchom({"--section", f.Plik("z.txt", Dane_Na_Tekst(d))});
+    EXPECT_EQ(zly.status, 2);
+    EXPECT_NE(zly.bledy.find("wilgotnosc=: \"2\" is none of 0, 1.5, 3"), std::string::npos)
+        << zly.bledy;
+}
+
 struct TZlySekcji {
     const char* nazwa;
     const char* plik; // its name decides the form

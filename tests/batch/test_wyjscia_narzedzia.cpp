@@ -157,6 +157,18 @@ TEST(WyjsciaNarzedzia, ZastapionyPlikZachowujeTrybWlascicielaIDowiazaniaTwarde)
     }
 }
 
+// A new file takes 0666 less the umask, as a file the shell makes.
+TEST(WyjsciaNarzedzia, NowyPlikMaTrybZUmaski)
+{
+    TKatalog k;
+    const mode_t dawna = ::umask(027);
+    const TWynik r = Uruchom_Narzedzie({"--report", k.Sciezka("r.pdf"), "-o", k.Sciezka("t.txt")});
+    ::umask(dawna);
+    ASSERT_EQ(r.status, 0) << r.bledy;
+    EXPECT_EQ(Stan(k.Sciezka("r.pdf")).st_mode & 07777, 0640u);
+    EXPECT_EQ(Stan(k.Sciezka("t.txt")).st_mode & 07777, 0640u);
+}
+
 // Two outputs that are one file, however spelt or linked, are refused before anything is
 // written; so is an output that is an input.
 TEST(WyjsciaNarzedzia, DwaWyjsciaJednymPlikiemSaOdrzucane)

@@ -52,6 +52,15 @@ zapisz_skrotem() { # main window, file: Ctrl+S, the real dialog, the file's name
   echo "the file $2 was not written" >&2
   return 1
 }
+# A file as the window writes it: the section of the given file, then the further fields
+# of the window's defaults (edges, steel, grid, steps, MEd, NEd) before the end tag.
+z_dalszymi() {
+  sed '$d' "$1"
+  printf '  <%s>%s</%s>\r\n' krawedzie gorna krawedzie klasa_stali B klasa_stali \
+    rodzaj_stali walcowana rodzaj_stali podzial_X 50 podzial_X podzial_Y 100 podzial_Y \
+    skok_M 100 skok_M skok_N 1000 skok_N MEd 0 MEd NEd 0 NEd
+  tail -n 1 "$1"
+}
 zakoncz() { # program, main window: the Exit button
   xdotool windowactivate --sync "$2"
   xdotool mousemove --window "$2" 330 447 click 1
@@ -70,7 +79,7 @@ zamknij_komunikat
 brak_okna "Tarlun N-M" || { echo "a message after loading a good file" >&2; exit 1; }
 glowne=$(czekaj_na_okno "Krzywa interakcji N-M")
 zapisz_skrotem "$glowne" "$katalog/zapisany.xml"
-cmp "$katalog/Slup.XML" "$katalog/zapisany.xml"
+z_dalszymi "$katalog/Slup.XML" | cmp - "$katalog/zapisany.xml"
 # F1: the information message again.
 xdotool windowactivate --sync "$glowne"
 xdotool key F1
@@ -87,7 +96,7 @@ zamknij_komunikat # the error
 brak_okna "Tarlun N-M" || { echo "more than two messages" >&2; exit 1; }
 glowne=$(czekaj_na_okno "Krzywa interakcji N-M")
 zapisz_skrotem "$glowne" "$katalog/domyslne.xml"
-cmp "$zrodla/tests/io/pliki/dane_domyslne.xml" "$katalog/domyslne.xml"
+z_dalszymi "$zrodla/tests/io/pliki/dane_domyslne.xml" | cmp - "$katalog/domyslne.xml"
 zakoncz "$program" "$glowne"
 
 kill "$wm" 2>/dev/null || true

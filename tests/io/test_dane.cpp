@@ -1,6 +1,7 @@
 // The section data file: the exact XML form, round trips of both forms, and bad files.
 
 #include "unt_dane.h"
+#include "unt_wejscie.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,30 @@ TDane_Przekroju Nietypowe()
     return d;
 }
 
+// Every further field, with texts as the window holds them.
+TDane_Przekroju Pelne()
+{
+    using D = TDane_Przekroju;
+    TDane_Przekroju d = Domyslne();
+    d.dodatkowe[D::d_krawedzie] = "dolna,lewa";
+    d.dodatkowe[D::d_klasa_stali] = "C";
+    d.dodatkowe[D::d_rodzaj_stali] = "na_zimno";
+    d.dodatkowe[D::d_podzial_X] = "40";
+    d.dodatkowe[D::d_podzial_Y] = "120";
+    d.dodatkowe[D::d_skok_M] = "50";
+    d.dodatkowe[D::d_skok_N] = "500";
+    d.dodatkowe[D::d_MEd] = "-125,5";
+    d.dodatkowe[D::d_NEd] = "1500";
+    d.dodatkowe[D::d_pozar_minuty] = "120";
+    d.dodatkowe[D::d_wilgotnosc] = "3";
+    return d;
+}
+
 void Porownaj(const TDane_Przekroju& a, const TDane_Przekroju& b)
 {
     EXPECT_EQ(a.wartosci, b.wartosci);
     EXPECT_EQ(a.prety, b.prety);
+    EXPECT_EQ(a.dodatkowe, b.dodatkowe);
 }
 
 TEST(PlikXml, DomyslnyPrzekrojBajtPoBajcie)
@@ -72,6 +93,60 @@ TEST(PlikTekstowy, TamIZPowrotem)
     EXPECT_TRUE(t.startsWith("0,35\r\n0,50\r\n50\r\n"));
     Porownaj(Tekst_Na_Dane(t), Domyslne());
     Porownaj(Tekst_Na_Dane(Dane_Na_Tekst(Nietypowe())), Nietypowe());
+}
+
+// The further fields go after the bars and come back in both forms; a file without them
+// reads as before, with none.
+TEST(DalszePola, TamIZPowrotemWObuFormach)
+{
+    const QByteArray xml = Dane_Na_Xml(Pelne());
+    EXPECT_TRUE(xml.contains("  <pret_nr_6 X=\"0,1\" Y=\"0,2\" pole=\"4,0\" temp=\"620\"/>\r\n"
+                             "  <krawedzie>dolna,lewa</krawedzie>\r\n"
+                             "  <klasa_stali>C</klasa_stali>\r\n"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.endsWith("  <wilgotnosc>3</wilgotnosc>\r\n</dane_tarlun>\r\n"));
+    Porownaj(Xml_Na_Dane(xml), Pelne());
+    const QByteArray tekst = Dane_Na_Tekst(Pelne());
+    EXPECT_TRUE(tekst.contains("\r\n620\r\nkrawedzie=dolna,lewa\r\nklasa_stali=C\r\n"));
+    EXPECT_EQ(tekst.count("\r\n"), 8 + 4 * 6 + 11);
+    Porownaj(Tekst_Na_Dane(tekst), Pelne());
+
+    // Some fields only: the others stay unknown.
+    TDane_Przekroju czesc = Domyslne();
+    czesc.dodatkowe[TDane_Przekroju::d_MEd] = "";
+    czesc.dodatkowe[TDane_Przekroju::d_krawedzie] = "brak";
+    Porownaj(Xml_Na_Dane(Dane_Na_Xml(czesc)), czesc);
+    Porownaj(Tekst_Na_Dane(Dane_Na_Tekst(czesc)), czesc);
+
+    // The files of before hold none.
+    EXPECT_EQ(Dane_Na_Xml(Domyslne()).count("\r\n"), 17);
+    Porownaj(Tekst_Na_Dane(Dane_Na_Tekst(Domyslne())), Domyslne());
+}
+
+// The further fields over the inputs; what the file lacks stays as it was.
+TEST(DalszePola, WypelniajaWejscie)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.kraw_gorna = true;
+    const TWejscie p = Dane_Na_Wejscie(Xml_Na_Dane(Dane_Na_Xml(Pelne())), true, w);
+    EXPECT_FALSE(p.kraw_gorna);
+    EXPECT_TRUE(p.kraw_dolna);
+    EXPECT_TRUE(p.kraw_lewa);
+    EXPECT_FALSE(p.kraw_prawa);
+    EXPECT_EQ(p.klasa_stali, 3);
+    EXPECT_EQ(p.rodzaj_stali, 2);
+    EXPECT_EQ(p.podzial_X, 40);
+    EXPECT_EQ(p.podzial_Y, 120);
+    EXPECT_EQ(p.skok_M, 50);
+    EXPECT_EQ(p.skok_N, 500);
+    EXPECT_EQ(p.MEd, -125.5);
+    EXPECT_EQ(p.NEd, 1500);
+
+    const TWejscie stare = Dane_Na_Wejscie(Domyslne(), true, w);
+    EXPECT_TRUE(stare.kraw_gorna);
+    EXPECT_EQ(stare.klasa_stali, w.klasa_stali);
+    EXPECT_EQ(stare.podzial_Y, w.podzial_Y);
+    EXPECT_EQ(stare.MEd, w.MEd);
 }
 
 TEST(PlikTekstowy, KonceWierszyICtrlZ)
@@ -193,7 +268,15 @@ INSTANTIATE_TEST_SUITE_P(
         TZlyPlik{"tekst_bez_dwoch_pretow", false, Tekst_Bez_Ostatnich(8),
                  TRodzaj_Bledu::plik_za_krotki},
         TZlyPlik{"tekst_bez_ostatniej_temperatury", false, Tekst_Bez_Ostatnich(1),
-                 TRodzaj_Bledu::plik_za_krotki}),
+                 TRodzaj_Bledu::plik_za_krotki},
+        TZlyPlik{"zla_krawedz", true,
+                 Xml_Z("</dane_tarlun>", "<krawedzie>gorna,srodek</krawedzie></dane_tarlun>"),
+                 TRodzaj_Bledu::wartosc_niedozwolona, "gorna,srodek"},
+        TZlyPlik{"zla_klasa_tekst", false, Dane_Na_Tekst(Domyslne()) + "klasa_stali=D\r\n",
+                 TRodzaj_Bledu::wartosc_niedozwolona, "klasa_stali="},
+        TZlyPlik{"zly_rodzaj", true,
+                 Xml_Z("</dane_tarlun>", "<rodzaj_stali>walcowany</rodzaj_stali></dane_tarlun>"),
+                 TRodzaj_Bledu::wartosc_niedozwolona, "<rodzaj_stali>"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Zapis, NieudanyZapisZostawiaStaryPlik)

@@ -7,8 +7,10 @@
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +104,88 @@ private Q_SLOTS:
             QVERIFY2(dialogi->komunikaty[0].startsWith(poczatek),
                      qPrintable(dialogi->komunikaty[0]));
         }
+    }
+
+    // A file error in a Polish window is Polish throughout: no reason of the toolkit or the
+    // system in English; in an English window the reason stays.
+    void blad_pliku_w_jezyku_okna_data()
+    {
+        QTest::addColumn<bool>("angielski");
+        QTest::addColumn<QByteArray>("plik"); // empty: no file
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QString>("obce"); // must not appear
+        const QByteArray tekst = "0,35\r\n0,50\r\n50\r\n1,4\r\n435\r\n200\r\n0,03\r\n0\r\n";
+        QTest::newRow("tekst_jako_xml") << false << tekst << "oczekiwano znacznika początkowego"
+                                        << "Start tag expected";
+        QTest::newRow("tekst_jako_xml_en") << true << tekst << "Start tag expected"
+                                           << "oczekiwano";
+        QTest::newRow("brak_pliku") << false << QByteArray() << "nie ma takiego pliku ani folderu"
+                                    << "No such file";
+        QTest::newRow("brak_pliku_en") << true << QByteArray() << "No such file or directory"
+                                       << "nie ma";
+    }
+    void blad_pliku_w_jezyku_okna()
+    {
+        QFETCH(bool, angielski);
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, fragment);
+        QFETCH(QString, obce);
+        if (angielski)
+            QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("przekroj.xml"));
+        if (!plik.isEmpty()) {
+            QFile f(nazwa);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(plik);
+        }
+        dialogi->komunikaty.clear();
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 2});
+        QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty[0].contains(fragment), qPrintable(dialogi->komunikaty[0]));
+        QVERIFY2(!dialogi->komunikaty[0].contains(obce), qPrintable(dialogi->komunikaty[0]));
+    }
+
+    // A value typed outside its range is refused in plain words, in the window's language,
+    // without the words that introduce a fault of the program.
+    void blad_danych_bez_naglowka_data()
+    {
+        QTest::addColumn<bool>("angielski");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("pl") << false << "szerokość b = 200 m leży poza przyjętym zakresem";
+        QTest::newRow("en") << true << "width b = 200 m is outside the accepted range";
+    }
+    void blad_danych_bez_naglowka()
+    {
+        QFETCH(bool, angielski);
+        QFETCH(QString, fragment);
+        if (angielski)
+            QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        const QString blad = Blad_Obliczen(QStringLiteral("lbe_Szer_"), QStringLiteral("200"));
+        QVERIFY2(blad.startsWith(fragment), qPrintable(blad));
+        QVERIFY(!okno->Stan().obliczone);
+    }
+
+    // One term for one thing: the burnt depth and the steel kind as the tool and the report
+    // name them.
+    void jedno_slowo()
+    {
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(),
+                 QStringLiteral("Burnt depth [m]"));
+        QCOMPARE(K<QRadioButton>("rbn_Walcowana_")->text(), QStringLiteral("hot-rolled steel"));
+        QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(), QStringLiteral("cold-worked steel"));
+        QVERIFY(K<TEdytaPodpisana>("lbe_Glebokosc_")->toolTip().startsWith("burnt depth"));
+        QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
+        QVERIFY(K<TEdytaPodpisana>("lbe_Glebokosc_")->toolTip().startsWith("głębokość opalenia"));
+        QCOMPARE(K<QRadioButton>("rbn_Walcowana_")->text(),
+                 QStringLiteral("stal walcowana na gorąco"));
+        QCOMPARE(K<QRadioButton>("rbn_NaZimno_")->text(),
+                 QStringLiteral("stal obrabiana na zimno"));
+        // The caption is whole in its box.
+        auto* r = K<QRadioButton>("rbn_Walcowana_");
+        QVERIFY(r->width() >= r->sizeHint().width());
     }
 
     void blad_pliku_po_angielsku()

@@ -439,22 +439,23 @@ private Q_SLOTS:
         QCOMPARE(png.size(), rozmiar_wykresu_domyslny);
         // The dialog offers the last form and name next time.
         QCOMPARE(okno->sfd_Wykres_.indeks_filtra, 1);
-        QCOMPARE(okno->sfd_Wykres_.nazwa, katalog.filePath(QStringLiteral("wykres")));
+        QCOMPARE(okno->sfd_Wykres_.nazwa, katalog.filePath(QStringLiteral("wykres.png")));
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
 
-    // The report's errors in the window's language, naming their value: a chart name with
-    // another ending, and a target taken by a folder, which is left as it was.
+    // The report's errors in the window's language, naming their value: a chart name whose
+    // ending contradicts the chosen type, and a target taken by a folder, which is left as
+    // it was.
     void bledy_zapisu_data()
     {
         QTest::addColumn<bool>("angielski");
         QTest::addColumn<int>("pozycja"); // of the menu entry
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("jpg") << false << 3 << "wykres.jpg"
-                             << "musi kończyć się na .png lub .svg";
-        QTest::newRow("jpg_en") << true << 3 << "wykres.jpg"
-                                << "must end in .png or .svg";
+        QTest::newRow("svg_jako_png") << false << 3 << "wykres.svg"
+                                      << "kończy się na .svg, a wybrany typ pliku to .png";
+        QTest::newRow("svg_jako_png_en") << true << 3 << "wykres.SVG"
+                                         << "ends in .svg, but the chosen file type is .png";
         QTest::newRow("katalog_wykres") << false << 3 << "zajety.png"
                                         << "nie można zapisać pliku";
         QTest::newRow("katalog_raport_en") << true << 2 << "zajety.pdf"

@@ -445,11 +445,12 @@ private Q_SLOTS:
         okno->findChild<QLineEdit*>(pole)->setText(tekst);
         // Through the event loop, as a click of the user.
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
-        const QStringList bledy = dialogi->komunikaty.filter(QStringLiteral("Podczas"));
+        // An input the analysis cannot take is refused in plain words, not as a fault of the
+        // program.
+        const QStringList bledy = dialogi->komunikaty.filter(fragment);
         QCOMPARE(bledy.size(), 1);
-        QVERIFY(
-            bledy[0].startsWith(QStringLiteral("Podczas działania programu wystąpił błąd: \r\n")));
-        QVERIFY2(bledy[0].contains(fragment), qPrintable(bledy[0]));
+        QVERIFY2(!bledy[0].contains(QStringLiteral("Podczas działania programu")),
+                 qPrintable(bledy[0]));
         QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
         // The window goes on working.
@@ -575,12 +576,15 @@ private Q_SLOTS:
     {
         QFETCH(int, filtr);
         QTemporaryDir katalog;
-        const QString nazwa = katalog.filePath(QStringLiteral("przekroj.dat"));
+        // The chosen type's ending goes to a name without it.
+        const QString nazwa = katalog.filePath(QStringLiteral("przekroj")) +
+                              (filtr == 1 ? QStringLiteral(".txt") : QStringLiteral(".xml"));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, 2);
         QCOMPARE(okno->sfd_Zapisz_.nazwa, QStringLiteral("dane_tarlun"));
         K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,4"));
         Pret(2, 2)->setText(QStringLiteral("-0,21"));
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
+        dialogi->pliki.emplace_back(
+            TWybranyPlik{katalog.filePath(QStringLiteral("przekroj")), filtr});
         K<QPushButton>("btn_Zapisz_")->click();
         QVERIFY(QFile::exists(nazwa));
         QCOMPARE(okno->sfd_Zapisz_.indeks_filtra, filtr);
@@ -605,25 +609,6 @@ private Q_SLOTS:
         QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QStringLiteral("6"));
         QVERIFY(!Wyniki_Dostepne());
         QCOMPARE(okno->ofd_Wczytaj_.indeks_filtra, filtr);
-    }
-
-    void wszystkie_pliki_nic_nie_zapisuja_ani_nie_czytaja()
-    {
-        QTemporaryDir katalog;
-        const QString nazwa = katalog.filePath(QStringLiteral("dane_tarlun.xml"));
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        K<QPushButton>("btn_Zapisz_")->click();
-        QVERIFY(!QFile::exists(nazwa));
-        QFile f(nazwa);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("nie XML");
-        f.close();
-        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 3});
-        K<QPushButton>("btn_Wczytaj_")->click();
-        QVERIFY(dialogi->komunikaty.isEmpty());
-        dialogi->pliki.emplace_back(std::nullopt); // cancelled
-        K<QPushButton>("btn_Wczytaj_")->click();
-        QCOMPARE(dialogi->zapytania.size(), 3);
     }
 
     void zly_plik_nie_zmienia_kontrolek_data()
@@ -1051,7 +1036,7 @@ private Q_SLOTS:
         QCOMPARE(K<QCheckBox>("chk_Lewa_")->text(), QStringLiteral("left edge"));
         QCOMPARE(K<QCheckBox>("chk_Prawa_")->text(), QStringLiteral("right edge"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->text(),
-                 QStringLiteral("Burning depth [m]"));
+                 QStringLiteral("Burnt depth [m]"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->Podpis()->pos(), miejsce);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Fck_")->Podpis()->text(), QStringLiteral("fck [MPa]"));
         QCOMPARE(K<QLabel>("lbl_pole_")->text(), QStringLiteral("Area [cm²]"));
