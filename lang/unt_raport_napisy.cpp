@@ -169,6 +169,8 @@ const TPara teksty[] = {
      "obszarem nośności.",
      "A further %1 cases were checked but are not listed; %2 of them lie outside the resistance "
      "region."},
+    {"przesunięcie", "offset"},
+    {"brak", "missing"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -1095,37 +1095,12 @@ void Tfrm_Tarlun::act_Raport_Click()
     QString nazwa = plik->nazwa;
     if (QFileInfo(nazwa).suffix().isEmpty())
         nazwa += QStringLiteral(".pdf");
-    TDane_Raportu d;
-    d.wejscie = Wejscie_Z_Okna();
-    d.plik_przekroju = plik_przekroju_;
-    d.data = QDate::currentDate();
-    d.jezyk = jezyk;
-    d.pozar_standardowy = Pozar_Raportu();
-    if (stan_.pokaz_punkt) {
-        // The design point shown on the chart, with its check against each region.
-        const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
-        auto obszar = [this](const TOcena& o) {
-            TSprawdzenie_Obszaru r;
-            r.MRd_plus = o.MRd_plus;
-            r.MRd_minus = o.MRd_minus;
-            r.wykorzystanie_N = o.wykorzystanie_N;
-            if (!o.powod_N.empty())
-                r.powod =
-                    Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
-                               jezyk)
-                        .toStdString();
-            r.wykorzystanie_linii = o.wykorzystanie_linii;
-            r.wewnatrz = o.wewnatrz;
-            return r;
-        };
-        TPunkt_Raportu punkt;
-        punkt.MEd = stan_.MEd;
-        punkt.NEd = stan_.NEd;
-        punkt.normalna = obszar(w.normalna);
-        if (w.pozar)
-            punkt.pozar = obszar(*w.pozar);
-        d.punkty.push_back(punkt);
-    }
+    // The design point shown on the chart, with its check against each region.
+    std::vector<TWynik_Przypadku> wyniki;
+    if (stan_.pokaz_punkt)
+        wyniki.push_back(TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd}));
+    const TDane_Raportu d =
+        Dane_Raportu(Wejscie_Z_Okna(), plik_przekroju_, jezyk, wyniki, Pozar_Raportu());
     Zapisz_Raport(nazwa, stan_, d);
 }
 
