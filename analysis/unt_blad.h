@@ -24,9 +24,10 @@ enum class TRodzaj_Bledu : int {
     prawo_stali_nieokreslone,     // liczby: bar number, temperature, fyk, Es
     pretow_niezgodnie,            // (no values)
     // The inputs.
-    poza_zakresem,     // teksty: quantity, which bar; liczby: value, lowest, highest, 1 when
-                       // the lowest itself is refused
-    za_duza_glebokosc, // liczby: burnt depth, half the smaller side
+    poza_zakresem,        // teksty: quantity, which bar; liczby: value, lowest, highest, 1 when
+                          // the lowest itself is refused
+    za_duza_glebokosc,    // liczby: burnt depth, the largest the exposed edges allow
+    pret_poza_przekrojem, // liczby: bar number, X, Y, width b, height h
     // The section data file.
     plik_nie_otwarty,  // teksty: file, reason
     plik_nie_zwykly,   // teksty: file

@@ -122,22 +122,43 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
     pole_komorki_ = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
     fyk_ = s.fyk;
     eps_yk_ = s.eps_yk;
-    for (std::size_t c = 0; c < g.x.size(); ++c)
-        if (!pozar_ || g.kolumna_aktywna[c])
+    // In fire a column or row cut by the boundary of the reduced section counts with its part,
+    // at the centre of that part; every other weight is 1, so the sums below are those of
+    // whole cells.
+    for (std::size_t c = 0; c < g.x.size(); ++c) {
+        if (!pozar_) {
             x_.push_back(g.x[c]);
-    for (std::size_t r = 0; r < g.y.size(); ++r)
-        if (!pozar_ || g.aktywne[r] > 0)
+            waga_x_.push_back(1.0);
+        } else if (g.kolumna_aktywna[c]) {
+            x_.push_back(g.x_zred[c]);
+            waga_x_.push_back(g.udzial_x[c]);
+        }
+    }
+    for (std::size_t r = 0; r < g.y.size(); ++r) {
+        if (!pozar_) {
             y_.push_back(g.y[r]);
+            waga_y_.push_back(1.0);
+        } else if (g.aktywne[r] > 0) {
+            y_.push_back(g.y_zred[r]);
+            waga_y_.push_back(g.udzial_y[r]);
+        }
+    }
+    krok_x_ = s.szer / s.podzial_X;
     for (auto& p : potegi_x_)
         p.assign(1, 0.0);
-    for (double x : x_) {
-        suma_x_ += x;
-        potegi_x_[1].push_back(potegi_x_[1].back() + x);
-        potegi_x_[2].push_back(potegi_x_[2].back() + x * x);
-        potegi_x_[3].push_back(potegi_x_[3].back() + x * x * x);
+    for (std::size_t c = 0; c < x_.size(); ++c) {
+        const double x = x_[c];
+        const double w = waga_x_[c];
+        suma_x_ += w * x;
+        potegi_x_[0].push_back(potegi_x_[0].back() + w);
+        potegi_x_[1].push_back(potegi_x_[1].back() + w * x);
+        potegi_x_[2].push_back(potegi_x_[2].back() + w * x * x);
+        potegi_x_[3].push_back(potegi_x_[3].back() + w * x * x * x);
     }
-    for (double y : y_)
-        suma_y_ += y;
+    for (std::size_t r = 0; r < y_.size(); ++r) {
+        suma_y_ += waga_y_[r] * y_[r];
+        pole_y_ += waga_y_[r];
+    }
 
     prety_.assign(s.prety.begin(), s.prety.begin() + s.liczba_pretow);
     prawa_.resize(prety_.size());
@@ -156,7 +177,7 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
         }
         As_fyd += prety_[j].pole * (goracy ? prawa_[j].fsy_t : s.fyk);
     }
-    NRd_ = 1000.0 * (static_cast<double>(x_.size() * y_.size()) * pole_komorki_ * fcd_ + As_fyd);
+    NRd_ = 1000.0 * (potegi_x_[0].back() * pole_y_ * pole_komorki_ * fcd_ + As_fyd);
 
     for (int k = 0; k < 4; ++k)
         osiowe_[k] = Krzywa(90.0 * k);
@@ -212,14 +233,22 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
 {
     // The extent of the rectangle measured along the direction.
     const double wysokosc = szer_ * std::fabs(k.s) + wys_ * std::fabs(k.c);
-    const TPlaszczyzna pl = TGlobal::Plaszczyzna(beton_, wysokosc, ksi);
+    TBiegun_Stali biegun;
+    if (pozar_)
+        biegun = TGlobal::Biegun_Stali(prety_, prawa_, k.s, k.c, wysokosc);
+    const TPlaszczyzna pl =
+        TGlobal::Plaszczyzna_Pozar(beton_, wysokosc, ksi, biegun.glebokosc, biegun.eps_st);
     double N = 0, Mx = 0, My = 0;
-    if (k.s == 0.0) {
+    if (x_.empty() || y_.empty()) {
+        // No concrete left in fire: the bars carry alone.
+    } else if (k.s == 0.0) {
         // The axis runs along the rows: every cell of a row has the same strain, so a row is
         // one stress weighted by its cells, summed exactly as the uniaxial curves sum it.
-        const double ile = static_cast<double>(x_.size());
-        for (double y : y_) {
-            const double sigma = 1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.c * y));
+        const double ile = potegi_x_[0].back();
+        for (std::size_t r = 0; r < y_.size(); ++r) {
+            const double y = y_[r];
+            const double sigma =
+                1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.c * y)) * waga_y_[r];
             const double q = sigma * ile;
             N += q;
             Mx += q * y;
@@ -227,10 +256,11 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
         }
     } else if (k.c == 0.0) {
         // Likewise along the columns.
-        const double ile = static_cast<double>(y_.size());
-        for (double x : x_) {
-            const double sigma = 1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.s * x));
-            const double q = sigma * ile;
+        for (std::size_t c = 0; c < x_.size(); ++c) {
+            const double x = x_[c];
+            const double sigma =
+                1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.s * x)) * waga_x_[c];
+            const double q = sigma * pole_y_;
             N += q;
             My += q * x;
             Mx += sigma * suma_y_;
@@ -242,16 +272,19 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
         // where a cell falls at a boundary changes the sum by rounding only.
         const std::size_t n = x_.size();
         const bool rosnie = k.s > 0.0;
-        for (double y : y_) {
+        for (std::size_t r = 0; r < y_.size(); ++r) {
+            const double y = y_[r];
             const double dy = y * k.c;
             const auto eps = [&](std::size_t c) { return pl.Eps(x_[c] * k.s + dy); };
             // First index, in the order of rising strain, whose strain satisfies warunek; the
             // columns are evenly spaced, so the strain's crossing at x_prog gives the index up
             // to a cell, and the exact strains settle it.
-            const double krok = n > 1 ? x_[1] - x_[0] : 1.0;
+            // Only the first and the last column may be cut, so the grid's step from the
+            // second centre places the others.
+            const double x_0 = n > 1 ? x_[1] - krok_x_ : x_[0];
             const auto kolumna = [&](std::size_t i) { return rosnie ? i : n - 1 - i; };
             const auto pierwszy = [&](auto warunek, double x_prog) {
-                double od_poczatku = (x_prog - x_[0]) / krok;
+                double od_poczatku = (x_prog - x_0) / krok_x_;
                 if (!rosnie)
                     od_poczatku = static_cast<double>(n - 1) - od_poczatku;
                 std::size_t i = static_cast<std::size_t>(
@@ -274,7 +307,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
                 const std::size_t do_ = rosnie ? i1 : n - i0;
                 const double b = -pl.eps_ref * k.s / pl.dzielnik / beton_.eps_c2;
                 const double a = 1.0 - pl.eps_ref * (dy - pl.yn) / pl.dzielnik / beton_.eps_c2;
-                const double ile = static_cast<double>(do_ - od);
+                const double ile = potegi_x_[0][do_] - potegi_x_[0][od];
                 const double S1 = potegi_x_[1][do_] - potegi_x_[1][od];
                 const double S2 = potegi_x_[2][do_] - potegi_x_[2][od];
                 const double S3 = potegi_x_[3][do_] - potegi_x_[3][od];
@@ -283,7 +316,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
             } else {
                 for (std::size_t i = i0; i < i1; ++i) {
                     const std::size_t c = rosnie ? i : n - 1 - i;
-                    const double sigma = TGlobal::Sigma_Beton(beton_, fcd_, eps(c));
+                    const double sigma = TGlobal::Sigma_Beton(beton_, fcd_, eps(c)) * waga_x_[c];
                     suma += sigma;
                     suma_x += sigma * x_[c];
                 }
@@ -291,11 +324,11 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
             // Columns [od, do) at fcd.
             const std::size_t od = rosnie ? i1 : 0;
             const std::size_t do_ = rosnie ? n : n - i1;
-            suma += fcd_ * static_cast<double>(do_ - od);
+            suma += fcd_ * (potegi_x_[0][do_] - potegi_x_[0][od]);
             suma_x += fcd_ * (potegi_x_[1][do_] - potegi_x_[1][od]);
-            N += 1000.0 * suma;
-            Mx += 1000.0 * suma * y;
-            My += 1000.0 * suma_x;
+            N += 1000.0 * suma * waga_y_[r];
+            Mx += 1000.0 * suma * waga_y_[r] * y;
+            My += 1000.0 * suma_x * waga_y_[r];
         }
     }
     TSily_Dwukierunkowe p{N * pole_komorki_, Mx * pole_komorki_, My * pole_komorki_};

@@ -113,17 +113,22 @@ private:
     double Sigma_Preta(std::size_t j, double eps) const;
 
     TBeton beton_{};
-    double fcd_ = 0;          // MPa
-    double szer_ = 0;         // m
-    double wys_ = 0;          // m
-    double pole_komorki_ = 0; // m²
-    double fyk_ = 0;          // MPa
-    double eps_yk_ = 0;       // per mille
-    std::vector<double> x_;   // m, centres of the columns that count
-    std::vector<double> y_;   // m, centres of the rows that count
-    double suma_x_ = 0;       // m, their sums
+    double fcd_ = 0;             // MPa
+    double szer_ = 0;            // m
+    double wys_ = 0;             // m
+    double pole_komorki_ = 0;    // m²
+    double fyk_ = 0;             // MPa
+    double eps_yk_ = 0;          // per mille
+    std::vector<double> x_;      // m, centres of the columns that count
+    std::vector<double> y_;      // m, centres of the rows that count
+    std::vector<double> waga_x_; // the part of each column that counts, 1 unless cut
+    std::vector<double> waga_y_; // the same of each row
+    double krok_x_ = 0;          // m, the grid's column width
+    double suma_x_ = 0;          // m, their sums, weighted
     double suma_y_ = 0;
-    // Prefix sums of the powers 1 to 3 of the centres in x_: [k][c] sums the first c of them.
+    double pole_y_ = 0; // the weights of the rows summed
+    // Prefix sums of the powers 0 to 3 of the centres in x_, weighted: [k][c] sums the first
+    // c of them.
     std::vector<double> potegi_x_[4];
     std::vector<TPret> prety_;
     std::vector<TStal_Pozar> prawa_; // per bar; used when the bar is above temp_bez_redukcji

@@ -2,6 +2,7 @@
 
 #include "unt_bez_my.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -56,13 +57,21 @@ std::vector<TWiersz> Wiersze(const TStan& s, TBeton_Krzywej beton)
 {
     std::vector<TWiersz> wiersze;
     wiersze.reserve(s.siatka.y.size());
-    const auto kolumn = static_cast<std::int32_t>(s.siatka.x.size());
-    for (std::size_t r = 0; r < s.siatka.y.size(); ++r) {
-        const std::int32_t ile =
-            beton == TBeton_Krzywej::caly_przekroj ? kolumn : s.siatka.aktywne[r];
-        if (ile > 0)
-            wiersze.push_back({s.siatka.y[r], static_cast<double>(ile)});
+    const auto& g = s.siatka;
+    if (beton == TBeton_Krzywej::caly_przekroj) {
+        const auto kolumn = static_cast<double>(g.x.size());
+        for (const double y : g.y)
+            wiersze.push_back({y, kolumn});
+        return wiersze;
     }
+    // The cells of a row that count, a cut column counting with its part: a sum of ones
+    // (exact) where the boundary lies on cell edges.
+    double kolumn = 0;
+    for (std::size_t c = 0; c < g.x.size(); ++c)
+        kolumn += g.udzial_x[c];
+    for (std::size_t r = 0; r < g.y.size(); ++r)
+        if (g.aktywne[r] > 0)
+            wiersze.push_back({g.y_zred[r], g.udzial_y[r] * kolumn});
     return wiersze;
 }
 
@@ -83,15 +92,18 @@ TSilaMoment Beton_Punktu(const TStan& s, const TBeton& beton, const TPlaszczyzna
 
 // One curve in the bending direction s.znak: for each ratio of ksi the plane, the concrete
 // rows and the bars. Both curve kinds share it; they differ in the concrete (whole or reduced)
-// and in the bar's stress law, sigma_preta(j, eps) in MPa for bar j at eps per mille.
+// in the bar's stress law, sigma_preta(j, eps) in MPa for bar j at eps per mille, and in the
+// pivot of the tension end (none at normal temperature).
 template <class TPrawo_Preta>
 void Krzywa_Z_Prawem(const TStan& s, const std::vector<TWiersz>& wiersze,
-                     const TPrawo_Preta& sigma_preta, TTab_SilaMoment& krzywa)
+                     const TPrawo_Preta& sigma_preta, const TBiegun_Stali& biegun,
+                     TTab_SilaMoment& krzywa)
 {
     const TBeton beton = TGlobal::Beton(s.fck);
     krzywa.resize(liczba_punktow);
     for (int i = 0; i < liczba_punktow; ++i) {
-        const TPlaszczyzna pl = TGlobal::Plaszczyzna(beton, s.wys, s.ksi[i]);
+        const TPlaszczyzna pl =
+            TGlobal::Plaszczyzna_Pozar(beton, s.wys, s.ksi[i], biegun.glebokosc, biegun.eps_st);
         TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
         for (int j = 0; j < s.liczba_pretow; ++j) {
             const TPret& pret = s.prety[j];
@@ -101,6 +113,28 @@ void Krzywa_Z_Prawem(const TStan& s, const std::vector<TWiersz>& wiersze,
         }
         krzywa[i] = p;
     }
+}
+
+// The part of a cell of the width d centred at srodek that lies in [od, do_], and the centre
+// of that part. The bounds come from the burnt depth and the cell edges from the division of
+// the side, both carrying the 1e-8 guard differently, so a part within tol of whole or of
+// nothing is taken as such: where the bound lies on a cell edge the cell is whole, at its own
+// centre, or absent.
+struct TCzesc_Komorki {
+    double udzial; // 0 to 1
+    double srodek; // m
+};
+
+TCzesc_Komorki Czesc_Komorki(double srodek, double d, double od, double do_, double tol)
+{
+    const double lo = std::max(srodek - d / 2.0, od);
+    const double hi = std::min(srodek + d / 2.0, do_);
+    const double dlugosc = hi - lo;
+    if (dlugosc >= d - tol)
+        return {1.0, srodek};
+    if (dlugosc <= tol)
+        return {0.0, srodek};
+    return {dlugosc / d, (lo + hi) / 2.0};
 }
 
 void Sprawdz_Siatke(const TStan& s)
@@ -149,6 +183,49 @@ TPlaszczyzna TGlobal::Plaszczyzna(const TBeton& beton, double wysokosc, double k
     if (xi <= wysokosc)
         return {yn, xi, beton.eps_cu2};
     return {yn, xi - k * wysokosc, beton.eps_c2};
+}
+
+TPlaszczyzna TGlobal::Plaszczyzna_Pozar(const TBeton& beton, double wysokosc, double ksi,
+                                        double biegun, double eps_st)
+{
+    if (biegun <= 0.0 || ksi >= ksi_konca_rozciagania)
+        return Plaszczyzna(beton, wysokosc, ksi);
+    // With the compressed edge at eps_cu2 and the axis at the depth xi, the bar at the depth
+    // biegun is stretched by eps_cu2·(biegun/xi − 1): eps_st at xi = ksi_A·wysokosc.
+    const double ksi_A = beton.eps_cu2 * biegun / ((beton.eps_cu2 + eps_st) * wysokosc);
+    // The ratios from a third of the stretch on give the planes of eps_cu2 at the edge
+    // from ksi_A on, spread evenly; those below, the planes about the pivot.
+    const double ksi_M = ksi_konca_rozciagania / 3.0;
+    if (ksi >= ksi_M) {
+        const double w = (ksi - ksi_M) / (ksi_konca_rozciagania - ksi_M);
+        return Plaszczyzna(beton, wysokosc, ksi_A + w * (ksi_konca_rozciagania - ksi_A));
+    }
+    // The plane through -eps_st at the pivot with the curvature kappa (per mille per m): at
+    // ksi_M that of the plane of eps_cu2 at ksi_A, so that the planes join, and falling to
+    // zero, the uniform strain of pure tension, with ksi. Most of the ratios go to the planes
+    // near the join, where the bars near the compressed edge leave their yield plateau and
+    // the concrete starts to carry: the curvature falls with the cube of the distance from
+    // ksi_M. As the other planes, eps_ref·(d − yn)/dzielnik on the coordinate d toward the
+    // compressed edge: the axis lies eps_st/kappa above the pivot.
+    const double u = 1.0 - ksi / ksi_M;
+    const double kappa = (beton.eps_cu2 + eps_st) / biegun * (1.0 - u * u * u);
+    const double dzielnik = eps_st / kappa;
+    return {wysokosc / 2.0 - biegun + dzielnik, dzielnik, eps_st};
+}
+
+TBiegun_Stali TGlobal::Biegun_Stali(std::span<const TPret> prety,
+                                    std::span<const TStal_Pozar> prawa, double kx, double ky,
+                                    double wysokosc)
+{
+    TBiegun_Stali b;
+    for (std::size_t j = 0; j < prety.size(); ++j) {
+        if (prety[j].temp <= temp_bez_redukcji || !(prawa[j].fsy_t > 0.0))
+            continue;
+        const double glebokosc = wysokosc / 2.0 - (prety[j].x * kx + prety[j].y * ky);
+        if (glebokosc > b.glebokosc)
+            b = {glebokosc, prawa[j].eps_st};
+    }
+    return b;
 }
 
 double TGlobal::Sigma_Stal(double fyk, double eps_yk, double eps)
@@ -233,6 +310,10 @@ void TGlobal::Utworz_Siatke(TStan& s)
         s.siatka.x[c] = (c + 0.5) * dx - s.szer / 2.0;
     s.siatka.aktywne.assign(s.podzial_Y, s.podzial_X);
     s.siatka.kolumna_aktywna.assign(s.podzial_X, 1);
+    s.siatka.udzial_y.assign(s.podzial_Y, 1.0);
+    s.siatka.udzial_x.assign(s.podzial_X, 1.0);
+    s.siatka.y_zred = s.siatka.y;
+    s.siatka.x_zred = s.siatka.x;
 }
 
 void TGlobal::Przekroj_Zredukowany(TStan& s)
@@ -241,26 +322,38 @@ void TGlobal::Przekroj_Zredukowany(TStan& s)
     const double xmax = s.szer / 2.0 - (s.kraw_prawa ? s.glebokosc : 0.0);
     const double ymin = -s.wys / 2.0 + (s.kraw_dolna ? s.glebokosc : 0.0);
     const double ymax = s.wys / 2.0 - (s.kraw_gorna ? s.glebokosc : 0.0);
-    // A cell counts when its centre lies in the reduced rectangle, so the columns that count
-    // are the same in every row that counts.
+    auto& g = s.siatka;
+    const double dx = s.szer / s.podzial_X;
+    const double dy = s.wys / s.podzial_Y;
+    // The columns that count are the same in every row that counts, each with its part.
+    const double tol_x = std::min(dodatek, 1e-3 * dx);
     std::int32_t kolumn = 0;
-    s.siatka.kolumna_aktywna.resize(s.siatka.x.size());
-    for (std::size_t c = 0; c < s.siatka.x.size(); ++c) {
-        const bool w = xmin <= s.siatka.x[c] && s.siatka.x[c] <= xmax;
-        s.siatka.kolumna_aktywna[c] = w ? 1 : 0;
-        kolumn += w ? 1 : 0;
+    g.kolumna_aktywna.resize(g.x.size());
+    g.udzial_x.resize(g.x.size());
+    g.x_zred.resize(g.x.size());
+    for (std::size_t c = 0; c < g.x.size(); ++c) {
+        const TCzesc_Komorki k = Czesc_Komorki(g.x[c], dx, xmin, xmax, tol_x);
+        g.udzial_x[c] = k.udzial;
+        g.x_zred[c] = k.srodek;
+        g.kolumna_aktywna[c] = k.udzial > 0.0 ? 1 : 0;
+        kolumn += k.udzial > 0.0 ? 1 : 0;
     }
-    s.siatka.aktywne.resize(s.siatka.y.size());
-    for (std::size_t r = 0; r < s.siatka.y.size(); ++r) {
-        const double y = s.siatka.y[r];
-        s.siatka.aktywne[r] = ymin <= y && y <= ymax ? kolumn : 0;
+    const double tol_y = std::min(dodatek, 1e-3 * dy);
+    g.aktywne.resize(g.y.size());
+    g.udzial_y.resize(g.y.size());
+    g.y_zred.resize(g.y.size());
+    for (std::size_t r = 0; r < g.y.size(); ++r) {
+        const TCzesc_Komorki k = Czesc_Komorki(g.y[r], dy, ymin, ymax, tol_y);
+        g.udzial_y[r] = k.udzial;
+        g.y_zred[r] = k.srodek;
+        g.aktywne[r] = k.udzial > 0.0 ? kolumn : 0;
     }
 }
 
 void TGlobal::Krzywa(TStan& s, TTab_SilaMoment& krzywa)
 {
     const auto stal = [&s](int, double eps) { return Sigma_Stal(s.fyk, s.eps_yk, eps); };
-    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::caly_przekroj), stal, krzywa);
+    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::caly_przekroj), stal, TBiegun_Stali{}, krzywa);
 }
 
 void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
@@ -280,7 +373,10 @@ void TGlobal::Krzywa_Pozar(TStan& s, TTab_SilaMoment& krzywa)
         return s.prety[j].temp > temp_bez_redukcji ? Sigma_Stal_Pozar(prawa[j], eps)
                                                    : Sigma_Stal(s.fyk, s.eps_yk, eps);
     };
-    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::przekroj_zredukowany), stal, krzywa);
+    const TBiegun_Stali biegun = Biegun_Stali(
+        std::span<const TPret>(s.prety.data(), static_cast<std::size_t>(s.liczba_pretow)), prawa,
+        0.0, double(s.znak), s.wys);
+    Krzywa_Z_Prawem(s, Wiersze(s, TBeton_Krzywej::przekroj_zredukowany), stal, biegun, krzywa);
 }
 
 void TGlobal::Krzywe_Normalne(TStan& s)

@@ -9,8 +9,10 @@
 
 #include "unt_blad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,11 +36,21 @@ struct TPret {
 // cell of a row shares its y, so the integration needs one value per row and the number of
 // the row's cells that count; the grid therefore keeps the row and column centres and those
 // counts, never one record per cell.
+//
+// The reduced section is a rectangle, so the part of a cell inside it is the product of the
+// part of its row and the part of its column: a cell cut by the boundary counts with that
+// area, at the centre of that part. Where the boundary lies on cell edges every part is 1 and
+// every centre the cell's own.
 struct TSiatka {
     std::vector<double> y;                     // m, row centres, row 0 at the top
     std::vector<double> x;                     // m, column centres, column 0 at the left
-    std::vector<std::int32_t> aktywne;         // per row: cells inside the reduced section
-    std::vector<std::uint8_t> kolumna_aktywna; // per column: 1 inside the reduced section
+    std::vector<std::int32_t> aktywne;         // per row: cells with concrete of the reduced
+                                               // section, whole or in part
+    std::vector<std::uint8_t> kolumna_aktywna; // per column: 1 with concrete of it
+    std::vector<double> udzial_y;              // per row: part of its height inside, 0 to 1
+    std::vector<double> udzial_x;              // per column: part of its width inside
+    std::vector<double> y_zred;                // m, per row: centre of the part inside
+    std::vector<double> x_zred;                // m, per column: centre of the part inside
 };
 
 // One point of an interaction curve: the moment comes first.
@@ -65,6 +77,10 @@ inline constexpr int maks_pretow = 50; // bars a section may have
 // only and its memory with rows plus columns (about 21 bytes per row or column), so the
 // largest grid accepted computes in about a second and a few megabytes.
 inline constexpr std::int32_t maks_podzialu = 100'000;
+// In fire with a hot bar, the ratios of the table below this one trace the tension end
+// anew: from the pure-tension point about the pivot of the deepest hot bar, then the planes
+// with eps_cu2 at the compressed edge up to this ratio (TGlobal::Plaszczyzna_Pozar).
+inline constexpr double ksi_konca_rozciagania = 0.3;
 // At and below this temperature (°C) a bar keeps the normal-temperature law.
 inline constexpr double temp_bez_redukcji = 20.0;
 
@@ -138,6 +154,12 @@ struct TPlaszczyzna {
     double Eps(double d) const { return eps_ref * (d - yn) / dzielnik; }
 };
 
+// The deepest bar whose law in fire falls past a strain: the pivot of the tension end.
+struct TBiegun_Stali {
+    double glebokosc = 0; // m below the compressed edge; <= 0 when no bar limits the planes
+    double eps_st = 0;    // per mille
+};
+
 // Parameters of the steel law in fire for one bar.
 struct TStal_Pozar {
     double Es_t;    // GPa
@@ -182,13 +204,54 @@ public:
     // compressed edge at eps_cu2 while the axis lies within the extent, else the second pivot
     // at eps_c2.
     static TPlaszczyzna Plaszczyzna(const TBeton& beton, double wysokosc, double ksi);
+    // The same in fire, where a hot bar's law falls past eps_st: no plane stretches the
+    // deepest hot bar, at the depth biegun (m) below the compressed edge, beyond eps_st
+    // (per mille). Below ksi_konca_rozciagania the ratio is a parameter along the planes
+    // that pivot about that bar at -eps_st, from the uniform strain -eps_st (pure tension)
+    // at ksi -> 0, and then the planes of eps_cu2 at the edge that strain it less; from
+    // that ratio on, and with biegun <= 0 (no hot bar), the planes of Plaszczyzna.
+    static TPlaszczyzna Plaszczyzna_Pozar(const TBeton& beton, double wysokosc, double ksi,
+                                          double biegun, double eps_st);
     static double Sigma_Beton(const TBeton& beton, double fcd, double eps);
     static double Sigma_Stal(double fyk, double eps_yk, double eps);
     // The transition range needs 20 Es,theta + fsp,theta - 2 fsy,theta > 0; where it
     // fails, okreslona is false and the law must not be used.
     static TStal_Pozar Stal_Pozar(const TStan& s, double temp);
     static double Sigma_Stal_Pozar(const TStal_Pozar& p, double eps);
+    // The pivot of the tension end in fire with the compressed side toward the unit vector
+    // (kx, ky), for a section of extent wysokosc (m) in that direction: of the bars above
+    // temp_bez_redukcji whose law carries stress (prawa[j] is bar j's), the deepest.
+    static TBiegun_Stali Biegun_Stali(std::span<const TPret> prety,
+                                      std::span<const TStal_Pozar> prawa, double kx, double ky,
+                                      double wysokosc);
 };
+
+// The largest burnt depth (m) the exposed edges allow: half the side between two exposed
+// opposite edges, the whole side from a single exposed edge; unbounded with none exposed.
+// At that depth no concrete is left.
+inline double Najwieksza_Glebokosc(double szer, double wys, bool gorna, bool dolna, bool lewa,
+                                   bool prawa)
+{
+    const double w = gorna && dolna ? wys / 2.0 : gorna || dolna ? wys : INFINITY;
+    const double s = lewa && prawa ? szer / 2.0 : lewa || prawa ? szer : INFINITY;
+    return std::min(w, s);
+}
+
+// The reduced section the fire curves integrate, summed from the grid's parts (m): zero
+// when the burnt depth leaves no concrete.
+struct TWymiary_Zredukowane {
+    double szer = 0;
+    double wys = 0;
+};
+inline TWymiary_Zredukowane Wymiary_Zredukowane(const TStan& s)
+{
+    TWymiary_Zredukowane w;
+    for (double u : s.siatka.udzial_x)
+        w.szer += u * (s.szer / s.podzial_X);
+    for (double u : s.siatka.udzial_y)
+        w.wys += u * (s.wys / s.podzial_Y);
+    return w;
+}
 
 // Inline: the biaxial integration calls it once per cell.
 inline double TGlobal::Sigma_Beton(const TBeton& beton, double fcd, double eps)

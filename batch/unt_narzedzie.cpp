@@ -5,6 +5,8 @@
 #include "unt_eksport.h"
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
+#include "unt_napisy_pozaru.h"
+#include "unt_pozar.h"
 #include "unt_raport.h"
 #include "unt_wersja.h"
 
@@ -314,10 +316,12 @@ the file are read as options are (point or comma); one that does not convert is 
 
 Accepted ranges (anything else is refused, naming the quantity and the value):
   b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
-  Es in (0, 1000] GPa; burnt depth in [0, 50] m and at most half the smaller side;
-  bar X, Y in [-100, 100] m; bar area in (0, 10000] cm2; bar temperature in
-  [-50, 1500] C; at most 50 bars; a section file of at most 64 KiB; MEd and NEd of a
-  design point or load case within 1e9 kNm and kN either way.
+  Es in (0, 1000] GPa; burnt depth in [0, 50] m, at most half a side between two
+  exposed opposite edges and at most the whole side from a single exposed edge;
+  bar X, Y in [-100, 100] m and within the rectangle (on its edge at most); bar area
+  in (0, 10000] cm2; bar temperature in [-50, 1500] C; at most 50 bars; a section file
+  of at most 64 KiB; MEd and NEd of a design point or load case within 1e9 kNm and kN
+  either way.
 
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
@@ -360,7 +364,9 @@ usual simplification); each bar takes the field's temperature at its centre, to 
 nearest degree. --temperatures writes, in the chosen form, the fire's parameters, the
 isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C or more
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
-temperature [C].
+temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
+through), the burnt depth is the most the exposed edges allow, the fire curves are those
+of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At
@@ -632,6 +638,14 @@ std::string Dokladnie(double v, TForma forma)
 
 const std::array<const char*, liczba_krawedzi> nazwy_krawedzi = {"top", "bottom", "left", "right"};
 
+// "no concrete left at R<minutes>: the bars carry alone", in the tool's English.
+std::string Bez_Betonu_Tekst(double minuty)
+{
+    return QString::fromStdString(napisy_pozaru.at(np_bez_betonu + 1))
+        .arg(QString::number(minuty, 'f', 0))
+        .toStdString();
+}
+
 // The bar temperatures and the isotherm depths of the fire's field, in the chosen form.
 std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                               const TPole_Temperatur& pole, TForma forma)
@@ -643,6 +657,10 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                                  : liczba(std::round(*pole.glebokosc_izotermy[k] * 1e4) / 10);
     };
     const std::string przewodnosc = p.przewodnosc == TPrzewodnosc::gorna ? "upper" : "lower";
+    // The field's burnt depth as the analysis takes it (Glebokosc_Pola, already in w), and
+    // whether it leaves any concrete.
+    const bool bez_betonu = Bez_Betonu(w);
+    const std::string bez_betonu_tekst = Bez_Betonu_Tekst(p.czas_min);
     std::string t;
     if (forma == TForma::tekst) {
         t += "Standard fire: " + liczba(p.czas_min) + " min, moisture " + liczba(p.wilgotnosc) +
@@ -653,7 +671,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("  ") + nazwy_krawedzi[k] + ": " + izoterma(k) + n;
-        t += "burnt depth = " + liczba(pole.glebokosc) + " m" + n;
+        t += "burnt depth = " + liczba(w.glebokosc) + " m" + n;
+        if (bez_betonu)
+            t += bez_betonu_tekst + n;
         t += "bar; X [m]; Y [m]; temperature [C]" + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::to_string(i + 1) + "; " + liczba(w.prety[i].x) + "; " + liczba(w.prety[i].y) +
@@ -663,7 +683,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
-        t += "burnt_depth,,,,,," + liczba(pole.glebokosc) + n;
+        t += "burnt_depth,,,,,," + liczba(w.glebokosc) + n;
+        if (bez_betonu)
+            t += "no_concrete," + Csv_Tekst(bez_betonu_tekst) + ",,,,," + n;
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
                  liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
@@ -682,7 +704,8 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                  ", \"to_middle\": " + (pole.do_srodka[k] ? "true" : "false") + "}";
             pierwsza = false;
         }
-        t += "], \"burnt_depth_m\": " + liczba(pole.glebokosc) + ", \"bars\": [";
+        t += "], \"burnt_depth_m\": " + liczba(w.glebokosc) +
+             ", \"no_concrete_left\": " + (bez_betonu ? "true" : "false") + ", \"bars\": [";
         for (std::size_t i = 0; i < w.prety.size(); ++i)
             t += std::string(i ? ", " : "") + "{\"bar\": " + std::to_string(i + 1) +
                  ", \"X_m\": " + liczba(w.prety[i].x) + ", \"Y_m\": " + liczba(w.prety[i].y) +
@@ -879,7 +902,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             Cytat(pierwsza) + ")");
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+                            {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
     std::vector<TWynik_Przypadku> wyniki;
     if (!przypadki.empty()) {
@@ -910,6 +933,11 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         w.tekst = Tabela_Krzywych_Bez_My(s, z.forma);
     else
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
+    // The check and the contour say in words that the fire's field left no concrete; the
+    // curve table keeps the form of the window's file, the temperatures say it themselves.
+    if (z.pozar_minuty && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
+        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
+        w.tekst += "Fire: " + Bez_Betonu_Tekst(*z.pozar_minuty) + koniec_wiersza;
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {

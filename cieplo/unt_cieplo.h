@@ -102,8 +102,8 @@ struct TPole_Temperatur {
     std::array<std::optional<double>, liczba_krawedzi> glebokosc_izotermy{};
     std::array<bool, liczba_krawedzi> do_srodka{}; // 500 °C or above up to the middle
     // m, the largest isotherm depth, rounded up to the next mm; an edge whose isotherm reaches
-    // the middle counts with the whole extent across, so that the section is refused as
-    // burnt through rather than taken as burnt to exactly its middle.
+    // the middle counts with the whole extent across: the section is burnt through, not
+    // burnt to exactly its middle.
     double glebokosc = 0;
     double czas = 0; // s, fire duration
     double krok = 0; // s, the time step used

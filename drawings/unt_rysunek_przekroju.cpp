@@ -4,9 +4,11 @@
 #include "unt_paleta.h"
 #include "unt_struktury.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
@@ -30,17 +32,11 @@ void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
     auto punkt = [&](double x, double y) {
         return QPoint(Na_Piksel(x * s) + ox, Na_Piksel(H - y * s) - oy);
     };
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 100, 100), Qt::AlignLeft | Qt::AlignTop, t);
-    };
-
     const QColor szary(128, 128, 128);
     p.setPen(QPen(szary, 1));
     p.setBrush(Qt::NoBrush);
     p.drawLine(ox, H - oy, W - 5, H - oy);
-    tekst(W - 10, H - oy, QStringLiteral("x"));
     p.drawLine(ox, H - oy, ox, 5);
-    tekst(ox + 5, 5, QStringLiteral("y"));
 
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const QPoint obrys[5] = {punkt(-hb, hh), punkt(hb, hh), punkt(hb, -hh), punkt(-hb, -hh),
@@ -79,4 +75,18 @@ void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
         const int dol = Na_Piksel(H - (pret.y - r) * s) - oy;
         p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
     }
+
+    // The axes' names last, whole inside the picture beside the axes' ends, on white where
+    // the outline runs close to the edge.
+    const QFontMetrics miary(p.font());
+    auto nazwa = [&](int x, int y, const QString& t) {
+        const QRect r(std::clamp(x, 0, std::max(0, W - miary.horizontalAdvance(t) - 3)),
+                      std::clamp(y, 0, std::max(0, H - miary.height())),
+                      miary.horizontalAdvance(t) + 2, miary.height());
+        p.fillRect(r, Qt::white);
+        p.setPen(szary);
+        p.drawText(r, Qt::AlignCenter, t);
+    };
+    nazwa(W - 3, H - oy - miary.height(), QStringLiteral("x"));
+    nazwa(ox + 5, 3, QStringLiteral("y"));
 }

@@ -17,9 +17,9 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -84,6 +84,27 @@ void Sprawdz_Dodatkowe(const TDane_Przekroju& d, bool xml)
     if (const auto& k = d.dodatkowe[D::d_rodzaj_stali];
         k && *k != QLatin1String("walcowana") && *k != QLatin1String("na_zimno"))
         zle(D::d_rodzaj_stali, "walcowana, na_zimno");
+}
+
+// A file whose bar lies outside its own rectangle is refused as it is read, naming the bar:
+// the window and the tool read files through the same two readers. A value that is not a
+// number is left to the check of the inputs, which names it.
+void Sprawdz_Polozenia_Pretow(const TDane_Przekroju& d)
+{
+    const auto liczba = [](const QString& tekst) {
+        return Tekst_Na_Liczbe(Utf8(tekst.trimmed()), TSeparator::przecinek_kropka);
+    };
+    const auto szer = liczba(d.wartosci[0]);
+    const auto wys = liczba(d.wartosci[1]);
+    if (!szer || !wys || !(*szer > 0.0) || !(*wys > 0.0))
+        return; // the range check names the side
+    for (std::size_t k = 0; k < d.prety.size(); ++k) {
+        const auto x = liczba(d.prety[k][0]);
+        const auto y = liczba(d.prety[k][1]);
+        if (x && y && !Pret_W_Przekroju(*x, *y, *szer, *wys))
+            throw TBlad_Pliku(TRodzaj_Bledu::pret_poza_przekrojem, {},
+                              {double(k + 1), *x, *y, *szer, *wys});
+    }
 }
 
 } // namespace
@@ -306,6 +327,7 @@ TDane_Przekroju Xml_Na_Dane(const QByteArray& plik)
         d.dodatkowe[i] = it->second.tekst;
     }
     Sprawdz_Dodatkowe(d, true);
+    Sprawdz_Polozenia_Pretow(d);
     return d;
 }
 
@@ -351,6 +373,7 @@ TDane_Przekroju Tekst_Na_Dane(const QByteArray& plik)
                 d.dodatkowe[k] = linie[i].mid(rowna + 1);
     }
     Sprawdz_Dodatkowe(d, false);
+    Sprawdz_Polozenia_Pretow(d);
     return d;
 }
 

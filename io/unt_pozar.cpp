@@ -1,5 +1,6 @@
 #include "unt_pozar.h"
 
+#include <algorithm>
 #include <cmath>
 
 TZadanie_Ciepla Zadanie_Pozaru(const TWejscie& w, const TParametry_Pozaru& p)
@@ -24,9 +25,19 @@ double Temperatura_Preta(const TPole_Temperatur& pole, const TPret_Wejscie& pret
     return std::nearbyint(pole.Temperatura(pret.x, pret.y));
 }
 
+double Glebokosc_Pola(const TWejscie& w, const TPole_Temperatur& pole)
+{
+    return std::min(pole.glebokosc, Najwieksza_Glebokosc(w));
+}
+
+bool Bez_Betonu(const TWejscie& w)
+{
+    return w.glebokosc >= Najwieksza_Glebokosc(w);
+}
+
 void Wpisz_Pole(TWejscie& w, const TPole_Temperatur& pole)
 {
-    w.glebokosc = pole.glebokosc;
+    w.glebokosc = Glebokosc_Pola(w, pole);
     for (TPret_Wejscie& p : w.prety)
         p.temp = Temperatura_Preta(pole, p);
 }

@@ -23,7 +23,14 @@ TZadanie_Ciepla Zadanie_Pozaru(const TWejscie& w, const TParametry_Pozaru& p);
 // A bar's temperature as its field takes it: the field at its centre, to the nearest °C.
 double Temperatura_Preta(const TPole_Temperatur& pole, const TPret_Wejscie& pret);
 
-// Writes the field's burnt depth and every bar's temperature into the inputs.
+// The burnt depth the field gives the inputs: the isotherm's, up to what the exposed edges
+// allow (Najwieksza_Glebokosc): where the 500 °C isotherm leaves no concrete, the whole of it
+// is burnt and the bars carry alone.
+double Glebokosc_Pola(const TWejscie& w, const TPole_Temperatur& pole);
+// The inputs' burnt depth leaves no concrete.
+bool Bez_Betonu(const TWejscie& w);
+
+// Writes the field's burnt depth (Glebokosc_Pola) and every bar's temperature into the inputs.
 void Wpisz_Pole(TWejscie& w, const TPole_Temperatur& pole);
 
 // The field of the inputs' section, written into them; nothing changed and nothing returned

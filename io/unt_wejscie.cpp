@@ -51,19 +51,41 @@ void Sprawdz_Zakresy(const TWejscie& w)
 
 } // namespace
 
+bool Pret_W_Przekroju(double x, double y, double szer, double wys)
+{
+    // On the edge counts as inside; the comparison is of the entered numbers.
+    return std::fabs(x) <= szer / 2.0 && std::fabs(y) <= wys / 2.0;
+}
+
+void Sprawdz_Polozenie_Preta(std::size_t i, double x, double y, double szer, double wys)
+{
+    if (Pret_W_Przekroju(x, y, szer, wys))
+        return;
+    throw TBlad_Wejscia(TRodzaj_Bledu::pret_poza_przekrojem, {}, {double(i + 1), x, y, szer, wys});
+}
+
+double Najwieksza_Glebokosc(const TWejscie& w)
+{
+    return Najwieksza_Glebokosc(w.szer, w.wys, w.kraw_gorna, w.kraw_dolna, w.kraw_lewa,
+                                w.kraw_prawa);
+}
+
 void Sprawdz_Wejscie(const TWejscie& w)
 {
     Sprawdz_Zakresy(w);
-    const double polowa = std::min(w.wys + dodatek, w.szer + dodatek) / 2.0;
-    // The check keeps the sides' guard; the message shows half the smaller side as entered.
-    if (w.glebokosc > polowa)
+    for (std::size_t i = 0; i < w.prety.size(); ++i)
+        Sprawdz_Polozenie_Preta(i, w.prety[i].x, w.prety[i].y, w.szer, w.wys);
+    if (w.glebokosc > Najwieksza_Glebokosc(w.szer + dodatek, w.wys + dodatek, w.kraw_gorna,
+                                           w.kraw_dolna, w.kraw_lewa, w.kraw_prawa))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
-                            {w.glebokosc, std::min(w.wys, w.szer) / 2.0});
+                            {w.glebokosc, Najwieksza_Glebokosc(w)});
 }
 
 bool Wpisz_Wejscie(TStan& s, const TWejscie& w)
 {
     Sprawdz_Zakresy(w);
+    for (std::size_t i = 0; i < w.prety.size(); ++i)
+        Sprawdz_Polozenie_Preta(i, w.prety[i].x, w.prety[i].y, w.szer, w.wys);
     s.podzial_X = w.podzial_X;
     s.podzial_Y = w.podzial_Y;
     s.skok_M = w.skok_M;
@@ -79,7 +101,8 @@ bool Wpisz_Wejscie(TStan& s, const TWejscie& w)
     s.MEd = w.MEd;
     s.NEd = w.NEd;
     s.glebokosc = w.glebokosc;
-    if (s.glebokosc > std::min(s.wys / 2.0, s.szer / 2.0))
+    if (s.glebokosc >
+        Najwieksza_Glebokosc(s.szer, s.wys, w.kraw_gorna, w.kraw_dolna, w.kraw_lewa, w.kraw_prawa))
         return false;
 
     s.kraw_gorna = w.kraw_gorna;

@@ -115,13 +115,26 @@ public:
 // outside its range; ktory names which one of several ("#3" for a bar, a load case).
 void Sprawdz_Zakres(const char* wielkosc, double v, const std::string& ktory = {});
 
+// The largest burnt depth the inputs' exposed edges allow, of the entered sides (m).
+double Najwieksza_Glebokosc(const TWejscie& w);
+
+// The bar's centre (x, y) lies in the rectangle szer × wys centred on the origin, or on its
+// edge.
+bool Pret_W_Przekroju(double x, double y, double szer, double wys);
+
+// Refuses, as TBlad_Wejscia (pret_poza_przekrojem), bar i (from 0) whose centre (x, y) lies
+// outside the rectangle szer × wys centred on the origin; on its edge is inside.
+void Sprawdz_Polozenie_Preta(std::size_t i, double x, double y, double szer, double wys);
+
 // Refuses, as TBlad_Wejscia, the first input outside its range (poza_zakresem, naming the
-// quantity, for a bar also its number) and a burnt depth above half the smaller side
-// (za_duza_glebokosc).
+// quantity, for a bar also its number), a bar outside the section (pret_poza_przekrojem) and
+// a burnt depth above what the exposed edges allow (za_duza_glebokosc, see
+// Najwieksza_Glebokosc).
 void Sprawdz_Wejscie(const TWejscie& w);
 
 // Writes the inputs into the state, adding the 1e-8 guards to gamma_C, h, b and Es.
-// Refuses an input outside its range with TBlad_Wejscia before anything is written.
+// Refuses an input outside its range or a bar outside the section with TBlad_Wejscia
+// before anything is written.
 // Returns false, with only the numbers before the burnt depth written, when the burnt
-// depth exceeds half the smaller side; then the analysis must not run.
+// depth exceeds what the exposed edges allow; then the analysis must not run.
 bool Wpisz_Wejscie(TStan& s, const TWejscie& w);

@@ -289,6 +289,7 @@ bool Blad_Danych(const std::exception& wyjatek)
     case TRodzaj_Bledu::siatka_za_duza:
     case TRodzaj_Bledu::dwukierunkowa_siatka_za_duza:
     case TRodzaj_Bledu::prawo_stali_nieokreslone:
+    case TRodzaj_Bledu::pret_poza_przekrojem:
         return true;
     default:
         return false;
@@ -399,8 +400,16 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     }
     case TRodzaj_Bledu::za_duza_glebokosc:
         return pl ? "za duża wartość głębokości opalenia"
-                  : "burnt depth " + L(0) + " m is too large (at most half the smaller side, " +
-                        L(1) + " m)";
+                  : "burnt depth " + L(0) + " m is too large (at most " + L(1) +
+                        " m: half the side between two exposed opposite edges, the whole side "
+                        "from a single exposed edge)";
+    case TRodzaj_Bledu::pret_poza_przekrojem:
+        return pl ? "Pręt nr " + C(0) + " (X = " + L(1) + " m, Y = " + L(2) +
+                        " m) leży poza przekrojem " + L(3) + " × " + L(4) +
+                        " m: środek pręta musi leżeć w prostokącie przekroju."
+                  : "bar " + C(0) + " at X = " + L(1) + " m, Y = " + L(2) + " m lies outside the " +
+                        L(3) + " × " + L(4) +
+                        " m section: a bar's centre must lie within the rectangle";
     case TRodzaj_Bledu::plik_nie_otwarty:
         return pl ? "Nie można otworzyć pliku " + T(0) + Z_Przyczyna(T(1))
                   : "cannot open " + T(0) + ": " + T(1);

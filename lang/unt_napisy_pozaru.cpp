@@ -45,17 +45,23 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "no edge is exposed, so nothing is heated",
     "szerokość i wysokość przekroju muszą być większe od zera: %1 m",
     "the section's width and height must be above zero: %1 m",
-    "siatka miałaby %1 węzłów, za dużo dla pamięci",
-    "the mesh would have %1 nodes, too many for the memory",
+    "przekrój jest za duży dla pola temperatur: siatka miałaby %1 węzłów, za dużo dla "
+    "pamięci; sprawdź wymiary przekroju",
+    "the section is too large for the temperature field: its mesh would have %1 nodes, too "
+    "many for the memory; check the section's dimensions",
     "przekrój lub nagrzewane krawędzie zmieniły się od obliczenia pola; oblicz je ponownie",
     "the section or its exposed edges changed since the field was computed; compute it again",
     "%1",
     "%1",
-    "obliczenie pola wymagałoby %1 obliczeń węzłów, więcej niż %2; zwiększ oczko siatki lub "
-    "skróć czas pożaru",
-    "the field would take %1 node updates, more than %2; use a coarser mesh or a shorter fire",
-    "oczko siatki jest za małe względem przekroju; zwiększ je",
-    "the mesh is too fine for the section; use a coarser one",
+    "obliczenie pola wymagałoby %1 obliczeń węzłów, więcej niż %2, ile okno wykonuje; skróć "
+    "czas pożaru lub sprawdź wymiary przekroju (siatkę okno dobiera samo)",
+    "the field would take %1 node updates, more than the %2 the window performs; shorten the "
+    "fire or check the section's dimensions (the window chooses the mesh itself)",
+    "przekrój jest za mały, by podzielić go na siatkę pola temperatur; sprawdź jego wymiary",
+    "the section is too small to be divided into the temperature field's mesh; check its "
+    "dimensions",
     " (500 °C do środka)",
     " (500 °C up to the middle)",
+    "brak betonu przy R%1: nośność mają same pręty",
+    "no concrete left at R%1: the bars carry alone",
 };

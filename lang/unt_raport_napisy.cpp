@@ -169,8 +169,9 @@ const TPara teksty[] = {
      "obszarem nośności.",
      "A further %1 cases were checked but are not listed; %2 of them lie outside the resistance "
      "region."},
-    {"przesunięcie", "offset"},
-    {"brak", "missing"},
+    {"przekrój zredukowany w pożarze b_fi × h_fi", "reduced section in fire b_fi × h_fi"},
+    {"brak betonu przy R%1", "no concrete left at R%1"},
+    {"brak betonu", "no concrete left"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -89,8 +89,9 @@ enum class TTekst_Raportu : int {
     legenda_bez_my, // the chart's entry for the dashed branches without My
     opis_bez_my,    // the method's paragraph on them
     pominiete,
-    powod_przesuniecie, // the one-word reasons for a missing utilisation at NEd
-    powod_brak,
+    przekroj_zredukowany,
+    brak_betonu_R,
+    brak_betonu,
     liczba,
 };
 

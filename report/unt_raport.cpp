@@ -2,6 +2,7 @@
 
 #include "unt_geometria.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 #include "unt_raport_napisy.h"
 #include "unt_wersja.h"
 
@@ -264,8 +265,24 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
          Tekst_Raportu(s.rodzaj_stali == 1 ? T::walcowana : T::na_zimno, j)},
         {Tekst_Raportu(T::krawedzie, j), Krawedzie(w, j)},
         {Tekst_Raportu(T::glebokosc, j), z_jednostka(Krotka(w.glebokosc, 4, "burnt depth"), "m")},
-        {Tekst_Raportu(T::siatka, j), QStringLiteral("%1 × %2").arg(w.podzial_X).arg(w.podzial_Y)},
     };
+    // Beside the burnt depth, the reduced section the fire curves integrate, or that none is
+    // left and the bars carry alone.
+    if (s.pozar_obliczony) {
+        const TWymiary_Zredukowane r = Wymiary_Zredukowane(s);
+        QString wartosc;
+        if (r.szer > 0.0 && r.wys > 0.0)
+            wartosc = QStringLiteral("%1 × %2 m")
+                          .arg(Krotka(r.szer, 4, "b_fi"), Krotka(r.wys, 4, "h_fi"));
+        else if (d.pozar_standardowy)
+            wartosc = Tekst_Raportu(T::brak_betonu_R, j)
+                          .arg(Krotka(d.pozar_standardowy->minuty, 0, "fire duration"));
+        else
+            wartosc = Tekst_Raportu(T::brak_betonu, j);
+        wiersze.push_back({Tekst_Raportu(T::przekroj_zredukowany, j), wartosc});
+    }
+    wiersze.push_back(
+        {Tekst_Raportu(T::siatka, j), QStringLiteral("%1 × %2").arg(w.podzial_X).arg(w.podzial_Y)});
     std::vector<bool> pogrubione;
     auto podtytul = [&](const QString& t) {
         pogrubione.resize(wiersze.size() + 1, false);
@@ -372,14 +389,13 @@ void Wartosci(TUklad& u, const TStan& s, int j)
     u.Akapit(Tekst_Raportu(T::opis_galezi, j), 8);
 }
 
-// The check's one-word reason for a missing utilisation in the language; one the report does
-// not know as it is.
+// The check's one-word reason for a missing utilisation in the language, the words of the
+// window's verdict; one the report does not know as it is.
 QString Powod(const std::string& powod, int j)
 {
-    if (powod == "offset")
-        return Tekst_Raportu(T::powod_przesuniecie, j);
-    if (powod == "missing")
-        return Tekst_Raportu(T::powod_brak, j);
+    if (powod == "offset" || powod == "missing")
+        return QString::fromStdString(napisy_okien.at(
+            (powod == "offset" ? no_powod_przesuniecie : no_powod_brak) + (j == 0 ? 0 : 1)));
     return QString::fromStdString(powod);
 }
 

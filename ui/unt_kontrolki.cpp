@@ -3,7 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int odstep_podpisu = 3; // px between the caption and the edit
@@ -171,4 +174,33 @@ void TObraz::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
     Q_EMIT Ruch_Myszy(p.x(), p.y());
+}
+
+void Zmiesc_Na_Ekranie(QWidget* okno)
+{
+    const QScreen* ekran = okno->screen();
+    if (ekran == nullptr)
+        return;
+    const QRect dostepne = ekran->availableGeometry();
+    const QRect ramka_okna = okno->frameGeometry();
+    const QRect wnetrze = okno->geometry();
+    QMargins ramka(wnetrze.left() - ramka_okna.left(), wnetrze.top() - ramka_okna.top(),
+                   ramka_okna.right() - wnetrze.right(), ramka_okna.bottom() - wnetrze.bottom());
+    if (ramka.isNull())
+        ramka = QMargins(4, 30, 4, 4); // before the window system framed it
+    const QSize miejsce(std::max(1, dostepne.width() - ramka.left() - ramka.right()),
+                        std::max(1, dostepne.height() - ramka.top() - ramka.bottom()));
+    okno->setMinimumSize(okno->minimumSize().boundedTo(miejsce));
+    const QSize rozmiar = okno->size().boundedTo(miejsce);
+    if (rozmiar != okno->size())
+        okno->resize(rozmiar);
+    const int szer = rozmiar.width() + ramka.left() + ramka.right();
+    const int wys = rozmiar.height() + ramka.top() + ramka.bottom();
+    const QPoint przed = okno->pos(); // the frame's top-left corner
+    const QPoint po(std::clamp(przed.x(), dostepne.left(),
+                               std::max(dostepne.left(), dostepne.right() + 1 - szer)),
+                    std::clamp(przed.y(), dostepne.top(),
+                               std::max(dostepne.top(), dostepne.bottom() + 1 - wys)));
+    if (po != przed)
+        okno->move(po);
 }

@@ -102,3 +102,9 @@ inline const QColor limonka(0, 255, 0);
 inline const QColor czerwony(255, 0, 0);
 inline const QColor bialy(255, 255, 255);
 } // namespace kolory
+
+// A window no larger than the free area of its screen (less the window system's frame, or a
+// title bar's worth while it is not known), moved in where it reaches beyond it. Its own
+// minimum gives way where it does not fit either; what the window then cannot show, it
+// scrolls.
+void Zmiesc_Na_Ekranie(QWidget* okno);

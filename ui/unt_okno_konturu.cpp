@@ -1,24 +1,31 @@
 #include "unt_okno_konturu.h"
 
+#include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_wykresu.h"
+#include "unt_osie.h"
 
 #include <QCloseEvent>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double margines = 0.03;      // of the extent, on each side, as on the chart
-constexpr int wolne_piksele = 10;      // left free across the picture in each direction
-constexpr int gora_obrazu = 45;        // px, below the two fields
-constexpr int wys_werdyktu = 112;      // px, the verdicts' lines under the picture
-constexpr int maks_linii_siatki = 200; // per side of an axis; a finer grid is not drawn
+constexpr double margines = 0.03;              // of the extent, on each side, as on the chart
+constexpr int wolne_piksele = 10;              // left free across the picture in each direction
+constexpr int gora_obrazu = 45;                // px, below the two fields
+constexpr int wys_werdyktu = 112;              // px, the verdicts' lines under the picture
+constexpr double najmniejszy_odstep_linii = 4; // px between drawn grid lines
+constexpr double odstep_etykiet = 8;           // px at least between two values
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
 
@@ -53,6 +60,21 @@ Tfrm_Kontur::Tfrm_Kontur(QWidget* wlasciciel, const TStan& stan)
     lbl_Werdykt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (TEdytaPodpisana* e : {lbe_MEdx_, lbe_MEdy_})
         connect(e, &QLineEdit::textChanged, this, &Tfrm_Kontur::Odswiez);
+    t_Pauza_ = new QTimer(this);
+    t_Pauza_->setObjectName(QStringLiteral("t_Pauza_"));
+    t_Pauza_->setSingleShot(true);
+    t_Pauza_->setInterval(pauza_ms);
+    connect(t_Pauza_, &QTimer::timeout, this, &Tfrm_Kontur::Przelicz_Teraz);
+    t_Postep_ = new QTimer(this);
+    t_Postep_->setSingleShot(true);
+    t_Postep_->setInterval(500);
+    connect(t_Postep_, &QTimer::timeout, this, [this] {
+        liczy_dlugo_ = true;
+        lbl_Werdykt_->setText(Werdykty());
+    });
+    obserwator_ = new QFutureWatcher<TKontury>(this);
+    connect(obserwator_, &QFutureWatcherBase::finished, this,
+            [this] { Raportuj_Bledy(this, [this] { Koniec_Liczenia(); }); });
     resize(520, 640);
     Ustaw_Napisy();
 }
@@ -72,16 +94,17 @@ void Tfrm_Kontur::Ustaw_Jezyk(int jezyk)
 
 void Tfrm_Kontur::Ustaw_Napisy()
 {
-    setWindowTitle(Napis(no_tytul_konturu).arg(Tekst(stan_.NEd, 1)));
+    setWindowTitle(Napis(no_tytul_konturu).arg(Tekst(NEd_Pokazane(), 1)));
 }
 
 void Tfrm_Kontur::Otworz()
 {
     Wycofaj();
     if (stan_.obliczone) {
-        przekroj_.emplace(stan_, TWarunki::normalne);
+        przekroj_ = std::make_shared<const TPrzekroj_Dwukierunkowy>(stan_, TWarunki::normalne);
         if (stan_.pozar_obliczony)
-            przekroj_pozaru_.emplace(stan_, TWarunki::pozar);
+            przekroj_pozaru_ =
+                std::make_shared<const TPrzekroj_Dwukierunkowy>(stan_, TWarunki::pozar);
     }
     {
         const QSignalBlocker blokada(lbe_MEdx_);
@@ -99,6 +122,11 @@ void Tfrm_Kontur::Otworz()
 
 void Tfrm_Kontur::Wycofaj()
 {
+    ++pokolenie_; // a computation still running belongs to the sections withdrawn
+    t_Pauza_->stop();
+    t_Postep_->stop();
+    liczy_dlugo_ = false;
+    liczone_ = false;
     przekroj_.reset();
     przekroj_pozaru_.reset();
     kontur_.reset();
@@ -119,12 +147,67 @@ std::optional<std::pair<double, double>> Tfrm_Kontur::Punkt() const
 
 void Tfrm_Kontur::Odswiez()
 {
+    // The first contour of the sections at once, a later NEd after the pause in the typing.
     if (przekroj_ && NEd_konturu_ != stan_.NEd) {
-        kontur_ = przekroj_->Kontur(stan_.NEd);
-        if (przekroj_pozaru_)
-            kontur_pozaru_ = przekroj_pozaru_->Kontur(stan_.NEd);
-        NEd_konturu_ = stan_.NEd;
+        if (NEd_konturu_ || liczone_)
+            t_Pauza_->start();
+        else
+            Przelicz_Teraz();
     }
+    Pokaz();
+}
+
+void Tfrm_Kontur::Przelicz_Teraz()
+{
+    t_Pauza_->stop();
+    if (!przekroj_ || NEd_konturu_ == stan_.NEd)
+        return;
+    if (obserwator_->isRunning()) {
+        liczone_ = true; // the end of the running one starts the next
+        return;
+    }
+    liczone_ = true;
+    const double NEd = stan_.NEd;
+    auto normalny = przekroj_;
+    auto pozaru = przekroj_pozaru_;
+    obserwator_->setProperty("pokolenie", pokolenie_);
+    obserwator_->setFuture(QtConcurrent::run([normalny, pozaru, NEd] {
+        TKontury k;
+        k.NEd = NEd;
+        try {
+            k.normalny = normalny->Kontur(NEd);
+            if (pozaru)
+                k.pozaru = pozaru->Kontur(NEd);
+        } catch (...) {
+            k.blad = std::current_exception();
+        }
+        return k;
+    }));
+    t_Postep_->start();
+}
+
+void Tfrm_Kontur::Koniec_Liczenia()
+{
+    t_Postep_->stop();
+    liczy_dlugo_ = false;
+    liczone_ = false;
+    TKontury k = obserwator_->result();
+    // A computation for sections withdrawn meanwhile is dropped.
+    if (obserwator_->property("pokolenie").toInt() == pokolenie_) {
+        if (k.blad)
+            std::rethrow_exception(k.blad);
+        kontur_ = std::move(k.normalny);
+        kontur_pozaru_ = std::move(k.pozaru);
+        NEd_konturu_ = k.NEd;
+        Pokaz();
+    }
+    // NEd changed while it ran and its pause is over: the contour follows at once.
+    if (przekroj_ && NEd_konturu_ != stan_.NEd && !t_Pauza_->isActive())
+        Przelicz_Teraz();
+}
+
+void Tfrm_Kontur::Pokaz()
+{
     Ustaw_Napisy();
     Uloz();
     Rysuj(img_Kontur_->Obraz());
@@ -138,6 +221,12 @@ void Tfrm_Kontur::resizeEvent(QResizeEvent* e)
     Uloz();
     Rysuj(img_Kontur_->Obraz());
     img_Kontur_->update();
+}
+
+void Tfrm_Kontur::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Zmiesc_Na_Ekranie(this);
 }
 
 void Tfrm_Kontur::closeEvent(QCloseEvent* e)
@@ -168,6 +257,7 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, szer_, wys_, Qt::white);
+    opisy_.clear();
 
     std::vector<const TKontur*> kontury;
     for (const auto* k : {&kontur_, &kontur_pozaru_})
@@ -202,51 +292,35 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
     const double My_gora = srodek_My_ + wys_ / 2.0 / skala_;
     const QPoint zero = Piksel(0, 0);
 
-    QFont czcionka = p.font();
-    czcionka.setPointSize(10);
-    p.setFont(czcionka);
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
+    // The dotted grid at the chart's moment step; lines that would stand closer than a few
+    // pixels are drawn at every 2nd, 5th, 10th, ... step.
+    const double skok = stan_.skok_M;
+    const std::int64_t co_linia = Co_Ile(skok * skala_, najmniejszy_odstep_linii);
+    auto linie = [&](double od, double do_, std::int64_t co, auto rysuj) {
+        if (!(stan_.skok_M > 0))
+            return;
+        const double pierwsza = std::ceil(od / skok / static_cast<double>(co));
+        const double ostatnia = std::floor(do_ / skok / static_cast<double>(co));
+        if (!(ostatnia - pierwsza < 1e6))
+            return;
+        for (double j = pierwsza; j <= ostatnia; ++j) {
+            const auto i = static_cast<std::int64_t>(j) * co;
+            if (i != 0)
+                rysuj(static_cast<double>(i) * skok, i * static_cast<std::int64_t>(stan_.skok_M));
+        }
     };
-
-    // The dotted grid at the chart's moment step, with its values.
-    if (stan_.skok_M > 0) {
-        const double skok = stan_.skok_M;
-        const QPen siatka(szary, 1, Qt::DotLine);
-        auto linie = [&](double od, double do_, auto rysuj) {
-            const int pierwsza = static_cast<int>(std::ceil(od / skok));
-            const int ostatnia = static_cast<int>(std::floor(do_ / skok));
-            if (ostatnia - pierwsza > 2 * maks_linii_siatki)
-                return;
-            for (int i = pierwsza; i <= ostatnia; ++i)
-                if (i != 0)
-                    rysuj(i * skok, static_cast<std::int64_t>(i) * stan_.skok_M);
-        };
-        linie(Mx_lewo, Mx_prawo, [&](double M, std::int64_t etykieta) {
-            const int x = Piksel(M, 0).x();
-            p.setPen(siatka);
-            p.drawLine(x, 0, x, wys_);
-            p.setPen(Qt::black);
-            tekst(x - 10, zero.y() + 5, QString::number(etykieta));
-        });
-        linie(My_dol, My_gora, [&](double M, std::int64_t etykieta) {
-            const int y = Piksel(0, M).y();
-            p.setPen(siatka);
-            p.drawLine(0, y, szer_, y);
-            p.setPen(Qt::black);
-            tekst(zero.x() + 4, y - 8, QString::number(etykieta));
-        });
-    }
+    p.setPen(QPen(szary, 1, Qt::DotLine));
+    linie(Mx_lewo, Mx_prawo, co_linia, [&](double M, std::int64_t) {
+        const int x = Piksel(M, 0).x();
+        p.drawLine(x, 0, x, wys_);
+    });
+    linie(My_dol, My_gora, co_linia, [&](double M, std::int64_t) {
+        const int y = Piksel(0, M).y();
+        p.drawLine(0, y, szer_, y);
+    });
     p.setPen(QPen(szary, 2, Qt::SolidLine));
     p.drawLine(0, zero.y(), szer_ - 5, zero.y());
     p.drawLine(zero.x(), wys_, zero.x(), 0);
-    // The axes' names on white, so that no grid line crosses them.
-    p.setPen(Qt::black);
-    p.setBackground(Qt::white);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    tekst(szer_ - 25, zero.y() - 19, QStringLiteral("Mx"));
-    tekst(zero.x() + 5, 5, QStringLiteral("My"));
-    p.setBackgroundMode(Qt::TransparentMode);
 
     for (const TKontur* k : kontury) {
         QPolygon obrys;
@@ -262,22 +336,61 @@ void Tfrm_Kontur::Rysuj(QImage& obraz)
         p.setBrush(zielony);
         p.drawEllipse(QRect(s - QPoint(5, 5), s + QPoint(5, 5)));
     }
+    p.end();
+
+    // The axes' names with their units and as many values as fit, clear of the curves.
+    QPainter q(&obraz);
+    QFont czcionka = q.font();
+    czcionka.setPointSize(10);
+    q.setFont(czcionka);
+    q.setPen(Qt::black);
+    TEtykiety opisy(q, obraz, szer_, wys_);
+    const QString nazwa_x = QStringLiteral("Mx [kNm]");
+    const QString nazwa_y = QStringLiteral("My [kNm]");
+    const QSize rx = opisy.Rozmiar(nazwa_x);
+    const QSize ry = opisy.Rozmiar(nazwa_y);
+    opisy.Pisz(nazwa_x,
+               {QPoint(szer_ - 6 - rx.width(), zero.y() - 3 - rx.height()),
+                QPoint(szer_ - 6 - rx.width(), zero.y() + 3)},
+               true);
+    opisy.Pisz(nazwa_y, {QPoint(zero.x() + 6, 3), QPoint(zero.x() - 6 - ry.width(), 3)}, true);
+    const double najdalej = std::max({std::fabs(Mx_lewo), std::fabs(Mx_prawo)});
+    const QString najszersza = QString::number(-static_cast<std::int64_t>(najdalej));
+    const std::int64_t co_x =
+        Co_Ile(skok * skala_, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
+    const std::int64_t co_y =
+        Co_Ile(skok * skala_, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
+    linie(Mx_lewo, Mx_prawo, co_x, [&](double M, std::int64_t wartosc) {
+        const QString t = QString::number(wartosc);
+        const QSize r = opisy.Rozmiar(t);
+        const int x = Piksel(M, 0).x() - r.width() / 2;
+        opisy.Pisz(t, {QPoint(x, zero.y() + 4), QPoint(x, zero.y() - 4 - r.height()),
+                       QPoint(x, wys_ - 1 - r.height())});
+    });
+    linie(My_dol, My_gora, co_y, [&](double M, std::int64_t wartosc) {
+        const QString t = QString::number(wartosc);
+        const QSize r = opisy.Rozmiar(t);
+        const int y = Piksel(0, M).y() - r.height() / 2;
+        opisy.Pisz(t, {QPoint(zero.x() + 5, y), QPoint(zero.x() - 5 - r.width(), y), QPoint(1, y)});
+    });
+    opisy_ = opisy.Napisane();
 }
 
 QString Tfrm_Kontur::Werdykty() const
 {
     if (!przekroj_)
         return Napis(no_brak_wynikow);
+    const double NEd = NEd_Pokazane();
     const auto punkt = Punkt();
     QStringList linie;
     if (punkt)
-        linie << Napis(no_punkt).arg(Tekst(stan_.NEd, 1), Tekst(punkt->first, 1),
+        linie << Napis(no_punkt).arg(Tekst(NEd, 1), Tekst(punkt->first, 1),
                                      Tekst(punkt->second, 1));
     else
         linie << Napis(no_zly_moment)
                      .arg(Liczba_Z_Pola(lbe_MEdx_) ? lbe_MEdy_->text() : lbe_MEdx_->text());
     const struct {
-        const std::optional<TPrzekroj_Dwukierunkowy>& przekroj;
+        const std::shared_ptr<const TPrzekroj_Dwukierunkowy>& przekroj;
         const std::optional<TKontur>& kontur;
         int nazwa;
         int poza;
@@ -288,7 +401,7 @@ QString Tfrm_Kontur::Werdykty() const
             continue;
         const QString nazwa = Napis(o.nazwa);
         if (!o.kontur->w_zakresie) {
-            linie << Napis(o.poza).arg(Tekst(stan_.NEd, 1), Tekst(o.kontur->N_min, 1),
+            linie << Napis(o.poza).arg(Tekst(NEd, 1), Tekst(o.kontur->N_min, 1),
                                        Tekst(o.kontur->N_max, 1));
             continue;
         }
@@ -302,7 +415,7 @@ QString Tfrm_Kontur::Werdykty() const
         else
             linie << Napis(no_promien_brak).arg(nazwa) + QStringLiteral(", ") + polozenie;
         const TKryterium_Uproszczone u =
-            o.przekroj->Kryterium_Uproszczone(stan_.NEd, punkt->first, punkt->second);
+            o.przekroj->Kryterium_Uproszczone(NEd, punkt->first, punkt->second);
         if (u.okreslone && std::isfinite(u.wartosc))
             linie << Napis(no_uproszczone)
                          .arg(nazwa, Tekst(u.wartosc, 3), Tekst(u.a, 2),
@@ -310,5 +423,7 @@ QString Tfrm_Kontur::Werdykty() const
         else
             linie << Napis(no_uproszczone_brak).arg(nazwa);
     }
+    if (liczy_dlugo_)
+        linie << QString::fromStdString(napisy_wykresu.at(nw_kontur_liczenie + jezyk_));
     return linie.join(QLatin1Char('\n'));
 }

@@ -7,12 +7,17 @@
 // and the simplified criterion (MEdx/MRdx)^a + (MEdy/MRdy)^a <= 1.
 
 #include "unt_dwukierunkowe.h"
+#include "unt_osie.h"
 
 #include <QWidget>
 
+#include <exception>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QTimer;
+template <typename T> class QFutureWatcher;
 class TEdytaPodpisana;
 class TObraz;
 
@@ -24,9 +29,12 @@ public:
     // Takes the section of the last calculation, MEdx from the main window's MEd and MEdy 0,
     // and shows the window in front.
     void Otworz();
-    // The contour at the state's NEd again when it changed, the point from the fields, the
-    // picture and the verdicts.
+    // The point from the fields, the picture and the verdicts at once; the contour at the
+    // state's NEd when it changed, after a pause in the typing (or at Przelicz_Teraz), on a
+    // worker thread.
     void Odswiez();
+    // The contour at the state's NEd without waiting for the pause (Enter, Calculate).
+    void Przelicz_Teraz();
     // The results were withdrawn: no contour until the window is opened again.
     void Wycofaj();
     void Ustaw_Jezyk(int jezyk);
@@ -40,12 +48,28 @@ public:
 
     // The picture's mapping of the last paint: pixel of (Mx, My) in logical pixels.
     QPoint Piksel(double Mx, double My) const;
+    // The axes' names and the values written at the last paint.
+    const std::vector<TOpis>& Opisy() const { return opisy_; }
+
+    // How long the typing of NEd must pause before the contour follows it [ms].
+    static constexpr int pauza_ms = 400;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // The contours of one NEd from the worker thread.
+    struct TKontury {
+        double NEd = 0;
+        std::optional<TKontur> normalny;
+        std::optional<TKontur> pozaru;
+        std::exception_ptr blad;
+    };
+    void Koniec_Liczenia();
+    void Pokaz();
+    double NEd_Pokazane() const { return NEd_konturu_.value_or(stan_.NEd); }
     void Uloz();
     void Ustaw_Napisy();
     void Rysuj(QImage& obraz);
@@ -59,11 +83,17 @@ private:
     TObraz* img_Kontur_;
     QLabel* lbl_Werdykt_;
 
-    std::optional<TPrzekroj_Dwukierunkowy> przekroj_;
-    std::optional<TPrzekroj_Dwukierunkowy> przekroj_pozaru_;
+    std::shared_ptr<const TPrzekroj_Dwukierunkowy> przekroj_;
+    std::shared_ptr<const TPrzekroj_Dwukierunkowy> przekroj_pozaru_;
     std::optional<TKontur> kontur_;
     std::optional<TKontur> kontur_pozaru_;
     std::optional<double> NEd_konturu_; // the NEd the contours are for
+    QTimer* t_Pauza_;                   // the pause in the typing of NEd
+    QTimer* t_Postep_;                  // a contour that takes over half a second says so
+    QFutureWatcher<TKontury>* obserwator_;
+    int pokolenie_ = 0; // the sections the running computation belongs to
+    bool liczone_ = false;
+    bool liczy_dlugo_ = false;
 
     // The mapping of the last paint.
     double srodek_Mx_ = 0;
@@ -71,4 +101,5 @@ private:
     double skala_ = 1; // px per kNm, the same on both axes
     int szer_ = 0;
     int wys_ = 0;
+    std::vector<TOpis> opisy_;
 };

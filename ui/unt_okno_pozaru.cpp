@@ -6,12 +6,14 @@
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
 #include "unt_napisy_pozaru.h"
+#include "unt_napisy_wykresu.h"
 #include "unt_raport.h"
 #include "unt_tarlun.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,9 +22,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,16 +55,82 @@ Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
     connect(btn_Wpisz_, &QPushButton::clicked, this,
             [this] { Raportuj_Bledy(btn_Wpisz_, [this] { btn_Wpisz_Click(); }); });
     connect(t_Postep_, &QTimer::timeout, this, &Tfrm_Pozar::t_Postep_Timer);
+    obserwator_ = new QFutureWatcher<void>(this);
+    connect(obserwator_, &QFutureWatcherBase::finished, this, &Tfrm_Pozar::Koniec_Liczenia);
+    connect(cbx_Czas_, &QComboBox::currentTextChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
+    connect(cbx_Wilgotnosc_, &QComboBox::currentIndexChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
+    connect(rbn_Gorna_, &QRadioButton::toggled, this, &Tfrm_Pozar::Sprawdz_Wybor);
     Ustaw_Napisy();
+}
+
+void Tfrm_Pozar::Ustaw_Jezyk()
+{
+    Ustaw_Napisy();
+    Pokaz_Wynik();
+}
+
+void Tfrm_Pozar::Sprawdz_Wybor()
+{
+    bool ten_sam = false;
+    if (pole_ && !Liczy()) {
+        try {
+            const TParametry_Pozaru p = Parametry();
+            ten_sam = p.czas_min == parametry_pola_.czas_min &&
+                      p.wilgotnosc == parametry_pola_.wilgotnosc &&
+                      p.przewodnosc == parametry_pola_.przewodnosc;
+        } catch (const std::exception&) {
+            ten_sam = false; // a duration that does not read is no longer the field's
+        }
+    }
+    btn_Wpisz_->setEnabled(ten_sam);
+    Pokaz_Wynik();
+}
+
+void Tfrm_Pozar::Pokaz_Wynik()
+{
+    switch (wynik_) {
+    case TWynik::brak:
+        lbl_Wynik_->clear();
+        return;
+    case TWynik::liczenie:
+        lbl_Wynik_->setText(Napis(np_liczenie));
+        return;
+    case TWynik::przerwano:
+        lbl_Wynik_->setText(Napis(np_przerwano));
+        return;
+    case TWynik::pole:
+        break;
+    }
+    if (!pole_)
+        return;
+    QStringList krawedzie;
+    const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
+    for (int k = 0; k < liczba_krawedzi; ++k)
+        if (const auto& g = pole_->glebokosc_izotermy[k])
+            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
+                             QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
+                             QStringLiteral(" mm") +
+                             (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
+    // The depth written is the one the edges allow; where it leaves no concrete, say so.
+    TWejscie spalone = wejscie_pola_;
+    spalone.glebokosc = Glebokosc_Pola(wejscie_pola_, *pole_);
+    QString tekst = Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(spalone.glebokosc * 1000, 0));
+    if (Bez_Betonu(spalone))
+        tekst += QStringLiteral("; ") +
+                 Napis(np_bez_betonu).arg(Liczba_Z_Przecinkiem(parametry_pola_.czas_min, 0));
+    tekst += QStringLiteral("\n") + Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; ")));
+    if (!btn_Wpisz_->isEnabled())
+        tekst += QStringLiteral("\n") +
+                 QString::fromStdString(napisy_wykresu.at(nw_pozar_zmieniony + glowne_.jezyk));
+    lbl_Wynik_->setText(tekst);
 }
 
 Tfrm_Pozar::~Tfrm_Pozar()
 {
-    if (watek_ != nullptr) {
-        watek_->disconnect(this);
+    if (liczy_) {
+        obserwator_->disconnect(this);
         postep_.przerwij_ = true;
-        watek_->wait();
-        delete watek_;
+        obserwator_->waitForFinished();
     }
 }
 
@@ -71,7 +140,7 @@ Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
         glowne.findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
     if (okno == nullptr)
         okno = new Tfrm_Pozar(glowne, dialogi);
-    okno->Ustaw_Napisy();
+    okno->Ustaw_Jezyk();
     okno->Pokaz_Krawedzie();
     okno->show();
     okno->raise();
@@ -81,7 +150,17 @@ Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
 
 void Tfrm_Pozar::Utworz_Komponenty()
 {
-    auto* uklad = new QHBoxLayout(this);
+    // Everything in a scrolled area, so that the dialog fits a small or strongly scaled screen.
+    auto* zewnetrzny = new QVBoxLayout(this);
+    zewnetrzny->setContentsMargins(0, 0, 0, 0);
+    auto* przewijanie = new QScrollArea(this);
+    przewijanie->setObjectName(QStringLiteral("scb_Pozar_"));
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    auto* tresc = new QWidget(przewijanie);
+    przewijanie->setWidget(tresc);
+    zewnetrzny->addWidget(przewijanie);
+    auto* uklad = new QHBoxLayout(tresc);
     auto* lewa = new QVBoxLayout;
     uklad->addLayout(lewa);
 
@@ -266,21 +345,21 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     blad_watku_ = nullptr;
     postep_.ulamek_ = 0;
     postep_.przerwij_ = false;
-    watek_ = QThread::create([this, z] {
+    btn_Oblicz_->setEnabled(false);
+    btn_Wpisz_->setEnabled(false);
+    btn_Przerwij_->setEnabled(true);
+    pbr_Postep_->setValue(0);
+    wynik_ = TWynik::liczenie;
+    Pokaz_Wynik();
+    Rysuj_Mape();
+    liczy_ = true;
+    obserwator_->setFuture(QtConcurrent::run([this, z] {
         try {
             wynik_watku_ = Oblicz_Pole(z, &postep_);
         } catch (...) {
             blad_watku_ = std::current_exception();
         }
-    });
-    connect(watek_, &QThread::finished, this, &Tfrm_Pozar::Koniec_Liczenia);
-    btn_Oblicz_->setEnabled(false);
-    btn_Wpisz_->setEnabled(false);
-    btn_Przerwij_->setEnabled(true);
-    pbr_Postep_->setValue(0);
-    lbl_Wynik_->setText(Napis(np_liczenie));
-    Rysuj_Mape();
-    watek_->start();
+    }));
     t_Postep_->start();
 }
 
@@ -297,14 +376,14 @@ void Tfrm_Pozar::btn_Przerwij_Click()
 void Tfrm_Pozar::Koniec_Liczenia()
 {
     t_Postep_->stop();
-    watek_->wait();
-    watek_->deleteLater();
-    watek_ = nullptr;
+    obserwator_->waitForFinished();
+    liczy_ = false;
     btn_Oblicz_->setEnabled(true);
     btn_Przerwij_->setEnabled(false);
     if (blad_watku_) {
         pbr_Postep_->setValue(0);
-        lbl_Wynik_->clear();
+        wynik_ = TWynik::brak;
+        Pokaz_Wynik();
         const std::exception_ptr blad = std::exchange(blad_watku_, nullptr);
         Raportuj_Bledy(btn_Oblicz_, [this, blad] {
             try {
@@ -317,24 +396,15 @@ void Tfrm_Pozar::Koniec_Liczenia()
     }
     if (!wynik_watku_) {
         pbr_Postep_->setValue(0);
-        lbl_Wynik_->setText(Napis(np_przerwano));
+        wynik_ = TWynik::przerwano;
+        Pokaz_Wynik();
         return;
     }
     pole_ = std::move(wynik_watku_);
     wynik_watku_.reset();
     pbr_Postep_->setValue(postep_pelny);
-    QStringList krawedzie;
-    const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
-    for (int k = 0; k < liczba_krawedzi; ++k)
-        if (const auto& g = pole_->glebokosc_izotermy[k])
-            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
-                             QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
-                             QStringLiteral(" mm") +
-                             (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
-    lbl_Wynik_->setText(Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(pole_->glebokosc * 1000, 0)) +
-                        QStringLiteral("\n") +
-                        Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; "))));
-    btn_Wpisz_->setEnabled(true);
+    wynik_ = TWynik::pole;
+    Sprawdz_Wybor(); // the choices may have changed while it ran
     Rysuj_Mape();
 }
 
@@ -352,7 +422,7 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     for (const TPret_Wejscie& pret : w.prety)
         temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
     // What the report says of the fire that gave them.
-    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(pole_->glebokosc, 3), temperatury,
+    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(Glebokosc_Pola(wejscie_pola_, *pole_), 3), temperatury,
                         Pozar_Raportu(parametry_pola_, *pole_));
 }
 
@@ -369,11 +439,17 @@ void Tfrm_Pozar::Rysuj_Mape()
 void Tfrm_Pozar::closeEvent(QCloseEvent* e)
 {
     // Closing stops a computation; its end arrives as a cancelled one.
-    if (watek_ != nullptr) {
+    if (liczy_) {
         postep_.przerwij_ = true;
-        watek_->wait();
+        obserwator_->waitForFinished();
     }
     QDialog::closeEvent(e);
+}
+
+void Tfrm_Pozar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Zmiesc_Na_Ekranie(this);
 }
 
 void Tfrm_Pozar::resizeEvent(QResizeEvent* e)

@@ -21,7 +21,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QThread;
+template <typename T> class QFutureWatcher;
 class QTimer;
 class TDialogi;
 class TObraz;
@@ -45,12 +45,15 @@ public:
     // Opens the dialog of the main window, creating it the first time.
     static Tfrm_Pozar* Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi);
 
-    bool Liczy() const { return watek_ != nullptr; }
+    bool Liczy() const { return liczy_; }
+    // The captions and the result in the main window's language, as it is now.
+    void Ustaw_Jezyk();
     const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private Q_SLOTS:
     void btn_Oblicz_Click();
@@ -65,6 +68,10 @@ private:
     void Pokaz_Krawedzie();
     TParametry_Pozaru Parametry() const;
     void Rysuj_Mape();
+    // The result text of the field computed, in the window's language.
+    void Pokaz_Wynik();
+    // "Wpisz do okna" only while the choices are those of the field computed.
+    void Sprawdz_Wybor();
     void Zatrzymaj();
     [[noreturn]] void Zglos(const TBlad_Ciepla& b) const;
     QString Napis(int indeks) const;
@@ -89,11 +96,13 @@ private:
     TObraz* img_Mapa_;
     QTimer* t_Postep_;
 
-    QThread* watek_ = nullptr;
+    QFutureWatcher<void>* obserwator_; // the field's computation on a worker thread
+    bool liczy_ = false;
     TPostep_Okna postep_;
     std::optional<TPole_Temperatur> wynik_watku_;
     std::exception_ptr blad_watku_;
     std::optional<TPole_Temperatur> pole_;
     TWejscie wejscie_pola_;            // the section the field was computed for
     TParametry_Pozaru parametry_pola_; // and the fire chosen for it
+    enum class TWynik { brak, liczenie, przerwano, pole } wynik_ = TWynik::brak;
 };

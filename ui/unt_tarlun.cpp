@@ -10,6 +10,7 @@
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
 #include "unt_napisy_pozaru.h"
+#include "unt_napisy_wykresu.h"
 #include "unt_obrazki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
@@ -22,20 +23,26 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QShortcut>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
@@ -716,24 +723,102 @@ std::optional<TPozar_Raportu> Tfrm_Tarlun::Pozar_Raportu() const
     return pozar_->blok;
 }
 
+namespace {
+// What a run of the analysis off the window's thread gives back.
+struct TWynik_Obliczen {
+    std::optional<TStan> stan;
+    std::exception_ptr blad;
+};
+} // namespace
+
+std::optional<TStan> Tfrm_Tarlun::Oblicz_W_Tle(TStan stan)
+{
+    liczy_ = true;
+    btn_Oblicz_->setEnabled(false);
+    auto koniec = std::make_shared<QSemaphore>();
+    QFutureWatcher<TWynik_Obliczen> obserwator;
+    obserwator.setFuture(QtConcurrent::run([s = std::move(stan), koniec]() mutable {
+        TWynik_Obliczen w;
+        try {
+            TGlobal::Oblicz(s);
+            w.stan = std::move(s);
+        } catch (...) {
+            w.blad = std::current_exception();
+        }
+        koniec->release();
+        return w;
+    }));
+    // A run within the first half second is waited for, as one click; a longer one shows its
+    // progress while the window's thread goes on with its events, and may be abandoned.
+    bool przerwano = false;
+    if (!koniec->tryAcquire(1, prog_postepu_ms)) {
+        QEventLoop petla;
+        connect(&obserwator, &QFutureWatcherBase::finished, &petla, &QEventLoop::quit);
+        auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk)); };
+        QProgressDialog postep(napis(nw_liczenie), napis(nw_przerwij), 0, 0, this);
+        postep.setObjectName(QStringLiteral("pdg_Obliczenia_"));
+        postep.setWindowModality(Qt::ApplicationModal);
+        postep.setMinimumDuration(0);
+        postep.setAutoClose(false);
+        postep.setAutoReset(false);
+        connect(&postep, &QProgressDialog::canceled, &petla, [&] {
+            przerwano = true;
+            petla.quit();
+        });
+        postep.show();
+        if (!obserwator.isFinished())
+            petla.exec();
+    }
+    liczy_ = false;
+    btn_Oblicz_->setEnabled(true);
+    if (przerwano)
+        return std::nullopt; // the run ends on its own; its copy of the state goes with it
+    obserwator.waitForFinished();
+    TWynik_Obliczen w = obserwator.result();
+    if (w.blad)
+        std::rethrow_exception(w.blad);
+    return std::move(w.stan);
+}
+
+void Tfrm_Tarlun::closeEvent(QCloseEvent* e)
+{
+    // Not in the middle of a calculation: its progress offers the way out.
+    if (liczy_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
 void Tfrm_Tarlun::btn_Oblicz_Click()
 {
+    if (liczy_)
+        return;
     const TWejscie wejscie = Wejscie_Z_Okna();
     Rysuj_Przekroj(wejscie);
-    if (!Wpisz_Wejscie(stan_, wejscie)) {
+    // The analysis works on a copy, so the windows keep painting the state they show.
+    TStan nowy = stan_;
+    if (!Wpisz_Wejscie(nowy, wejscie)) {
         const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
-                                 {wejscie.glebokosc, std::min(wejscie.wys, wejscie.szer) / 2});
+                                 {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
+        stan_ = std::move(nowy); // the inputs it took stay, as the analysis state shows them
         dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
+    std::optional<TStan> wynik;
     try {
-        TGlobal::Oblicz(stan_);
+        wynik = Oblicz_W_Tle(std::move(nowy));
     } catch (...) {
         // The analysis cleared its results; the commands that need them go with them.
         Wycofaj_Wyniki();
         throw;
     }
+    if (!wynik)
+        return; // abandoned: the inputs and the results stay as they were
+    stan_ = std::move(*wynik);
     wejscie_obliczone_ = wejscie;
+    // A design point the user asked for stays shown on the new curves.
+    stan_.pokaz_punkt = punkt_zadany_;
     btn_Kropka_->setEnabled(true);
     btn_Wydruk_->setEnabled(true);
     btn_ZapiszMN_->setEnabled(true);
@@ -744,10 +829,14 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     frm_Wykres->raise();
     frm_Wykres->activateWindow();
     Odswiez_Wykres();
+    // Enter in NEd: the open Mx-My window follows without waiting for a pause.
+    if (frm_Kontur->isVisible())
+        frm_Kontur->Przelicz_Teraz();
 }
 
 void Tfrm_Tarlun::btn_Kropka_Click()
 {
+    punkt_zadany_ = true;
     stan_.pokaz_punkt = true;
     lbe_MEd_NEd_Change();
 }
@@ -797,6 +886,9 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     frm_Wykres->setWindowTitle(napis(n_tytul));
     frm_Wykres->Ustaw_Jezyk(jezyk);
     frm_Kontur->Ustaw_Jezyk(jezyk);
+    if (auto* pozar =
+            findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
+        pozar->Ustaw_Jezyk();
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
@@ -1069,7 +1161,18 @@ void Tfrm_Tarlun::btn_Wydruk_Click()
     // The chart window takes the page's size also when it is closed, and the chart is drawn
     // at that size, not taken from the screen.
     frm_Wykres->resize(uklad.szer_wykresu, uklad.wys_wykresu);
-    frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku());
+    // Every bar, as its fields hold it, for the pages after the snapshots.
+    TLista_Pretow prety;
+    prety.tytul = QString::fromStdString(napisy_wykresu.at(nw_prety + jezyk));
+    prety.tytul_ciag = QString::fromStdString(napisy_wykresu.at(nw_prety_ciag + jezyk));
+    prety.naglowek = {lbl_num_pret_->text(), lbl_wspX_->text(), lbl_wspY_->text(),
+                      lbl_pole_->text(), lbl_temp_->text()};
+    const int liczba_pretow = static_cast<int>(Wejscie_Z_Okna().prety.size());
+    for (int i = 1; i <= liczba_pretow; ++i)
+        prety.wiersze.push_back({QString::number(i), edt_prety[i][1]->text(),
+                                 edt_prety[i][2]->text(), edt_prety[i][3]->text(),
+                                 edt_prety[i][4]->text()});
+    frm_Wydruk->Uloz(uklad, glowne, frm_Wykres->Obraz_Do_Wydruku(), std::move(prety));
     frm_Wydruk->Drukuj(drukarka, dane.ppi);
 }
 

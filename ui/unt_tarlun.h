@@ -57,6 +57,8 @@ public:
     // "frm_Wydruk" and "frm_Kontur"), by which tests find them.
 
     bool pierwsza_aktywacja = true;
+    // How long Calculate runs before it shows its progress and the way to abandon it [ms].
+    int prog_postepu_ms = 500;
     std::uint8_t jezyk = 0; // 0 Polish, 1 English
     TOpcjePliku sfd_ZapiszMN_;
     TOpcjePliku ofd_Wczytaj_;
@@ -66,6 +68,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -211,6 +214,12 @@ private:
     };
     std::optional<TPozar_Pliku> pozar_pliku_;
     TWejscie wejscie_obliczone_; // the inputs of the last Calculate
+    bool liczy_ = false;         // Calculate is running
+    // The analysis of a copy of the state on a worker thread; the window stays live, with a
+    // progress dialog after half a second. Nothing when the user abandons it; the analysis'
+    // error is thrown here.
+    std::optional<TStan> Oblicz_W_Tle(TStan stan);
+    bool punkt_zadany_ = false; // the design point was asked for; Calculate shows it again
     // The fire's block while the inputs of the last Calculate hold what the fire gave.
     std::optional<TPozar_Raportu> Pozar_Raportu() const;
     std::map<QAbstractButton*, int> szerokosci_; // designed widths of the captioned boxes

@@ -5,6 +5,17 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
+namespace {
+constexpr int wiersz_listy = 18;   // px, one bar's line
+constexpr int tytul_listy = 28;    // px, the title above the column heads
+constexpr int naglowek_listy = 22; // px, the column heads
+constexpr int czcionka_listy = 12; // px
+// Each column's right edge from the margin, px; the number stands on the left.
+constexpr int kolumny_listy[] = {40, 150, 260, 380, 480};
+} // namespace
+
 TObraz_Strony::TObraz_Strony(QWidget* rodzic, const QString& nazwa, QRect miejsce,
                              bool proporcjonalnie)
     : QWidget(rodzic), proporcjonalnie_(proporcjonalnie)
@@ -45,8 +56,11 @@ Tfrm_Wydruk::Tfrm_Wydruk(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog)
         new TObraz_Strony(this, QStringLiteral("img_Wykres_"), QRect(30, 457, 604, 158), false);
 }
 
-void Tfrm_Wydruk::Uloz(const TUklad_Strony& uklad, const QImage& glowne, const QImage& wykres)
+void Tfrm_Wydruk::Uloz(const TUklad_Strony& uklad, const QImage& glowne, const QImage& wykres,
+                       TLista_Pretow prety)
 {
+    prety_ = std::move(prety);
+    margines_ = uklad.margines;
     resize(uklad.szer, uklad.wys);
     auto prostokat = [](const TProstokat& p) { return QRect(p.x, p.y, p.szer, p.wys); };
     img_MainForm_->setGeometry(prostokat(uklad.glowne));
@@ -73,6 +87,57 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
     const double skala_x = static_cast<double>(drukarka.logicalDpiX()) / ppi;
     const double skala_y = static_cast<double>(drukarka.logicalDpiY()) / ppi;
     p.drawImage(QRectF(0, 0, strona.width() * skala_x, strona.height() * skala_y), strona);
+
+    // The bars, in the layout's pixels, scaled to the printer as the first page is.
+    const std::vector<std::vector<QStringList>> strony = Strony_Pretow();
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(czcionka_listy);
+    QFont pogrubiona = f;
+    pogrubiona.setBold(true);
+    const int m = margines_;
+    for (std::size_t s = 0; s < strony.size(); ++s) {
+        if (!drukarka.newPage())
+            throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
+        p.save();
+        p.scale(skala_x, skala_y);
+        p.setPen(Qt::black);
+        p.setFont(pogrubiona);
+        p.drawText(QRect(m, m, width() - 2 * m, tytul_listy), Qt::AlignLeft | Qt::AlignTop,
+                   s == 0 ? prety_.tytul : prety_.tytul_ciag);
+        int y = m + tytul_listy;
+        auto wiersz = [&](const QStringList& komorki) {
+            int lewa = m;
+            for (qsizetype k = 0; k < komorki.size() && k < std::ssize(kolumny_listy); ++k) {
+                const int prawa = m + kolumny_listy[k];
+                p.drawText(QRect(lewa, y, prawa - lewa, wiersz_listy),
+                           (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                           komorki[k]);
+                lewa = prawa + 4;
+            }
+        };
+        wiersz(prety_.naglowek);
+        y += naglowek_listy;
+        p.drawLine(m, y - 3, m + kolumny_listy[std::size(kolumny_listy) - 1], y - 3);
+        p.setFont(f);
+        for (const QStringList& komorki : strony[s]) {
+            wiersz(komorki);
+            y += wiersz_listy;
+        }
+        p.restore();
+    }
     if (!p.end())
         throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
+}
+
+std::vector<std::vector<QStringList>> Tfrm_Wydruk::Strony_Pretow() const
+{
+    std::vector<std::vector<QStringList>> strony;
+    const int miejsce = height() - 2 * margines_ - tytul_listy - naglowek_listy;
+    const std::size_t na_stronie =
+        static_cast<std::size_t>(std::max(1, miejsce / wiersz_listy)); // a low page: one a page
+    for (std::size_t i = 0; i < prety_.wiersze.size(); i += na_stronie)
+        strony.emplace_back(prety_.wiersze.begin() + static_cast<std::ptrdiff_t>(i),
+                            prety_.wiersze.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                         i + na_stronie, prety_.wiersze.size())));
+    return strony;
 }

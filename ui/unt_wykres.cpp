@@ -3,20 +3,43 @@
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_wykresu.h"
+#include "unt_obszar.h"
+#include "unt_osie.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr double margines = 0.03; // of the extent, on each side of the curves
 constexpr int wolne_piksele = 10; // left free across the picture in each direction
 const QColor szary(128, 128, 128);
 const QColor zielony(0, 128, 0);
+constexpr double najmniejszy_odstep_linii = 4; // px between drawn grid lines
+constexpr double odstep_etykiet = 8;           // px at least between two values
+
+// Grid lines beyond 0 on one side, as Liczba_Linii counts them, without its bound of a
+// million: a wide range at a small step has more, of which only every k-th is drawn.
+std::int64_t Linii(double koniec_zakresu, std::int32_t skok)
+{
+    if (skok == 0)
+        return -1;
+    const double n = std::nearbyint(std::fabs(koniec_zakresu) / skok);
+    return n < 1e15 ? static_cast<std::int64_t>(n) : std::int64_t{1'000'000'000'000'000};
+}
+
+QString Tekst(double v, int miejsca)
+{
+    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
+}
 } // namespace
 
 Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
@@ -43,6 +66,12 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     act_Raport_->setObjectName(QStringLiteral("act_Raport_"));
     act_Zapisz_Wykres_ = mnu_Wykres_->addAction(QString());
     act_Zapisz_Wykres_->setObjectName(QStringLiteral("act_Zapisz_Wykres_"));
+    lbl_Werdykt_Wykresu_ = new QLabel(this);
+    lbl_Werdykt_Wykresu_->setObjectName(QStringLiteral("lbl_Werdykt_Wykresu_"));
+    lbl_Werdykt_Wykresu_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Werdykt_Wykresu_->setWordWrap(true);
+    lbl_Werdykt_Wykresu_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_Werdykt_Wykresu_->hide();
     Ustaw_Jezyk(0);
 }
 
@@ -55,6 +84,34 @@ void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
     act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
     if (isVisible())
         Odswiez(); // the line that names the dashed branches
+}
+
+QString Tfrm_Wykres::Werdykt() const
+{
+    if (!stan_.obliczone || !stan_.pokaz_punkt)
+        return {};
+    auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk_)); };
+    auto liczba = [&](const std::optional<double>& v, int miejsca, const char* jednostka = "") {
+        return v && std::isfinite(*v) ? Tekst(*v, miejsca) + QString::fromUtf8(jednostka)
+                                      : napis(nw_brak);
+    };
+    // The same check as the report's and the tool's.
+    const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
+    QStringList linie;
+    linie << napis(nw_punkt).arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+    auto obszar = [&](const TOcena& o, int nazwa) {
+        QString wyk_N = liczba(o.wykorzystanie_N, 3);
+        if (!o.wykorzystanie_N && !o.powod_N.empty())
+            wyk_N += QStringLiteral(" (%1)").arg(QString::fromStdString(napisy_okien.at(
+                (o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) + jezyk_)));
+        linie << napis(nw_obszar).arg(
+            napis(nazwa), liczba(o.MRd_plus, 1, " kNm"), liczba(o.MRd_minus, 1, " kNm"), wyk_N,
+            liczba(o.wykorzystanie_linii, 3), napis(o.wewnatrz ? nw_wewnatrz : nw_na_zewnatrz));
+    };
+    obszar(w.normalna, nw_normalna);
+    if (w.pozar)
+        obszar(*w.pozar, nw_pozar);
+    return linie.join(QLatin1Char('\n'));
 }
 
 void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
@@ -88,8 +145,20 @@ void Tfrm_Wykres::showEvent(QShowEvent* e)
 void Tfrm_Wykres::Uloz()
 {
     // From the window's own size, which a resize sets at once even where the resize event
-    // of a hidden window waits until it is shown.
-    pnl_Wykres_->setGeometry(rect());
+    // of a hidden window waits until it is shown. The verdict, while there is one, takes the
+    // lines it needs under the picture, at most half the window.
+    const QString werdykt = Werdykt();
+    int pas = 0;
+    if (werdykt.isEmpty()) {
+        lbl_Werdykt_Wykresu_->hide();
+    } else {
+        lbl_Werdykt_Wykresu_->setText(werdykt);
+        const int szer = std::max(10, width() - 8);
+        pas = std::min(height() / 2, lbl_Werdykt_Wykresu_->heightForWidth(szer) + 6);
+        lbl_Werdykt_Wykresu_->setGeometry(4, height() - pas + 3, szer, pas - 6);
+        lbl_Werdykt_Wykresu_->show();
+    }
+    pnl_Wykres_->setGeometry(0, 0, width(), height() - pas);
     img_Wykres_->setGeometry(pnl_Wykres_->rect().adjusted(1, 1, -1, -1));
     img_Wykres_->Dopasuj_Obraz();
 }
@@ -104,8 +173,19 @@ void Tfrm_Wykres::Odswiez()
 QImage Tfrm_Wykres::Obraz_Do_Wydruku()
 {
     Uloz();
-    QImage obraz(img_Wykres_->size(), QImage::Format_RGB32);
-    Rysuj(obraz); // the same logical size, so the same mapping as on the screen
+    QImage wykres(img_Wykres_->size(), QImage::Format_RGB32);
+    Rysuj(wykres); // the same logical size, so the same mapping as on the screen
+    if (lbl_Werdykt_Wykresu_->isHidden())
+        return wykres;
+    // The window as it shows itself: the picture and the verdict under it, on white.
+    QImage obraz(size(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.drawImage(img_Wykres_->mapTo(this, QPoint(0, 0)), wykres);
+    p.setPen(Qt::black);
+    p.setFont(lbl_Werdykt_Wykresu_->font());
+    p.drawText(lbl_Werdykt_Wykresu_->geometry(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               lbl_Werdykt_Wykresu_->text());
     return obraz;
 }
 
@@ -155,16 +235,24 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
     const QSizeF logiczny = obraz.deviceIndependentSize();
     szer_ = Na_Piksel(logiczny.width());
     wys_ = Na_Piksel(logiczny.height());
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(0, 0, szer_, wys_, Qt::white);
+        Oblicz_Skale();
+        if (stan_.obliczone) {
+            Rysuj_Wykres(p);
+            if (stan_.pozar_obliczony)
+                Rysuj_Pozar(p);
+            Rysuj_Bez_My(p);
+        }
+    }
+    // The names and the values where the finished curves leave room for them.
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(0, 0, szer_, wys_, Qt::white);
-    Oblicz_Skale();
-    if (stan_.obliczone) {
-        Rysuj_Wykres(p);
-        if (stan_.pozar_obliczony)
-            Rysuj_Pozar(p);
-        Rysuj_Bez_My(p);
-    }
+    opisy_.clear();
+    if (stan_.obliczone)
+        Rysuj_Opisy(p, obraz);
     if (stan_.pokaz_punkt)
         Rysuj_Punkt(p);
 }
@@ -181,83 +269,124 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
     const int W = szer_;
     const int H = wys_;
     p.fillRect(0, 0, W, H, Qt::white);
-
-    QFont czcionka = p.font();
-    czcionka.setPointSize(10);
-    p.setFont(czcionka);
     p.setPen(QPen(szary, 2, Qt::SolidLine));
-    p.setBrush(Qt::white);
-    p.setBackground(Qt::white);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    auto tekst = [&](int x, int y, const QString& t) {
-        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
-    };
     p.drawLine(x0, H - y0, W - 5, H - y0);
-    p.setPen(Qt::black);
-    tekst(W - 15, H - y0 - 15, QStringLiteral("M"));
-    p.setPen(QPen(szary, 2, Qt::SolidLine));
     p.drawLine(x0, H - y0, x0, 0);
-    p.setPen(Qt::black);
-    tekst(x0 + 5, 10, QStringLiteral("N"));
 
+    // The grid at the user's steps; lines that would stand closer than a few pixels, which
+    // would only darken the picture, are drawn at every 2nd, 5th, 10th, ... step.
     const QPen siatka(szary, 1, Qt::DotLine);
     p.setBrush(Qt::NoBrush);
-    p.setBackgroundMode(Qt::TransparentMode);
-    auto etykieta = [&](int x, int y, std::int64_t wartosc) {
-        p.setPen(Qt::black);
-        tekst(x, y, QString::number(wartosc));
-        p.setPen(siatka);
-    };
     p.setPen(siatka);
-
-    // A step of 0 gives no grid and no labels on its axis.
     if (stan_.skok_M != 0) {
         const double skok = stan_.skok_M;
-        const int nL = Liczba_Linii(M_od, stan_.skok_M);
-        const int nR = Liczba_Linii(M_do, stan_.skok_M);
+        const std::int64_t co = Co_Ile(skok * skala_M, najmniejszy_odstep_linii);
+        const std::int64_t nL = Linii(M_od, stan_.skok_M);
+        const std::int64_t nR = Linii(M_do, stan_.skok_M);
         const int gora = Wiersz(N_do);
         const int dol = Wiersz(N_od);
-        for (int i = 0; i <= nL; ++i) {
-            const int c = x0 - Na_Piksel(i * skok * skala_M);
+        for (std::int64_t i = 0; i <= nL; i += co) {
+            const int c = x0 - Na_Piksel(static_cast<double>(i) * skok * skala_M);
             p.drawLine(c, dol, c, gora);
         }
-        for (int i = 1; i <= nL; ++i)
-            etykieta(x0 - Na_Piksel(i * skok * skala_M) - 10, H - y0 + 5,
-                     -static_cast<std::int64_t>(i) * stan_.skok_M);
-        for (int i = 0; i <= nR; ++i) {
-            const int c = Na_Piksel(i * skok * skala_M) + x0;
+        for (std::int64_t i = 0; i <= nR; i += co) {
+            const int c = Na_Piksel(static_cast<double>(i) * skok * skala_M) + x0;
             p.drawLine(c, dol, c, gora);
         }
-        for (int i = 1; i <= nR; ++i)
-            etykieta(Na_Piksel(i * skok * skala_M) + x0 - 10, H - y0 + 5,
-                     static_cast<std::int64_t>(i) * stan_.skok_M);
     }
     if (stan_.skok_N != 0) {
         const double skok = stan_.skok_N;
-        const int nD = Liczba_Linii(N_od, stan_.skok_N);
-        const int nU = Liczba_Linii(N_do, stan_.skok_N);
+        const std::int64_t co = Co_Ile(skok * skala_N, najmniejszy_odstep_linii);
+        const std::int64_t nD = Linii(N_od, stan_.skok_N);
+        const std::int64_t nU = Linii(N_do, stan_.skok_N);
         const int lewa = Kolumna(M_od);
         const int prawa = Kolumna(M_do);
-        for (int i = 0; i <= nD; ++i) {
-            const int r = Na_Piksel(i * skok * skala_N + H) - y0;
+        for (std::int64_t i = 0; i <= nD; i += co) {
+            const int r = Na_Piksel(static_cast<double>(i) * skok * skala_N + H) - y0;
             p.drawLine(lewa, r, prawa, r);
         }
-        for (int i = 1; i <= nD; ++i)
-            etykieta(x0 - 12, Na_Piksel(i * skok * skala_N + H) - y0 - 8,
-                     -static_cast<std::int64_t>(i) * stan_.skok_N);
-        for (int i = 0; i <= nU; ++i) {
-            const int r = Na_Piksel(H - i * skok * skala_N) - y0;
+        for (std::int64_t i = 0; i <= nU; i += co) {
+            const int r = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
             p.drawLine(lewa, r, prawa, r);
         }
-        for (int i = 1; i <= nU; ++i)
-            etykieta(x0 - 12, Na_Piksel(H - i * skok * skala_N) - y0 - 8,
-                     static_cast<std::int64_t>(i) * stan_.skok_N);
     }
 
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine));
     p.setBrush(Qt::black);
     Rysuj_Krzywa(p, stan_.krzywa_plus);
     Rysuj_Krzywa(p, stan_.krzywa_minus);
+}
+
+void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
+{
+    const int W = szer_;
+    const int H = wys_;
+    QFont czcionka = p.font();
+    czcionka.setPointSize(10);
+    p.setFont(czcionka);
+    p.setPen(Qt::black);
+    TEtykiety opisy(p, obraz, W, H);
+    auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk_)); };
+
+    // The axes' names with their units, at the ends of the axes.
+    const QString nazwa_M = napis(nw_os_M);
+    const QString nazwa_N = napis(nw_os_N);
+    const QSize rM = opisy.Rozmiar(nazwa_M);
+    const QSize rN = opisy.Rozmiar(nazwa_N);
+    const int os_M = H - y0;
+    opisy.Pisz(
+        nazwa_M,
+        {QPoint(W - 6 - rM.width(), os_M - 3 - rM.height()), QPoint(W - 6 - rM.width(), os_M + 3)},
+        true);
+    opisy.Pisz(nazwa_N, {QPoint(x0 + 6, 3), QPoint(x0 - 6 - rN.width(), 3)}, true);
+
+    // As many values as fit: at every line, or every 2nd, 5th, 10th, ... line of the grid,
+    // beside the axis on the side that the curves leave free, else at the picture's edge;
+    // a value with no free place is left out rather than written over a curve.
+    if (stan_.skok_M > 0) {
+        const double skok = stan_.skok_M;
+        const double odstep = skok * skala_M;
+        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
+        const std::int64_t nL = Linii(M_od, stan_.skok_M);
+        const std::int64_t nR = Linii(M_do, stan_.skok_M);
+        const QString najszersza =
+            QString::number(-std::max(nL, nR) * static_cast<std::int64_t>(stan_.skok_M));
+        const std::int64_t co =
+            Co_Ile(odstep, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
+        auto etykieta = [&](std::int64_t i) {
+            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_M));
+            const QSize r = opisy.Rozmiar(t);
+            const int c = x0 + Na_Piksel(static_cast<double>(i) * skok * skala_M);
+            opisy.Pisz(t, {QPoint(c - r.width() / 2, os_M + 4),
+                           QPoint(c - r.width() / 2, os_M - 4 - r.height()),
+                           QPoint(c - r.width() / 2, H - 1 - r.height())});
+        };
+        for (std::int64_t i = co; i <= nL; i += co)
+            etykieta(-i);
+        for (std::int64_t i = co; i <= nR; i += co)
+            etykieta(i);
+    }
+    if (stan_.skok_N > 0) {
+        const double skok = stan_.skok_N;
+        const double odstep = skok * skala_N;
+        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
+        const std::int64_t nD = Linii(N_od, stan_.skok_N);
+        const std::int64_t nU = Linii(N_do, stan_.skok_N);
+        const std::int64_t co =
+            Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
+        auto etykieta = [&](std::int64_t i) {
+            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_N));
+            const QSize r = opisy.Rozmiar(t);
+            const int w = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
+            opisy.Pisz(t, {QPoint(x0 - 5 - r.width(), w - r.height() / 2),
+                           QPoint(x0 + 5, w - r.height() / 2), QPoint(1, w - r.height() / 2)});
+        };
+        for (std::int64_t i = co; i <= nD; i += co)
+            etykieta(-i);
+        for (std::int64_t i = co; i <= nU; i += co)
+            etykieta(i);
+    }
+    opisy_ = opisy.Napisane();
 }
 
 void Tfrm_Wykres::Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa)
@@ -308,6 +437,13 @@ void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
 void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
 {
     const int H = wys_;
+    const int W = szer_;
+    const double x = x0 + skala_M * stan_.MEd;
+    const double y = H - skala_N * stan_.NEd - y0;
+    if (!(x >= 0 && x <= W && y >= 0 && y <= H) && W > 40 && H > 40) {
+        Rysuj_Strzalke(p, x, y);
+        return;
+    }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(zielony);
     const int lewa = x0 + Na_Piksel(skala_M * stan_.MEd - 5);
@@ -315,4 +451,51 @@ void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
     const int dol = Na_Piksel(H - skala_N * stan_.NEd + 5) - y0;
     const int gora = Na_Piksel(H - skala_N * stan_.NEd - 5) - y0;
     p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
+}
+
+void Tfrm_Wykres::Rysuj_Strzalke(QPainter& p, double x, double y)
+{
+    // A point beyond the picture: an arrow at the border towards it and the point's values
+    // beside it.
+    const int W = szer_;
+    const int H = wys_;
+    // The head where the point would be, held inside the picture; the arrow points from
+    // there towards the point.
+    constexpr double od_brzegu = 4;
+    const auto skonczona = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -1e9, 1e9); };
+    x = skonczona(x);
+    y = skonczona(y);
+    const QPointF grot(std::clamp(x, od_brzegu, W - od_brzegu),
+                       std::clamp(y, od_brzegu, H - od_brzegu));
+    const QPointF kierunek(x - grot.x(), y - grot.y());
+    const double dlugosc = std::hypot(kierunek.x(), kierunek.y());
+    if (!(dlugosc > 0))
+        return;
+    const QPointF u = kierunek / dlugosc;
+    const QPointF ogon = grot - u * 36.0;
+    const QPointF n(-u.y(), u.x());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(zielony, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(ogon, grot);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(zielony);
+    p.drawPolygon(QPolygonF({grot, grot - u * 12.0 + n * 6.0, grot - u * 12.0 - n * 6.0}));
+
+    const QString napis = QString::fromStdString(napisy_wykresu.at(nw_poza_wykresem + jezyk_))
+                              .arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+    const QFontMetrics miary(p.font());
+    const QRect ramka = miary.boundingRect(napis).adjusted(-3, -2, 3, 2);
+    // Behind the arrow's tail, kept inside the picture.
+    const QPointF za = ogon - u * (std::abs(u.x()) * ramka.width() / 2.0 +
+                                   std::abs(u.y()) * ramka.height() / 2.0 + 4);
+    const int lewa =
+        std::clamp(Na_Piksel(za.x() - ramka.width() / 2.0), 2, std::max(2, W - ramka.width() - 2));
+    const int gora = std::clamp(Na_Piksel(za.y() - ramka.height() / 2.0), 2,
+                                std::max(2, H - ramka.height() - 2));
+    const QRect miejsce(lewa, gora, ramka.width(), ramka.height());
+    p.setPen(zielony);
+    p.setBrush(Qt::white);
+    p.drawRect(miejsce);
+    p.setPen(Qt::black);
+    p.drawText(miejsce, Qt::AlignCenter, napis);
 }

@@ -3,6 +3,7 @@
 // The chart window: the interaction curves of the last analysis, the dotted value grid and
 // the design point, with the mouse read-out of (M, N) in the title.
 
+#include "unt_osie.h"
 #include "unt_struktury.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPainter;
 class TObraz;
@@ -28,7 +30,12 @@ public:
     QAction* act_Kontur_;        // the Mx-My curve at NEd
     QAction* act_Raport_;        // the PDF report
     QAction* act_Zapisz_Wykres_; // the chart as a PNG or SVG file
+    // Under the picture while the design point is shown: its check against each region in
+    // numbers and words, in the window's language.
+    QLabel* lbl_Werdykt_Wykresu_;
     void Ustaw_Jezyk(int jezyk);
+    // The text of lbl_Werdykt_Wykresu_; empty while no point is shown on computed curves.
+    QString Werdykt() const;
 
     // The view mapping of the last paint, in logical pixels.
     std::int32_t x0; // px from the left edge to M = 0
@@ -44,12 +51,15 @@ public:
     // screen's pixel ratio, the chart is drawn into it and shown. Resizing and showing the
     // window come here too, also for a hidden window resized from outside.
     void Odswiez();
-    // The chart at the picture's logical size and a pixel ratio of 1, as printing puts it on
-    // the page whatever the screen's scale; the view mapping stays that of the screen.
+    // The chart at the window's logical size and a pixel ratio of 1, as printing puts it on
+    // the page whatever the screen's scale, with the verdict under it while it is shown; the
+    // view mapping stays that of the screen.
     QImage Obraz_Do_Wydruku();
     // Grid lines beyond 0 on one side: |range end| / step, rounded half to even; -1 for a
     // step of 0, which draws no grid on its axis.
     static int Liczba_Linii(double koniec_zakresu, std::int32_t skok);
+    // The axes' names and the values written at the last paint.
+    const std::vector<TOpis>& Opisy() const { return opisy_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -66,8 +76,11 @@ private:
     void Rysuj(QImage& obraz);
     void Oblicz_Skale();
     void Rysuj_Wykres(QPainter& p);
+    // The axes' names and the grid's values, placed clear of the curves drawn before.
+    void Rysuj_Opisy(QPainter& p, const QImage& obraz);
     void Rysuj_Pozar(QPainter& p);
     void Rysuj_Punkt(QPainter& p);
+    void Rysuj_Strzalke(QPainter& p, double x, double y);
     void Rysuj_Krzywa(QPainter& p, const TTab_SilaMoment& krzywa);
     int Kolumna(double M) const;
     int Wiersz(double N) const;
@@ -76,6 +89,7 @@ private:
 
     const TStan& stan_;
     int jezyk_ = 0;
+    std::vector<TOpis> opisy_;
     int szer_ = 0; // logical size of the picture of the last paint
     int wys_ = 0;
 };

@@ -264,7 +264,7 @@ TEST(Kontur, NEdPozaZakresemPrzekrojuJestZglaszane)
     TGlobal::Oblicz(s);
     const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
     const TPowierzchnia_NM pow(p, 72);
-    for (double NEd : {-800.0, 7000.0}) {
+    for (double NEd : {-843.0, 7000.0}) {
         const TKontur k = p.Kontur(NEd, 72);
         EXPECT_FALSE(k.w_zakresie) << NEd;
         EXPECT_TRUE(k.punkty.empty());
@@ -274,31 +274,30 @@ TEST(Kontur, NEdPozaZakresemPrzekrojuJestZglaszane)
         EXPECT_FALSE(c.w_zakresie);
         EXPECT_FALSE(c.wewnatrz);
     }
-    // The tightest direction is theta = 180: its least N over the table, where the hot top
-    // bars, stretched less, still carry tension, is the fire's bottom-compressed branch's.
+    // Every direction ends at the same pure-tension point: all bars at their yield strength,
+    // the hot top bars at 0,422 fyk, none stretched past the end of its plateau.
     double N_min_minus = INFINITY;
     for (const auto& q : s.krzywa_pozar_minus)
         N_min_minus = std::min(N_min_minus, q.N);
-    EXPECT_EQ(p.Kontur(0, 72).N_min, N_min_minus);
-    EXPECT_NEAR(N_min_minus, -725.9, 0.1);
+    EXPECT_NEAR(p.Kontur(0, 72).N_min, -842.856, 1e-6);
+    EXPECT_NEAR(N_min_minus, -842.856, 1e-6);
 }
 
-// In fire a hot bar carries nothing beyond its ultimate strain, so on the default section N
-// first falls as the depth grows from the tension end and then rises: the range of N is the
-// least and largest value over the depths, and of the two depths giving NEd the contour takes
-// the one whose moment is farther from the origin, as the uniaxial check does.
-TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowym)
+// In fire no plane stretches a hot bar past the end of its yield plateau: the planes of the
+// tension end pivot about the deepest hot bar, so N rises with the depth from the
+// pure-tension point on, and the uniaxial check, the solved contour and the interpolated
+// surface agree there.
+TEST(Kontur, KoniecRozciaganiaWPozarzeJakWSprawdzeniuJednokierunkowym)
 {
     TStan s = Przekroj_Domyslny_W_Pozarze();
     TGlobal::Oblicz(s);
     const auto& plus = s.krzywa_pozar_plus;
-    // The premise: N at the tension end lies above N a little deeper.
-    ASSERT_NEAR(plus[0].N, -696.0, 0.1);
-    ASSERT_NEAR(plus[3].N, -819.7, 0.1);
+    // Point 0 is the pure-tension point and the least N of the branch.
+    ASSERT_NEAR(plus[0].N, -842.856, 1e-3);
     double N_min_plus = INFINITY;
     for (const auto& q : plus)
         N_min_plus = std::min(N_min_plus, q.N);
-    ASSERT_NEAR(N_min_plus, -842.9, 0.1);
+    ASSERT_EQ(N_min_plus, plus[0].N);
 
     const TPrzekroj_Dwukierunkowy p(s, TWarunki::pozar);
     // One direction, theta = 0: the fire branch with the top compressed.
@@ -307,8 +306,10 @@ TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowy
         double MRd;   // kNm, the uniaxial check's MRd+ at NEd
         double tol_M; // kNm, the solved depth against the table's interpolation
     };
+    // MRd of an independent fibre model (exact reduced rectangle, 400 strips): 69,46, 59,01,
+    // 48,80, 40,80 kNm.
     const TPrzypadek przypadki[] = {
-        {-700, 69.45, 0.01}, {-750, 59.01, 0.02}, {-800, 48.80, 0.02}, {-840, 40.80, 0.02}};
+        {-700, 69.44, 0.01}, {-750, 59.00, 0.01}, {-800, 48.80, 0.01}, {-840, 40.80, 0.01}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.NEd);
         // The simplified criterion reads the resistance off the uniaxial curve as the check.
@@ -320,7 +321,7 @@ TEST(Kontur, GdyNNieRosnieZGlebokosciaZakresIPunktJakWSprawdzeniuJednokierunkowy
         EXPECT_NEAR(p.Punkt(0, k.punkty[0].ksi).N, c.NEd, 1e-6);
         EXPECT_NEAR(k.punkty[0].Mx, c.MRd, c.tol_M);
     }
-    EXPECT_FALSE(p.Kontur(-843, 1).w_zakresie);
+    EXPECT_FALSE(p.Kontur(-842.86, 1).w_zakresie);
 
     // All directions: the solved contour and the interpolated surface agree on the range of N
     // over the whole table and on the points where N is not monotonic; the table's step in

@@ -44,16 +44,46 @@ TEST(Siatka, PrzekrojZredukowanyOdGoryILewej)
     s.kraw_lewa = true;
     TGlobal::Utworz_Siatke(s);
     TGlobal::Przekroj_Zredukowany(s);
-    // Columns whose centre lies within 0,03 of the left edge drop out: 0,007 wide cells, so
-    // the first four (centres 0,0035 to 0,0245) and not the fifth (0,0315).
-    for (std::size_t c = 0; c < s.siatka.x.size(); ++c)
-        EXPECT_EQ(s.siatka.kolumna_aktywna[c], c >= 4 ? 1 : 0) << c;
-    for (std::size_t r = 0; r < s.siatka.y.size(); ++r)
-        EXPECT_EQ(s.siatka.aktywne[r], s.siatka.y[r] > s.wys / 2 - 0.03 ? 0 : 46) << r;
-    // A centre exactly on the bound stays active.
-    s.siatka.y[0] = s.wys / 2 - 0.03;
+    // 0,03 from the top and the left edge lies on cell edges (0,005 high, 0,007 wide cells,
+    // up to the 1e-8 guard): 6 rows and, of 0,007 wide columns, 4 whole ones and 2 sevenths
+    // of the fifth drop out; every other cell counts whole at its own centre.
+    const auto& g = s.siatka;
+    for (std::size_t r = 0; r < g.y.size(); ++r) {
+        EXPECT_EQ(g.aktywne[r], r < 6 ? 0 : 46) << r;
+        EXPECT_EQ(g.udzial_y[r], r < 6 ? 0.0 : 1.0) << r;
+        if (r >= 6) {
+            EXPECT_EQ(g.y_zred[r], g.y[r]) << r;
+        }
+    }
+    for (std::size_t c = 0; c < g.x.size(); ++c) {
+        EXPECT_EQ(g.kolumna_aktywna[c], c >= 4 ? 1 : 0) << c;
+        if (c == 4) {
+            // The fifth column, 0,028 to 0,035 from the edge, keeps its part from 0,03 on.
+            EXPECT_NEAR(g.udzial_x[c], 5.0 / 7.0, 1e-6);
+            EXPECT_NEAR(g.x_zred[c], -s.szer / 2 + 0.0325, 1e-8);
+        } else {
+            EXPECT_EQ(g.udzial_x[c], c > 4 ? 1.0 : 0.0) << c;
+        }
+    }
+}
+
+// A burnt depth off the cell edges: the cut row counts with its part, so the integrated core
+// follows the depth and not the grid.
+TEST(Siatka, KomorkaPrzecietaLiczySieCzescia)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    s.glebokosc = 0.0312; // 6 rows and 0,2 mm of the seventh
+    TGlobal::Utworz_Siatke(s);
     TGlobal::Przekroj_Zredukowany(s);
-    EXPECT_EQ(s.siatka.aktywne[0], 46);
+    const auto& g = s.siatka;
+    EXPECT_EQ(g.udzial_y[5], 0.0);
+    EXPECT_NEAR(g.udzial_y[6], (0.035 - 0.0312) / 0.005, 1e-6);
+    EXPECT_NEAR(g.y_zred[6], s.wys / 2 - (0.0312 + 0.035) / 2, 1e-8);
+    EXPECT_EQ(g.udzial_y[7], 1.0);
+    double h = 0;
+    for (double u : g.udzial_y)
+        h += u * s.wys / s.podzial_Y;
+    EXPECT_NEAR(h, 0.5 - 0.0312, 1e-7);
 }
 
 class PrzekrojDomyslny : public ::testing::Test {
@@ -151,9 +181,12 @@ protected:
 TEST_F(PrzekrojWPozarze, PunktyKontrolne)
 {
     EXPECT_TRUE(s.pozar_obliczony);
+    // Point 0 is the pure-tension point: no plane stretches the hot top bars past the end of
+    // their yield plateau, so all bars carry their yield strength, the hot ones 0,422 fyk:
+    // N = -(4·174 + 2·0,4·183,57) kN, M = 0,2·(2·174 − 2·73,428) kNm.
     for (const auto* k : {&s.krzywa_pozar_plus, &s.krzywa_pozar_minus}) {
-        EXPECT_NEAR((*k)[0].M, 69.6, tol_krzywej);
-        EXPECT_NEAR((*k)[0].N, -696.0, tol_krzywej);
+        EXPECT_NEAR((*k)[0].M, 40.2288, 1e-3);
+        EXPECT_NEAR((*k)[0].N, -842.856, 1e-3);
     }
     EXPECT_NEAR(s.krzywa_pozar_plus[501].M, -137.4, tol_krzywej);
     EXPECT_NEAR(s.krzywa_pozar_plus[501].N, 6588.7, tol_krzywej);
@@ -210,10 +243,14 @@ TEST(Pozar, GranicaDwudziestuStopni)
     TGlobal::Oblicz(s);
     const auto przy_20 = Krzywa_Z_Pretem(20.0);
     const auto przy_20001 = Krzywa_Z_Pretem(20.001);
-    // At 20 °C the bar keeps fyk at any strain; at 20.001 °C it has an ultimate strain,
-    // so at the tension end (strains far beyond 200 per mille) it carries nothing.
+    // At 20 °C the bar keeps fyk at any strain; at 20.001 °C it has an ultimate strain, but
+    // no plane stretches it past the end of its plateau, so the tension end is the same.
     EXPECT_NEAR(przy_20[0].N, s.krzywa_plus[0].N, 1e-9);
-    EXPECT_NEAR(przy_20001[0].N, s.krzywa_plus[0].N + 0.0004 * 435000, 1e-6);
+    EXPECT_NEAR(przy_20001[0].N, s.krzywa_plus[0].N, 1e-6);
+    // From the ratio where the planes no longer pivot about the hot bar, the curve is the
+    // normal one.
+    for (int i = 30; i < 502; ++i)
+        EXPECT_NEAR(przy_20001[i].N, przy_20[i].N, 1e-6) << i;
 }
 
 TEST(Pozar, PretPonad1200StopniNicNieNiesie)
@@ -230,19 +267,22 @@ TEST(Pozar, PretPonad1200StopniNicNieNiesie)
     }
 }
 
-TEST(Pozar, KlasaStaliZmieniaTylkoPunktyZOdksztalceniemOd50Do200)
+TEST(Pozar, KlasaStaliZmieniaTylkoKoniecRozciagania)
 {
-    // With the bottom compressed, the hot top bar is strained 50 to 200 per mille in
-    // tension at the points 2 to 5 only.
+    // The class sets where a hot bar's law starts to fall (50 or 150 per mille), hence the
+    // pivot of the tension end: only the points below ksi = 0,3 trace other planes, and both
+    // classes end at the same pure-tension point.
     const TStan a = Przekroj_Z_Pretem(620.0, 1);
     const TStan b = Przekroj_Z_Pretem(620.0, 2);
-    const double eps_cu2 = 3.5;
-    for (int i = 0; i < 502; ++i) {
-        const double xi = a.ksi[i] * a.wys;
-        const double eps = xi <= a.wys ? eps_cu2 * (-0.2 - (a.wys / 2 - xi)) / xi : 0.0;
-        const bool w_zakresie = -eps > 50.0 && -eps < 200.0;
-        EXPECT_EQ(a.krzywa_pozar_minus[i].N != b.krzywa_pozar_minus[i].N, w_zakresie) << i;
-        EXPECT_EQ(a.krzywa_pozar_plus[i].N, b.krzywa_pozar_plus[i].N) << i;
+    for (const auto k : {&TStan::krzywa_pozar_plus, &TStan::krzywa_pozar_minus}) {
+        int rozne = 0;
+        for (int i = 0; i < 502; ++i) {
+            if (i > 0 && a.ksi[i] < ksi_konca_rozciagania)
+                rozne += (a.*k)[i].N != (b.*k)[i].N ? 1 : 0;
+            else
+                EXPECT_EQ((a.*k)[i].N, (b.*k)[i].N) << i;
+        }
+        EXPECT_GT(rozne, 0);
     }
 }
 

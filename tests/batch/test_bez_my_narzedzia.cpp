@@ -79,8 +79,9 @@ void PrintTo(const TPrzypadek_Bez_My& p, std::ostream* os)
 
 class Bez_My : public ::testing::TestWithParam<TPrzypadek_Bez_My> {};
 
-// The independent model: a fibre model of its own on the same grid of cells and pivots, each
-// direction's depth solved for NEd by bisection, the direction with My = 0 by bisection. The
+// The independent model: a fibre model of its own over the exact reduced rectangle, with the
+// same pivots; its planes traced to the edge of the admissible strains and the one with N = NEd
+// and My = 0 solved on them (the fire values; the normal ones solved direction by direction). The
 // uniaxial table's MRd at NEd differs from it by more than the 0,5 % allowed: these cases fail
 // where the check read the table.
 TEST_P(Bez_My, MRdJakModelNiezalezny)
@@ -127,19 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Bez_My,
     ::testing::Values(
         // The corner column: the uniaxial plane gave 257,43, the contour 1,159 beyond it.
-        TPrzypadek_Bez_My{"naroze_3000", naroze, 3000, true, 222.230, -388.524, 390},
-        TPrzypadek_Bez_My{"naroze_1000", naroze, 1000, true, 275.232, -303.411, 390},
-        TPrzypadek_Bez_My{"nierowne_pozar_500", nierowne, 500, true, 257.294, -261.955, 405},
-        TPrzypadek_Bez_My{"nierowne_pozar_2000", nierowne, 2000, true, 388.570, -348.383, 405},
+        TPrzypadek_Bez_My{"naroze_3000", naroze, 3000, true, 227.658, -393.440, 390},
+        TPrzypadek_Bez_My{"naroze_1000", naroze, 1000, true, 276.733, -305.019, 390},
+        TPrzypadek_Bez_My{"nierowne_pozar_500", nierowne, 500, true, 256.059, -261.890, 405},
+        TPrzypadek_Bez_My{"nierowne_pozar_2000", nierowne, 2000, true, 385.378, -346.235, 405},
         TPrzypadek_Bez_My{"nierowne_normalna_500", nierowne, 500, false, 348.696, -318.459, 520},
         TPrzypadek_Bez_My{"nierowne_normalna_2000", nierowne, 2000, false, 500.123, -488.378, 520}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Beyond the range of N in which a turn frees the plane of My the section carries no moment
-// alone, though the uniaxial planes reach further: at 5000 kN the corner column is outside.
+// alone, though the uniaxial planes reach further: at 5100 kN the corner column is outside
+// (the independent model finds no such plane from 5050 kN on).
 TEST(BezMy, PozaZakresemBezMyNaZewnatrz)
 {
-    const TWynik w = Uruchom_Narzedzie(naroze + QStringList{"--design-point", "0:5000"});
+    const TWynik w = Uruchom_Narzedzie(naroze + QStringList{"--design-point", "0:5100"});
     EXPECT_EQ(w.status, 1) << w.wyjscie;
     const auto pozar = w.wyjscie.find("Fire:");
     ASSERT_NE(pozar, std::string::npos);

@@ -255,10 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
         TBladPozaru{"oczko_za_male",
                     {"--fire-minutes", "60", "--fire-mesh", "1e-300"},
                     "too fine to count"},
-        TBladPozaru{"przepalony",
-                    {"--fire-minutes", "240", "--width", "0.2", "--height", "0.2", "--no-bars",
-                     "--exposed", "top,bottom,left,right"},
-                    "burnt depth 0.2 m is too large"},
         TBladPozaru{"parametr_bez_pozaru", {"--moisture", "3"}, "need --fire-minutes"},
         TBladPozaru{
             "temperatury_bez_pozaru", {"--temperatures"}, "--temperatures: needs --fire-minutes"},
@@ -269,5 +265,53 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--fire-minutes", "60", "--temperatures", "--design-point", "0:0"},
                     "--temperatures: cannot be given together with a design point"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A section heated through: the 500 °C isotherm leaves no concrete. The bar temperatures and
+// the verdict are given, the bars carrying alone, and every output says so in words.
+TEST(PozarNarzedzia, PrzekrojPrzegrzanyNaWskrosLiczySamePrety)
+{
+    struct TPrzypadek {
+        const char* nazwa;
+        QStringList przekroj;
+        const char* slowa;
+    };
+    const TPrzypadek przypadki[] = {
+        {"80x80_R120",
+         {"--fire-minutes", "120", "--width", "0.08", "--height", "0.08", "--exposed",
+          "top,bottom,left,right", "--bar", "-0.02:-0.02:1:20", "--bar", "0.02:0.02:1:20"},
+         "no concrete left at R120"},
+        {"200x200_R180",
+         {"--fire-minutes", "180", "--width", "0.2", "--height", "0.2", "--exposed",
+          "top,bottom,left,right", "--bar", "-0.06:-0.06:3:20", "--bar", "0.06:0.06:3:20"},
+         "no concrete left at R180"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const TWynik t = Uruchom_Narzedzie(p.przekroj + QStringList{"--temperatures"});
+        EXPECT_EQ(t.status, 0) << t.bledy;
+        EXPECT_NE(t.wyjscie.find(p.slowa), std::string::npos) << t.wyjscie;
+        EXPECT_NE(t.wyjscie.find("\n1; -0,"), std::string::npos) << t.wyjscie;
+        const TWynik j =
+            Uruchom_Narzedzie(p.przekroj + QStringList{"--temperatures", "--format", "json"});
+        EXPECT_NE(j.wyjscie.find("\"no_concrete_left\": true"), std::string::npos) << j.wyjscie;
+        // The verdict in fire is that of the bars alone: under a small tension, inside.
+        const TWynik c = Uruchom_Narzedzie(p.przekroj + QStringList{"--design-point", "0:-1"});
+        EXPECT_EQ(c.status, 0) << c.bledy;
+        EXPECT_NE(c.wyjscie.find(std::string("Fire: ") + p.slowa), std::string::npos) << c.wyjscie;
+    }
+}
+
+// One exposed edge may lose the whole depth: a 50 mm rib exposed on its left edge only.
+TEST(PozarNarzedzia, JednaKrawedzMozeStracicCalaGlebokosc)
+{
+    const QStringList zebro = {"--width", "0.05",      "--height",  "0.3",
+                               "--bar",   "0:0:2:500", "--exposed", "left"};
+    const TWynik a =
+        Uruchom_Narzedzie(zebro + QStringList{"--burnt-depth", "0.04", "--design-point", "0:0"});
+    EXPECT_EQ(a.status, 0) << a.bledy;
+    const TWynik b = Uruchom_Narzedzie(zebro + QStringList{"--burnt-depth", "0.051"});
+    EXPECT_EQ(b.status, 2);
+    EXPECT_NE(b.bledy.find("at most 0.05 m"), std::string::npos) << b.bledy;
+}
 
 } // namespace

@@ -387,9 +387,9 @@ TEST(WyjsciaNarzedzia, BledyCytujaTekstZPliku)
         {{"--section", przekroj}, "tarlun-batch: line 1: \"\\x1b]0;TITLE\\x07\\rZZ\\x00Qqqqq"},
         {{"--design-points", przypadki},
          "tarlun-batch: load cases, line 2: \"\\x1b[2J\\x9b;1;x\" is not [NAME,] MED, NED\n"},
-        {{"--width", "0.35", "--burnt-depth", "0.2"},
-         "tarlun-batch: burnt depth 0.2 m is too large (at most half the smaller side, 0.175 "
-         "m)\n"},
+        {{"--width", "0.35", "--exposed", "left,right", "--burnt-depth", "0.2"},
+         "tarlun-batch: burnt depth 0.2 m is too large (at most 0.175 m: half the side between "
+         "two exposed opposite edges, the whole side from a single exposed edge)\n"},
     }};
     for (const auto& [a, poczatek] : przypadki_bledow) {
         const TWynik r = Uruchom_Narzedzie(a);

@@ -152,11 +152,11 @@ TEST(DalszePola, WypelniajaWejscie)
 TEST(PlikTekstowy, KonceWierszyICtrlZ)
 {
     const TDane_Przekroju d =
-        Tekst_Na_Dane("0,4\n0,6\r\n50\n1,5\n500\n210\n0\n2\n1\n2\n3\n4\n5\n6\n7\n8\n\x1a"
+        Tekst_Na_Dane("0,4\n0,6\r\n50\n1,5\n500\n210\n0\n2\n0,1\n0,2\n3\n4\n0,15\n0,25\n7\n8\n\x1a"
                       "9\n9\n");
     EXPECT_EQ(d.wartosci[1].toStdString(), "0,6");
     ASSERT_EQ(d.prety.size(), 2u);
-    EXPECT_EQ(d.prety[1][0].toStdString(), "5");
+    EXPECT_EQ(d.prety[1][0].toStdString(), "0,15");
     EXPECT_EQ(d.prety[1][3].toStdString(), "8");
     // After Ctrl-Z nothing counts: the second bar is cut short, so the file is refused.
     try {
@@ -174,7 +174,7 @@ TEST(PlikXml, KolejnoscIDodatkiBezZnaczenia)
     const QByteArray xml = R"(<?xml version="1.0"?>
 <!-- a comment -->
 <dane_tarlun wersja="9">
-  <pret_nr_1 temp="20" X="1" pole="2" Y="3" kolor="r"/>
+  <pret_nr_1 temp="20" X="0,1" pole="2" Y="0,2" kolor="r"/>
   <liczba_pretow>1</liczba_pretow>
   <inny><szer>9</szer></inny>
   <Es>200</Es><fyk>435</fyk><wsp>1,4</wsp><fck>50</fck><wys>0,5</wys><szer>0,3</szer>
@@ -186,7 +186,7 @@ TEST(PlikXml, KolejnoscIDodatkiBezZnaczenia)
     EXPECT_EQ(d.wartosci[0].toStdString(), "0,3");
     EXPECT_EQ(d.wartosci[6].toStdString(), "");
     ASSERT_EQ(d.prety.size(), 1u);
-    EXPECT_EQ(d.prety[0], (std::array<QString, 4>{"1", "3", "2", "20"}));
+    EXPECT_EQ(d.prety[0], (std::array<QString, 4>{"0,1", "0,2", "2", "20"}));
 }
 
 TEST(PlikXml, BrakAtrybutuToPustyTekst)
@@ -260,6 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
         TZlyPlik{"tekst_osmy_wiersz", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\nsześć\n",
                  TRodzaj_Bledu::liczba_pretow_zla, "sześć"},
         TZlyPlik{"tekst_bez_osmego", false, "0,35\n0,5\n", TRodzaj_Bledu::liczba_pretow_zla},
+        // A bar whose centre lies outside the file's own rectangle, in either form.
+        TZlyPlik{"pret_poza_przekrojem_xml", true,
+                 Xml_Z("X=\"0,1\" Y=\"0,2\"", "X=\"1,0\" Y=\"0,2\""),
+                 TRodzaj_Bledu::pret_poza_przekrojem},
+        TZlyPlik{"pret_poza_przekrojem_tekst", false,
+                 "0,35\n0,5\n50\n1,4\n435\n200\n0,03\n1\n0\n0,26\n4\n20\n",
+                 TRodzaj_Bledu::pret_poza_przekrojem},
         TZlyPlik{"xml_jako_tekst", false, Dane_Na_Xml(Domyslne()),
                  TRodzaj_Bledu::liczba_pretow_zla},
         TZlyPlik{"tekst_liczba_ujemna", false, "0,35\n0,5\n50\n1,4\n435\n200\n0,03\n-1\n",

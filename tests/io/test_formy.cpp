@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                               w.fck = 500;
                               w.gamma_C = 10;
                               w.glebokosc = 0;
-                              w.prety = {{-100, 100, 10000, 1500}, {0, 0, 1e-6, -50}};
+                              w.prety = {{-50, 50, 10000, 1500}, {0, 0, 1e-6, -50}};
                           },
                           ""},
         TZakres_Przypadek{"szer_ujemna", [](TWejscie& w) { w.szer = -0.35; }, "szer"},
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
 {
     TWejscie w = Wejscie_Domyslne();
-    w.glebokosc = 0.18;
+    w.glebokosc = 0.51; // the top edge alone may lose the whole 0,50
     try {
         Sprawdz_Wejscie(w);
         FAIL();
@@ -300,6 +300,43 @@ TEST(Zakres, ZaDuzaGlebokoscToOsobnyBlad)
     }
     TStan s;
     EXPECT_FALSE(Wpisz_Wejscie(s, w)); // the window shows its own message for this one
+}
+
+// A bar whose centre lies outside the rectangle is refused, naming the bar and its position,
+// by the window's and the tool's shared input step; one on the edge is inside.
+TEST(Zakres, PretPozaPrzekrojemToOsobnyBlad)
+{
+    struct TPrzypadek {
+        double x, y;
+        bool przyjety;
+    };
+    const TPrzypadek przypadki[] = {{1.0, 0.0, false},
+                                    {0.0, -0.26, false},
+                                    {0.176, 0.1, false},
+                                    {0.175, 0.25, true},
+                                    {-0.175, -0.25, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.x);
+        TWejscie w = Wejscie_Domyslne();
+        w.prety[3].x = p.x;
+        w.prety[3].y = p.y;
+        TStan s;
+        if (p.przyjety) {
+            EXPECT_NO_THROW(Sprawdz_Wejscie(w));
+            EXPECT_TRUE(Wpisz_Wejscie(s, w));
+            continue;
+        }
+        for (int krok = 0; krok < 2; ++krok) {
+            try {
+                krok == 0 ? Sprawdz_Wejscie(w) : static_cast<void>(Wpisz_Wejscie(s, w));
+                FAIL() << "accepted";
+            } catch (const TBlad_Wejscia& e) {
+                EXPECT_EQ(e.Rodzaj(), TRodzaj_Bledu::pret_poza_przekrojem);
+                EXPECT_EQ(e.Liczby(), (std::vector<double>{4, p.x, p.y, 0.35, 0.5}));
+            }
+        }
+        EXPECT_EQ(s.liczba_pretow, 0);
+    }
 }
 
 } // namespace

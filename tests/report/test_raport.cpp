@@ -262,6 +262,30 @@ TWynik_Przypadku Punkt(const char* nazwa, double MEd, double NEd, bool w_pozarze
     return p;
 }
 
+// A section heated through: the report says that no concrete is left, in both languages.
+TEST_F(Raport, PrzekrojPrzegrzanyNaWskros)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.szer = w.wys = 0.08;
+    w.glebokosc = 0.04;
+    w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = true;
+    w.prety = {{-0.02, -0.02, 1, 1000}, {0.02, 0.02, 1, 1000}};
+    const TStan s = Oblicz(w);
+    for (int jezyk : {0, 1}) {
+        TDane_Raportu d;
+        d.wejscie = w;
+        d.jezyk = jezyk;
+        d.data = QDate(2026, 12, 16);
+        d.pozar_standardowy = TPozar_Raportu{120, 1.5, false, 0.005, 10, {0.04, 0.04, 0.04, 0.04}};
+        const QString plik = Plik(jezyk == 0 ? "przegrzany_pl.pdf" : "przegrzany_en.pdf");
+        Zapisz_Raport(plik, s, d);
+        const QString tekst = Tekst_Pdf(plik);
+        EXPECT_TRUE(tekst.contains(jezyk == 0 ? QStringLiteral("brak betonu przy R120")
+                                              : QStringLiteral("no concrete left at R120")))
+            << jezyk;
+    }
+}
+
 // The window's default section in fire, its burnt depth and temperatures from a standard fire.
 TEST_F(Raport, PrzekrojWPozarze)
 {
@@ -304,6 +328,8 @@ TEST_F(Raport, PrzekrojWPozarze)
         {"time step", "10 s"},
         {"depth of the 500 °C isotherm, top edge", "30,4 mm"},
         {"depth of the 500 °C isotherm, right edge", "29,1 mm"},
+        // The reduced section the fire curves integrate, beside the burnt depth.
+        {"reduced section in fire b_fi × h_fi", "0,35 × 0,47 m"},
     };
     for (const auto& [etykieta, wartosc] : wiersze)
         EXPECT_TRUE(Wiersz(tekst, QString::fromUtf8(etykieta)).contains(QString::fromUtf8(wartosc)))

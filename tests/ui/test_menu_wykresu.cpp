@@ -146,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QCOMPARE(K<QLineEdit>(Kontur(), "lbe_MEdx_")->text(), QStringLiteral("150,0"));
         QCOMPARE(K<QLineEdit>(Kontur(), "lbe_MEdy_")->text(), QStringLiteral("0"));
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Krzywa Mx-My przy NEd = 1000,0 kN"));
@@ -206,10 +207,11 @@ private Q_SLOTS:
         QVERIFY(menu != nullptr);
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
 
         Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("100000"));
-        QVERIFY(!Kontur()->Kontur()->w_zakresie);
+        QTRY_VERIFY(!Kontur()->Kontur()->w_zakresie); // after the pause in the typing
         QVERIFY2(
             Werdykt().contains(QStringLiteral("NEd = 100000,0 kN leży poza zakresem N przekroju")),
             qPrintable(Werdykt()));
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Krzywa Mx-My przy NEd = 100000,0 kN"));
 
         Wpisz(okno.get(), "lbe_NEd_", QStringLiteral("-500"));
-        QVERIFY(Kontur()->Kontur()->w_zakresie);
+        QTRY_VERIFY(Kontur()->Kontur()->w_zakresie);
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
 
         Wpisz(okno.get(), "lbe_Wys_", QStringLiteral("0,6"));
@@ -241,6 +243,7 @@ private Q_SLOTS:
         QCOMPARE(K<QAction>(Wykres(), "act_Zapisz_Wykres_")->text(), QStringLiteral("Save chart…"));
         Wybierz(menu, 1);
         QTRY_VERIFY(Kontur()->isVisible());
+        QTRY_VERIFY(Kontur()->Kontur().has_value()); // computed off the window's thread
         QCOMPARE(Kontur()->windowTitle(), QStringLiteral("Mx-My curve at NEd = 0,0 kN"));
         QVERIFY2(
             Werdykt().contains(QStringLiteral("normal temperature: utilisation along the ray")),

@@ -184,6 +184,44 @@ private Q_SLOTS:
         QCOMPARE(Pola_Okna(), przed);
     }
 
+    // An 80 × 80 section exposed on four sides at R120 is heated through: the dialog says that
+    // no concrete is left and writes the most the edges allow, which Calculate takes, the
+    // bars carrying alone.
+    void przekrojPrzegrzanyNaWskrosLiczySamePrety()
+    {
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,08"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("0,08"));
+        for (QCheckBox* c : {K<QCheckBox>("chk_Gorna_"), K<QCheckBox>("chk_Dolna_"),
+                             K<QCheckBox>("chk_Lewa_"), K<QCheckBox>("chk_Prawa_")})
+            Zaznacz(c, true);
+        K<TEdytaPodpisana>("lbe_Liczba_Pret_")->setFocus();
+        while (K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text() != QStringLiteral("2"))
+            QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
+        Wpisz(Pret(1, 1), QStringLiteral("-0,02"));
+        Wpisz(Pret(1, 2), QStringLiteral("-0,02"));
+        Wpisz(Pret(2, 1), QStringLiteral("0,02"));
+        Wpisz(Pret(2, 2), QStringLiteral("0,02"));
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        Czas(d, QStringLiteral("120"));
+        auto* wpisz = Element<QPushButton>(d, "btn_Wpisz_");
+        QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 20000);
+        const QString wynik = Element<QLabel>(d, "lbl_Wynik_")->text();
+        QVERIFY2(
+            wynik.startsWith(QStringLiteral("Głębokość opalenia: 40 mm; brak betonu przy R120")),
+            qPrintable(wynik));
+        QTest::mouseClick(wpisz, Qt::LeftButton);
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->text(), QStringLiteral("0,040"));
+        QVERIFY(Pret(1, 4)->text().toDouble() > 500);
+        K<QPushButton>("btn_Oblicz_")->click();
+        QCOMPARE(dialogi->komunikaty, QStringList());
+        QVERIFY(okno->Stan().obliczone && okno->Stan().pozar_obliczony);
+        // The bars alone: no concrete is integrated.
+        const TWymiary_Zredukowane r = Wymiary_Zredukowane(okno->Stan());
+        QCOMPARE(r.szer * r.wys, 0.0);
+    }
+
     void dlugiePoleMaPostepIDajeSiePrzerwac()
     {
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("2"));

@@ -287,20 +287,32 @@ private Q_SLOTS:
         K<QPushButton>("btn_Kropka_")->click();
         QVERIFY(okno->Stan().pokaz_punkt);
         Oblicz();
-        QVERIFY(!okno->Stan().pokaz_punkt);
+        QVERIFY(okno->Stan().pokaz_punkt); // a point once shown stays on the new curves
     }
 
     void glebokosc_opalenia_na_granicy()
     {
-        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,175"));
+        // The top edge alone may lose the whole 0,50 m; with the bottom one too, half of it.
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,5"));
         Oblicz();
         QVERIFY(dialogi->komunikaty.isEmpty());
-        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,18"));
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,51"));
         K<QPushButton>("btn_Oblicz_")->click();
         QCOMPARE(dialogi->komunikaty,
                  QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
         QVERIFY(!okno->Stan().obliczone);
-        QCOMPARE(okno->Stan().glebokosc, 0.18);
+        QCOMPARE(okno->Stan().glebokosc, 0.51);
+        QVERIFY(!Wyniki_Dostepne());
+        dialogi->komunikaty.clear();
+        QTest::mouseClick(K<QCheckBox>("chk_Dolna_"), Qt::LeftButton);
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,25"));
+        Oblicz();
+        QVERIFY(dialogi->komunikaty.isEmpty());
+        K<TEdytaPodpisana>("lbe_Glebokosc_")->setText(QStringLiteral("0,26"));
+        K<QPushButton>("btn_Oblicz_")->click();
+        QCOMPARE(dialogi->komunikaty,
+                 QStringList{QStringLiteral("za duża wartość głębokości opalenia")});
+        QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
     }
 
@@ -434,6 +446,10 @@ private Q_SLOTS:
         QTest::newRow("stal_w_pozarze") << "lbe_Es_"
                                         << "10"
                                         << "Pręt nr 5";
+        // A bar whose centre lies outside the rectangle, named with its position.
+        QTest::newRow("pret_poza_przekrojem") << "edt_pret_2_1"
+                                              << "1"
+                                              << "Pręt nr 2 (X = 1 m, Y = -0,2 m) leży poza";
     }
     void blad_w_obliczeniach()
     {
@@ -454,8 +470,9 @@ private Q_SLOTS:
         QVERIFY(!okno->Stan().obliczone);
         QVERIFY(!Wyniki_Dostepne());
         // The window goes on working.
-        okno->findChild<QLineEdit*>(pole)->setText(pole == "lbe_Es_" ? QStringLiteral("200")
-                                                                     : QStringLiteral("50"));
+        okno->findChild<QLineEdit*>(pole)->setText(pole == "lbe_Es_"        ? QStringLiteral("200")
+                                                   : pole == "edt_pret_2_1" ? QStringLiteral("0,1")
+                                                                            : QStringLiteral("50"));
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
@@ -600,7 +617,7 @@ private Q_SLOTS:
         // Loading over other texts brings them back and withdraws the results.
         K<TGoraDol>("upd_Liczba_Pret_")->Ustaw_Pozycje(3);
         K<TEdytaPodpisana>("lbe_Szer_")->setText(QStringLiteral("0,9"));
-        Pret(2, 2)->setText(QStringLiteral("1"));
+        Pret(2, 2)->setText(QStringLiteral("0,15"));
         Oblicz();
         dialogi->pliki.emplace_back(TWybranyPlik{nazwa, filtr});
         K<QPushButton>("btn_Wczytaj_")->click();
@@ -913,7 +930,7 @@ private Q_SLOTS:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray tresc = pdf.readAll();
         QVERIFY(tresc.startsWith("%PDF"));
-        QCOMPARE(tresc.count("/Type /Page\n"), 1);
+        QCOMPARE(tresc.count("/Type /Page\n"), 2); // the snapshots, then the list of bars
 
         // The page in screen pixels, from the physical page and the printer's resolution.
         QPrinter drukarka(QPrinter::HighResolution);
@@ -934,7 +951,8 @@ private Q_SLOTS:
         QCOMPARE(Wydruk()->img_MainForm_->size(), QSize(szer, wys));
         QCOMPARE(Wydruk()->img_Wykres_->y(), wys + m);
         QCOMPARE(Wykres()->size(), QSize(std::max(W - 2 * m, 200), std::max(H - 2 * m - wys, 200)));
-        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->img_Wykres_->size());
+        // The chart window whole: the picture and, with the point shown, its verdict.
+        QCOMPARE(Wydruk()->img_Wykres_->obraz.size(), Wykres()->size());
 
         // The snapshot is white behind the inputs; the window keeps the button face.
         const QImage zdjecie = Wydruk()->img_MainForm_->obraz;
