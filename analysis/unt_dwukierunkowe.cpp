@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
+// The root search stops where |N - NEd| falls to this share of |N| at the bracket's ends, or
+// where the bracket in ln ksi is narrower than the second.
+constexpr double tol_N_pierwiastka = 1e-12;
+constexpr double min_przedzial_pierwiastka = 1e-15;
 
 // The one place the biaxial analysis refuses its input.
 void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t kolumn,
@@ -46,6 +51,47 @@ bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe& krzywa, double NEd, TMoment mo
     if (wynik)
         M = *wynik;
     return wynik.has_value();
+}
+
+// The plane whose N is NEd [kN] between two depths whose planes pa, pb bracket it: solved on
+// the logarithm of ksi (a = ln ksi of pa, b of pb), where N changes smoothly over the whole
+// table, by regula falsi with the Illinois step, which keeps a bracket. punkt(ksi) gives the
+// plane at a depth. Returns the plane and its ln ksi.
+template <class TPunkt>
+std::pair<TSily_Dwukierunkowe, double> Plaszczyzna_Przy_N(TPunkt punkt, double NEd, double a,
+                                                          double b, const TSily_Dwukierunkowe& pa,
+                                                          const TSily_Dwukierunkowe& pb)
+{
+    double fa = pa.N - NEd, fb = pb.N - NEd;
+    const double tol_N = tol_N_pierwiastka * (std::fabs(pa.N) + std::fabs(pb.N));
+    double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
+    TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
+    int strona = 0;
+    for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
+        u = (a * fb - b * fa) / (fb - fa);
+        if (!(u > a && u < b))
+            u = 0.5 * (a + b);
+        p = punkt(std::exp(u));
+        const double f = p.N - NEd;
+        if (f * fb > 0.0) {
+            b = u;
+            fb = f;
+            if (strona == -1)
+                fa *= 0.5; // Illinois: halve the end that stays twice
+            strona = -1;
+        } else if (f * fa > 0.0) {
+            a = u;
+            fa = f;
+            if (strona == 1)
+                fb *= 0.5;
+            strona = 1;
+        } else {
+            break;
+        }
+        if (b - a < min_przedzial_pierwiastka)
+            break;
+    }
+    return {p, u};
 }
 
 // How far a contour point lies from the origin in its direction (negative on the far side);
@@ -391,42 +437,13 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
         bool znaleziony = false;
         TPunkt_Konturu najdalszy{};
         for (std::size_t j = 0; j + 1 < ksi.size(); ++j) {
-            // The depth is solved on the logarithm of ksi, where N changes smoothly over the
-            // whole table, by regula falsi with the Illinois step, which keeps a bracket.
-            double a = std::log(ksi[j]), b = std::log(ksi[j + 1]);
             const TSily_Dwukierunkowe& pa = probki[j];
             const TSily_Dwukierunkowe& pb = probki[j + 1];
-            double fa = pa.N - NEd, fb = pb.N - NEd;
-            if (fa * fb > 0.0)
+            if ((pa.N - NEd) * (pb.N - NEd) > 0.0)
                 continue;
-            const double tol_N = 1e-12 * (std::fabs(pa.N) + std::fabs(pb.N));
-            double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
-            TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
-            int strona = 0;
-            for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
-                u = (a * fb - b * fa) / (fb - fa);
-                if (!(u > a && u < b))
-                    u = 0.5 * (a + b);
-                p = Punkt(k, std::exp(u));
-                const double f = p.N - NEd;
-                if (f * fb > 0.0) {
-                    b = u;
-                    fb = f;
-                    if (strona == -1)
-                        fa *= 0.5; // Illinois: halve the end that stays twice
-                    strona = -1;
-                } else if (f * fa > 0.0) {
-                    a = u;
-                    fa = f;
-                    if (strona == 1)
-                        fb *= 0.5;
-                    strona = 1;
-                } else {
-                    break;
-                }
-                if (b - a < 1e-15)
-                    break;
-            }
+            const auto [p, u] =
+                Plaszczyzna_Przy_N([this, &k](double ksi_) { return Punkt(k, ksi_); }, NEd,
+                                   std::log(ksi[j]), std::log(ksi[j + 1]), pa, pb);
             Sprawdz_Skonczone(p, theta);
             if (!znaleziony || Odleglosc_W_Kierunku(k, p.Mx, p.My) >
                                    Odleglosc_W_Kierunku(k, najdalszy.Mx, najdalszy.My))

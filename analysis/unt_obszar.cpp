@@ -12,6 +12,9 @@ namespace {
 constexpr int liczba_pasow = 1024;
 constexpr int liczba_katow = 1024;
 constexpr double wzgledna_tolerancja = 1e-6;
+// kN or kNm: the size a region is taken to have at least, so that a curve of one point still
+// gets a tolerance.
+constexpr double najmniejszy_rozmiar = 1e-9;
 
 int Kat_Kubelka(double kat)
 {
@@ -45,7 +48,8 @@ TObszar::TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus)
         N_min = std::min(N_min, p.N);
         N_max = std::max(N_max, p.N);
     }
-    tolerancja_ = wzgledna_tolerancja * std::max({M_max - M_min, N_max - N_min, 1e-9});
+    tolerancja_ =
+        wzgledna_tolerancja * std::max({M_max - M_min, N_max - N_min, najmniejszy_rozmiar});
 
     // Bands of N: each segment goes into every band its N range (widened by the tolerance)
     // reaches, so a point needs only the segments of its band.

@@ -59,9 +59,12 @@ double Ladny_Krok(double zakres, int podzialow)
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * rzad;
 }
 
+// The decimals a step needs; a step of exactly a power of ten, a hair off in its logarithm,
+// needs none more.
 int Miejsca_Dla_Kroku(double krok)
 {
-    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - 1e-9)));
+    constexpr double zapas_logarytmu = 1e-9;
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - zapas_logarytmu)));
 }
 
 void Sprawdz_Krzywe(const TStan& s)
