@@ -485,7 +485,7 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
     connect(img_LogoDravo_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_LogoDravo_Click);
-    connect(img_Pozar_, &TObraz::Klikniecie, this, [this] { Tfrm_Pozar::Pokaz(*this, dialogi_); });
+    connect(img_Pozar_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::Pokaz_Pozar);
 }
 
 void Tfrm_Tarlun::changeEvent(QEvent* e)
@@ -677,6 +677,18 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
         w.prety.push_back({Liczba_Z_Pola(edt_prety[i][1], 0), Liczba_Z_Pola(edt_prety[i][2], 0),
                            Liczba_Z_Pola(edt_prety[i][3], 0), Liczba_Z_Pola(edt_prety[i][4], 0)});
     return w;
+}
+
+void Tfrm_Tarlun::Pokaz_Pozar()
+{
+    auto* okno = findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
+    if (okno == nullptr) {
+        okno = new Tfrm_Pozar(
+            this, dialogi_, [this] { return Wejscie_Z_Okna(); }, jezyk);
+        connect(okno, &Tfrm_Pozar::Wpisz, this, &Tfrm_Tarlun::Wpisz_Pozar);
+    }
+    okno->Ustaw_Jezyk(jezyk);
+    okno->Pokaz();
 }
 
 void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury,
@@ -888,7 +900,7 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     frm_Kontur->Ustaw_Jezyk(jezyk);
     if (auto* pozar =
             findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
-        pozar->Ustaw_Jezyk();
+        pozar->Ustaw_Jezyk(jezyk);
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
