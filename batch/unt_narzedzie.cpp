@@ -3,6 +3,7 @@
 #include "unt_bledy.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
+#include "unt_krzywa_csv.h"
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
 #include "unt_napisy_pozaru.h"
@@ -179,6 +180,48 @@ void Parametr_Pozaru(TZadanie& z, const std::string& n, const std::string& t)
     z.parametry_pozaru = true;
 }
 
+void Krzywa(TZadanie& z, const std::string& n, const std::string& t)
+{
+    if (t.empty())
+        throw TBlad_Opcji(n + ": the curve or file name is empty");
+    z.krzywa = t;
+}
+
+template <double TDane_Parametryczne::*pole>
+void Dana_Parametryczna(TZadanie& z, const std::string& n, const std::string& t)
+{
+    const double w = Liczba(n, t);
+    if (!std::isfinite(w) || !(w > 0))
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not a number above zero");
+    z.parametryczny.*pole = w;
+    z.dane_parametryczne = true;
+}
+
+void Rozwoj(TZadanie& z, const std::string& n, const std::string& t)
+{
+    if (t == "slow")
+        z.parametryczny.rozwoj = TRozwoj_Pozaru::wolny;
+    else if (t == "medium")
+        z.parametryczny.rozwoj = TRozwoj_Pozaru::sredni;
+    else if (t == "fast")
+        z.parametryczny.rozwoj = TRozwoj_Pozaru::szybki;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not slow, medium or fast");
+    z.dane_parametryczne = true;
+}
+
+// The parametric fire's data not given (the options set them away from NaN).
+std::string Braki_Parametryczne(const TDane_Parametryczne& d)
+{
+    std::string b;
+    for (const auto& [wartosc, opcja] :
+         {std::pair{d.otwory, "--opening-factor"}, std::pair{d.absorpcyjnosc, "--absorptivity"},
+          std::pair{d.obciazenie, "--fire-load"}})
+        if (std::isnan(wartosc))
+            b += std::string(b.empty() ? "" : ", ") + opcja;
+    return b;
+}
+
 void Jezyk(TZadanie& z, const std::string& n, const std::string& t)
 {
     if (t != "pl" && t != "en")
@@ -240,6 +283,35 @@ const std::vector<TOpcja> opcje = {
      "depth (500 C isotherm) and every bar's temperature, replacing those of the file and of "
      "--bar; not with --burnt-depth",
      1, Minuty},
+    {"--fire-curve", nullptr, "iso|external|hydrocarbon|parametric|FILE",
+     "the fire on the exposed edges (default iso, the standard curve): the external or the "
+     "hydrocarbon curve, the parametric fire of a compartment (with --opening-factor, "
+     "--absorptivity, --fire-load, --growth), or a CSV FILE of time [min] and gas temperature "
+     "[C] (see below); with --fire-minutes the field at that time, without it (a fire that "
+     "cools only) each point's highest temperature over the whole fire",
+     1, Krzywa},
+    {"--opening-factor", nullptr, "O",
+     "parametric fire: opening factor O [m^0.5], Av sqrt(heq) / At", 1,
+     Dana_Parametryczna<&TDane_Parametryczne::otwory>},
+    {"--absorptivity", nullptr, "B",
+     "parametric fire: thermal absorptivity b of the enclosure [J/m2s^0.5K]", 1,
+     Dana_Parametryczna<&TDane_Parametryczne::absorpcyjnosc>},
+    {"--fire-load", nullptr, "Q",
+     "parametric fire: design fire load density qt,d related to the total enclosure area At "
+     "[MJ/m2]",
+     1, Dana_Parametryczna<&TDane_Parametryczne::obciazenie>},
+    {"--growth", nullptr, "slow|medium|fast",
+     "parametric fire: fire growth rate, tlim 25, 20 or 15 min (default medium)", 1, Rozwoj},
+    {"--convection", nullptr, "A",
+     "with --fire-curve FILE: convection coefficient on the exposed faces [W/m2K] (default "
+     "35, that of natural fires; 25 for a nominal curve listed in the file)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const double w = Liczba(n, t);
+         if (!(w >= 0 && w <= 1000))
+             throw TBlad_Opcji(n + ": \"" + t + "\" is not a number from 0 to 1000");
+         z.konwekcja = w;
+     }},
     {"--moisture", nullptr, "0|1.5|3", "moisture content of the concrete [%] (default 1.5)", 1,
      Wilgotnosc},
     {"--conductivity", nullptr, "lower|upper",
@@ -251,11 +323,11 @@ const std::vector<TOpcja> opcje = {
      "largest time step of the temperature field [s], at most the default 10", 1,
      Parametr_Pozaru<&TParametry_Pozaru::krok>},
     {"--temperatures", nullptr, nullptr,
-     "with --fire-minutes: write the bar temperatures and the 500 C isotherm depth of each "
+     "with a fire: write the bar temperatures and the 500 C isotherm depth of each "
      "exposed edge instead of the table",
      1, [](TZadanie& z, const std::string&, const std::string&) { z.temperatury = true; }},
     {"--temperature-map", nullptr, "FILE.png",
-     "with --fire-minutes: write the picture of the temperature field (isotherms every 100 C, "
+     "with a fire: write the picture of the temperature field (isotherms every 100 C, "
      "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
@@ -367,6 +439,32 @@ up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] a
 temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
 through), the burnt depth is the most the exposed edges allow, the fire curves are those
 of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
+
+Other fires (--fire-curve): the field as above under another gas temperature, with the
+convection coefficient of its kind (EN 1991-1-2):
+  external      660 (1 - 0.687 e^(-0.32 t) - 0.313 e^(-3.8 t)) + 20, 25 W/m2K
+  hydrocarbon   1080 (1 - 0.325 e^(-0.167 t) - 0.675 e^(-2.5 t)) + 20, 50 W/m2K
+  parametric    the fire of a compartment (Annex A), 35 W/m2K: heating by (A.1) with
+                t* = Gamma t, Gamma = (O/b)^2 / (0.04/1160)^2, to tmax = max(0.2e-3 qt,d / O,
+                tlim) (fuel-controlled when tlim: Gamma of the modified opening factor, A.8
+                to A.10), then the linear cooling of (A.11) to 20 C. O in [0.02, 0.20],
+                b in [100, 2200] and qt,d in [50, 1000] outside the Annex's range give a
+                warning on standard error and in the output, not a refusal; the floor area
+                (500 m2) and height (4 m) limits are the user's to keep.
+  FILE          a CSV of time [min] and gas temperature [C], one point a line, read
+                linearly between them: a first line that is not two numbers is a header;
+                fields separated by a semicolon, a tab, one comma or blanks; a decimal
+                point or comma; empty lines skipped. From time 0, times increasing, within
+                24 hours, temperatures in [0, 1600] C, at most 100000 points and 4 MiB;
+                anything else is refused, naming the line. After its last point the last
+                temperature holds; 35 W/m2K unless --convection says otherwise.
+iso, external and hydrocarbon need --fire-minutes. A fire that cools (parametric, or a FILE
+whose last temperature lies below its highest) without --fire-minutes gives each point's
+highest temperature over the whole fire: the field is followed past the end of the fire
+until no point warms any more, and the bars and the burnt depth are taken from those
+maxima; with --fire-minutes T it gives the field at T. Every output says which curve and
+which time: --temperatures in its text, csv (curve and time lines) and json (fire_curve,
+field, and the parametric fire's values) forms, the others in a note on standard error.
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At
@@ -522,20 +620,37 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         throw TBlad_Opcji("--contour: cannot be given together with a design point");
     if (z.kontur && z.temperatury)
         throw TBlad_Opcji("--contour: cannot be given together with --temperatures");
-    if (z.pozar_minuty) {
+    if (z.dane_parametryczne && z.krzywa != "parametric")
+        throw TBlad_Opcji("--opening-factor, --absorptivity, --fire-load and --growth need "
+                          "--fire-curve parametric");
+    if (z.konwekcja && (z.krzywa.empty() || z.krzywa == "iso" || z.krzywa == "external" ||
+                        z.krzywa == "hydrocarbon" || z.krzywa == "parametric"))
+        throw TBlad_Opcji("--convection: needs --fire-curve FILE (the other curves take the "
+                          "coefficient of their standard)");
+    if (z.krzywa == "parametric") {
+        const std::string brak = Braki_Parametryczne(z.parametryczny);
+        if (!brak.empty())
+            throw TBlad_Opcji("--fire-curve parametric: needs " + brak);
+    }
+    if ((z.krzywa == "iso" || z.krzywa == "external" || z.krzywa == "hydrocarbon") &&
+        !z.pozar_minuty)
+        throw TBlad_Opcji("--fire-curve " + z.krzywa +
+                          ": needs --fire-minutes, the time of the field (the curve never cools)");
+    if (Z_Pozarem(z)) {
+        const std::string opcja = z.pozar_minuty ? "--fire-minutes" : "--fire-curve";
         if (z.glebokosc_podana)
-            throw TBlad_Opcji("--burnt-depth: cannot be given together with --fire-minutes, "
-                              "whose field gives the burnt depth");
+            throw TBlad_Opcji("--burnt-depth: cannot be given together with " + opcja +
+                              ", whose field gives the burnt depth");
         if (z.bez_krawedzi)
-            throw TBlad_Opcji("--fire-minutes: nothing is heated with --exposed none");
+            throw TBlad_Opcji(opcja + ": nothing is heated with --exposed none");
     } else {
         if (z.parametry_pozaru)
             throw TBlad_Opcji("--moisture, --conductivity, --fire-mesh and --fire-step need "
-                              "--fire-minutes");
+                              "--fire-minutes or --fire-curve");
         if (z.temperatury)
-            throw TBlad_Opcji("--temperatures: needs --fire-minutes");
+            throw TBlad_Opcji("--temperatures: needs --fire-minutes or --fire-curve");
         if (!z.mapa.empty())
-            throw TBlad_Opcji("--temperature-map: needs --fire-minutes");
+            throw TBlad_Opcji("--temperature-map: needs --fire-minutes or --fire-curve");
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
@@ -544,6 +659,11 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
                           "--contour or --temperatures");
     return z;
+}
+
+bool Z_Pozarem(const TZadanie& z)
+{
+    return z.pozar_minuty || !z.krzywa.empty();
 }
 
 bool Rysuje(const TZadanie& z)
@@ -638,6 +758,69 @@ std::string Dokladnie(double v, TForma forma)
 
 const std::array<const char*, liczba_krawedzi> nazwy_krawedzi = {"top", "bottom", "left", "right"};
 
+// The curve the options ask for; a file is read whole and checked before any work.
+TKrzywa_Pozaru Krzywa_Zadania(const TZadanie& z)
+{
+    if (z.krzywa.empty() || z.krzywa == "iso")
+        return TKrzywa_Pozaru::Normowa();
+    if (z.krzywa == "external")
+        return TKrzywa_Pozaru::Zewnetrzna();
+    if (z.krzywa == "hydrocarbon")
+        return TKrzywa_Pozaru::Weglowodorowa();
+    if (z.krzywa == "parametric") {
+        try {
+            return TKrzywa_Pozaru::Parametryczna(z.parametryczny);
+        } catch (const TBlad_Krzywej& e) {
+            throw TBlad_Opcji(std::string("--fire-curve parametric: ") + e.what());
+        }
+    }
+    const QByteArray t = Czytaj_Plik(Nazwa_Pliku_Opcji(z.krzywa), maks_rozmiar_krzywej);
+    TKrzywa_Pozaru k = Czytaj_Krzywa_Pozaru(t.toStdString(), z.krzywa);
+    if (z.konwekcja)
+        k.Ustaw_Alfa(*z.konwekcja);
+    return k;
+}
+
+// The time of the field in words: the time asked, or the maxima and how far they were followed.
+std::string Czas_Pola(const TParametry_Pozaru& p, const TPole_Temperatur& pole,
+                      TForma forma = TForma::csv)
+{
+    if (!pole.maksima)
+        return "the field at " + Dokladnie(p.czas_min, forma) + " min";
+    return "each point's highest temperature over the whole fire (the fire ends at " +
+           Dokladnie(std::round(p.krzywa.Koniec_min() * 10) / 10, forma) +
+           " min, the field followed to " + Dokladnie(std::round(pole.czas / 6) / 10, forma) +
+           " min, when every point had passed its maximum)";
+}
+
+// The curve and the time, for the notes of the tool.
+std::string Opis_Pozaru(const TParametry_Pozaru& p, const TPole_Temperatur& pole)
+{
+    return p.krzywa.Nazwa() + " curve, " + Czas_Pola(p, pole);
+}
+
+// Every value the parametric fire's formulas took, as name and value pairs.
+std::vector<std::pair<std::string, double>> Wartosci_Parametryczne(const TPozar_Parametryczny& p)
+{
+    return {{"opening_factor_m0.5", p.dane.otwory},
+            {"absorptivity_J_m2s0.5K", p.dane.absorpcyjnosc},
+            {"fire_load_MJ_m2", p.dane.obciazenie},
+            {"t_lim_h", p.t_lim},
+            {"gamma", p.gamma},
+            {"t_max_h", p.t_max},
+            {"fuel_controlled", p.paliwo ? 1.0 : 0.0},
+            {"O_lim_m0.5", p.o_lim},
+            {"k", p.k},
+            {"gamma_heating", p.gamma_ogrzewania},
+            {"t_star_max_h", p.t_gw_max},
+            {"x", p.x},
+            {"theta_max_C", p.theta_max},
+            {"cooling_rate_C_per_h", p.szybkosc_stygniecia},
+            {"t_end_h", p.t_konca}};
+}
+
+constexpr const char* bez_betonu_bez_R = "no concrete left: the bars carry alone";
+
 // "no concrete left at R<minutes>: the bars carry alone", in the tool's English.
 std::string Bez_Betonu_Tekst(double minuty)
 {
@@ -660,11 +843,35 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
     // The field's burnt depth as the analysis takes it (Glebokosc_Pola, already in w), and
     // whether it leaves any concrete.
     const bool bez_betonu = Bez_Betonu(w);
-    const std::string bez_betonu_tekst = Bez_Betonu_Tekst(p.czas_min);
+    // "R<minutes>" only for the standard fire at a time; another curve or the maxima of a
+    // fire that cools have no fire resistance class to name.
+    const bool klasa_R = p.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !pole.maksima;
+    const std::string bez_betonu_tekst =
+        klasa_R ? Bez_Betonu_Tekst(p.czas_min) : std::string(bez_betonu_bez_R);
     std::string t;
+    const TPozar_Parametryczny* par = p.krzywa.Parametryczny();
     if (forma == TForma::tekst) {
-        t += "Standard fire: " + liczba(p.czas_min) + " min, moisture " + liczba(p.wilgotnosc) +
-             " %, conductivity " + przewodnosc + " limit, mesh " +
+        if (p.krzywa.Rodzaj() != TRodzaj_Krzywej::normowa || pole.maksima) {
+            t += "Fire curve: " + p.krzywa.Nazwa() + " (convection " + liczba(p.krzywa.Alfa()) +
+                 " W/m2K); " + Czas_Pola(p, pole, forma) + n;
+            if (par) {
+                t += "Parametric fire (EN 1991-1-2 Annex A): growth " +
+                     std::string(Nazwa_Rozwoju(par->dane.rozwoj)) + n;
+                for (const auto& [nazwa, v] : Wartosci_Parametryczne(*par)) {
+                    t += "  ";
+                    t += nazwa;
+                    t += " = " + liczba(v) + n;
+                }
+                for (const std::string& u : par->poza_zakresem) {
+                    t += "  outside the validity of the Annex: ";
+                    t += u + n;
+                }
+            }
+        }
+        const bool normowy = p.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !pole.maksima;
+        t += (normowy ? "Standard fire: " + liczba(p.czas_min) + " min, moisture "
+                      : std::string("Moisture ")) +
+             liczba(p.wilgotnosc) + " %, conductivity " + przewodnosc + " limit, mesh " +
              liczba(std::max(pole.dx, pole.dy)) + " m, step " +
              liczba(std::round(pole.krok * 1000) / 1000) + " s" + n;
         t += "500 C isotherm depth at the middle of each exposed edge [mm]:" + n;
@@ -680,6 +887,17 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
                  "; " + liczba(w.prety[i].temp) + n;
     } else if (forma == TForma::csv) {
         t += "item,name,X_m,Y_m,temperature_C,depth_mm,burnt_depth_m" + n;
+        // The curve and the time: a file's name is written as a quoted field.
+        std::string nazwa = p.krzywa.Nazwa();
+        if (nazwa.find_first_of(",\"\r\n") != std::string::npos) {
+            std::string c = "\"";
+            for (char z : nazwa)
+                c += z == '"' ? std::string("\"\"") : std::string(1, z);
+            nazwa = c + "\"";
+        }
+        t += "curve," + nazwa + ",,,,," + n;
+        t += std::string("time,") + (pole.maksima ? "maximum" : liczba(p.czas_min) + " min") +
+             ",,,,," + n;
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
                 t += std::string("edge,") + nazwy_krawedzi[k] + ",,,," + izoterma(k) + "," + n;
@@ -690,9 +908,32 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
             t += "bar," + std::to_string(i + 1) + "," + liczba(w.prety[i].x) + "," +
                  liczba(w.prety[i].y) + "," + liczba(w.prety[i].temp) + ",," + n;
     } else {
-        t += "{\"fire_minutes\": " + liczba(p.czas_min) +
-             ", \"moisture_percent\": " + liczba(p.wilgotnosc) + ", \"conductivity\": \"" +
-             przewodnosc + "\", \"mesh_m\": " + liczba(std::max(pole.dx, pole.dy)) +
+        const std::string czas = pole.maksima ? std::string("null") : liczba(p.czas_min);
+        std::string nazwa;
+        for (char z : p.krzywa.Nazwa()) {
+            if (z == '"' || z == '\\')
+                nazwa += '\\';
+            if (static_cast<unsigned char>(z) < 0x20)
+                continue;
+            nazwa += z;
+        }
+        t += "{\"fire_curve\": \"" + nazwa +
+             "\", \"convection_W_m2K\": " + liczba(p.krzywa.Alfa()) + ", \"field\": \"" +
+             (pole.maksima ? "maximum" : "time") +
+             "\", \"followed_to_minutes\": " + liczba(pole.czas / 60) + ", ";
+        if (par) {
+            t += "\"parametric\": {\"growth\": \"" + std::string(Nazwa_Rozwoju(par->dane.rozwoj)) +
+                 "\"";
+            for (const auto& [nazwa_w, v] : Wartosci_Parametryczne(*par))
+                t += ", \"" + nazwa_w + "\": " + liczba(v);
+            t += ", \"outside_validity\": [";
+            for (std::size_t i = 0; i < par->poza_zakresem.size(); ++i)
+                t += std::string(i ? ", " : "") + "\"" + par->poza_zakresem[i] + "\"";
+            t += "]}, ";
+        }
+        t += "\"fire_minutes\": " + czas + ", \"moisture_percent\": " + liczba(p.wilgotnosc) +
+             ", \"conductivity\": \"" + przewodnosc +
+             "\", \"mesh_m\": " + liczba(std::max(pole.dx, pole.dy)) +
              ", \"step_s\": " + liczba(std::round(pole.krok * 1000) / 1000) + ", \"edges\": [";
         bool pierwsza = true;
         for (int k = 0; k < liczba_krawedzi; ++k) {
@@ -835,12 +1076,28 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;
-    if (z.pozar_minuty) {
+    std::vector<std::string> uwagi_pozaru;
+    if (Z_Pozarem(z)) {
         // The section is checked without the file's burnt depth, which the field replaces.
         wejscie.glebokosc = 0;
         Sprawdz_Wejscie(wejscie);
-        parametry.czas_min = *z.pozar_minuty;
+        parametry.krzywa = Krzywa_Zadania(z);
+        if (z.pozar_minuty)
+            parametry.czas_min = *z.pozar_minuty;
+        else if (parametry.krzywa.Z_Chlodzeniem())
+            parametry.maksima = true;
+        else
+            throw TBlad_Opcji("--fire-curve " + Cytat(z.krzywa) +
+                              ": the curve does not cool (its last temperature is its highest), "
+                              "so it needs --fire-minutes, the time of the field");
         pole = Oblicz_Pozar(wejscie, parametry);
+        if (!z.krzywa.empty())
+            uwagi_pozaru.push_back("note: fire: " + Opis_Pozaru(parametry, *pole));
+        if (const TPozar_Parametryczny* p = parametry.krzywa.Parametryczny())
+            for (const std::string& u : p->poza_zakresem)
+                uwagi_pozaru.push_back("warning: outside the validity of the parametric fire "
+                                       "(EN 1991-1-2 Annex A): " +
+                                       u);
     }
     Sprawdz_Wejscie(wejscie);
     std::vector<TPrzypadek> przypadki;
@@ -893,6 +1150,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                           "cannot be given with biaxial design points");
     TStan s;
     TWynik_Narzedzia w;
+    w.uwagi = uwagi_pozaru;
     if (poprawione > 0)
         w.uwagi.push_back(
             "note: " + std::to_string(poprawione) + " load-case name" +
@@ -935,9 +1193,13 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
     // The check and the contour say in words that the fire's field left no concrete; the
     // curve table keeps the form of the window's file, the temperatures say it themselves.
-    if (z.pozar_minuty && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
+    if (Z_Pozarem(z) && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
-        w.tekst += "Fire: " + Bez_Betonu_Tekst(*z.pozar_minuty) + koniec_wiersza;
+        w.tekst += "Fire: " +
+                   (parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima
+                        ? Bez_Betonu_Tekst(parametry.czas_min)
+                        : std::string(bez_betonu_bez_R)) +
+                   koniec_wiersza;
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {

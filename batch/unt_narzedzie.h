@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,15 +47,30 @@ struct TZadanie {
     // temperatures come from its field.
     std::optional<double> pozar_minuty;
     TParametry_Pozaru pozar;
-    bool parametry_pozaru = false; // --moisture, --conductivity, --fire-mesh or --fire-step
-    bool temperatury = false;      // --temperatures
-    bool krzywe_My0 = false;       // --curves-without-my
-    std::string mapa;              // --temperature-map
-    std::string raport;            // --report
-    std::string wykres;            // --plot
-    int jezyk = 1;                 // --lang: 0 Polish, 1 English
-    bool wersja = false;           // --version
+    // --fire-curve: iso, external, hydrocarbon, parametric or a curve file; empty when not
+    // given (the standard curve).
+    std::string krzywa;
+    // The parametric fire's data: --opening-factor, --absorptivity, --fire-load, --growth.
+    TDane_Parametryczne parametryczny{std::numeric_limits<double>::quiet_NaN(),
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      TRozwoj_Pozaru::sredni,
+                                      {},
+                                      {}};
+    bool dane_parametryczne = false; // any of them given
+    std::optional<double> konwekcja; // --convection, W/m²K, for a curve file
+    bool parametry_pozaru = false;   // --moisture, --conductivity, --fire-mesh or --fire-step
+    bool temperatury = false;        // --temperatures
+    bool krzywe_My0 = false;         // --curves-without-my
+    std::string mapa;                // --temperature-map
+    std::string raport;              // --report
+    std::string wykres;              // --plot
+    int jezyk = 1;                   // --lang: 0 Polish, 1 English
+    bool wersja = false;             // --version
 };
+
+// Whether the task asks for a fire's field: --fire-minutes or --fire-curve.
+bool Z_Pozarem(const TZadanie& z);
 
 // Whether the task draws (report, chart or map) and so needs a QGuiApplication.
 bool Rysuje(const TZadanie& z);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double temp_poczatkowa = 20;   // °C, the section and the air before the fire
-constexpr double alfa_ognia = 25;        // W/m²K, convection on an exposed face
 constexpr double alfa_chlodna = 9;       // W/m²K, a face away from the fire, radiation included
 constexpr double emisyjnosc = 0.7 * 1.0; // εm·εf, with the configuration factor 1
 constexpr double sigma = 5.67e-8;        // W/m²K⁴
@@ -16,6 +15,8 @@ constexpr double kelwin = 273;
 constexpr double gestosc_20 = 2300; // kg/m³
 constexpr double zapas_stabilnosci = 0.9;
 constexpr int krokow_postepu = 200; // progress reports over one computation
+// °C per step: a node warming by less is taken as past its maximum (rounding, not heat).
+constexpr double prog_wzrostu = 1e-9;
 
 // Material tables at every whole °C, read with linear interpolation between them.
 constexpr int tablica_do = 1600; // °C
@@ -86,6 +87,17 @@ std::string Opis(TBlad_Ciepla::TRodzaj r, double w)
         t << "a time step of " << w << " s is longer than " << krok_maks
           << " s, the longest whose field the convergence checks support";
         break;
+    case TBlad_Ciepla::TRodzaj::poza_krzywa:
+        t << "the time " << w << " min lies beyond the last point of the fire curve";
+        break;
+    case TBlad_Ciepla::TRodzaj::maksima_bez_chlodzenia:
+        t << "the highest temperatures over the whole fire need a fire that cools";
+        break;
+    case TBlad_Ciepla::TRodzaj::maksima_nieosiagniete:
+        t << "the field has not passed its highest temperatures by " << w
+          << " min, as far as the longest fire (24 hours) and the work allowed (" << maks_pracy
+          << " node updates) reach; a fire whose gas stays hot never passes them";
+        break;
     }
     return t.str();
 }
@@ -127,6 +139,7 @@ double Krok_Stabilny(const TTablice& tab, double dx, double dy)
 // The mesh and the steps of a task; counts as doubles, so that a task too large to hold them
 // in integers is still measured.
 struct TPlan {
+    double czas_min = 0;   // min: the time asked, or the end of a fire whose maxima are asked
     double nx = 0, ny = 0; // intervals of the whole mesh
     bool sym_x = false, sym_y = false;
     double NX = 0, NY = 0; // intervals of the part solved
@@ -148,7 +161,8 @@ TPlan Zaplanuj(const TZadanie_Ciepla& z, const TTablice& tab)
     p.NY = p.sym_y ? p.ny / 2 : p.ny;
     const double krok = std::min(z.krok, Krok_Stabilny(tab, z.szer / p.nx, z.wys / p.ny));
     // At least one step, however short the fire: its length is the time over the steps.
-    p.krokow = std::max(1.0, std::ceil(z.czas_min * 60 / krok - 1e-9));
+    p.czas_min = z.maksima ? z.krzywa.Koniec_min() : z.czas_min;
+    p.krokow = std::max(1.0, std::ceil(p.czas_min * 60 / krok - 1e-9));
     return p;
 }
 
@@ -162,11 +176,6 @@ TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w)
 TBlad_Ciepla::TBlad_Ciepla(TRodzaj r, double w, const std::string& opis)
     : std::runtime_error(opis), rodzaj(r), wartosc(w)
 {
-}
-
-double Temperatura_Gazu(double t_min)
-{
-    return 20 + 345 * std::log10(8 * t_min + 1);
 }
 
 double Gestosc(double temp)
@@ -213,10 +222,21 @@ void Sprawdz_Zadanie(const TZadanie_Ciepla& z)
     for (double w : {z.szer, z.wys})
         if (!(w > 0) || !std::isfinite(w))
             throw TBlad_Ciepla(R::wymiar_niedodatni, w);
-    if (!(z.czas_min > 0))
-        throw TBlad_Ciepla(R::czas_niedodatni, z.czas_min);
-    if (!(z.czas_min <= czas_maks_min))
-        throw TBlad_Ciepla(R::czas_za_dlugi, z.czas_min);
+    if (z.maksima) {
+        if (!z.krzywa.Z_Chlodzeniem())
+            throw TBlad_Ciepla(R::maksima_bez_chlodzenia, 0);
+        if (!(z.krzywa.Koniec_min() <= czas_maks_min))
+            throw TBlad_Ciepla(R::czas_za_dlugi, z.krzywa.Koniec_min(),
+                               "the fire lasts " + std::to_string(z.krzywa.Koniec_min()) +
+                                   " min to its end, more than 24 hours");
+    } else {
+        if (!(z.czas_min > 0))
+            throw TBlad_Ciepla(R::czas_niedodatni, z.czas_min);
+        if (!(z.czas_min <= czas_maks_min))
+            throw TBlad_Ciepla(R::czas_za_dlugi, z.czas_min);
+        if (!z.krzywa.Z_Chlodzeniem() && z.czas_min > z.krzywa.Zasieg_min())
+            throw TBlad_Ciepla(R::poza_krzywa, z.czas_min);
+    }
     if (std::none_of(z.nagrzewane.begin(), z.nagrzewane.end(), [](bool b) { return b; }))
         throw TBlad_Ciepla(R::brak_krawedzi, 0);
     if (!(z.wilgotnosc >= 0 && z.wilgotnosc <= 3))
@@ -301,10 +321,23 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
         for (int i = 0; i <= NX; ++i)
             objetosc[j * kol + i] = wx[i] * wy[j];
 
-    w.czas = z.czas_min * 60;
-    w.liczba_krokow = static_cast<std::int64_t>(plan.krokow);
-    w.krok = w.czas / static_cast<double>(w.liczba_krokow);
+    w.krzywa = z.krzywa.Nazwa();
+    w.maksima = z.maksima;
+    const std::int64_t krokow_planu = static_cast<std::int64_t>(plan.krokow);
+    w.krok = plan.czas_min * 60 / static_cast<double>(krokow_planu);
     const double dt = w.krok;
+    // With maxima asked the field runs on past the end of the fire, to the longest fire
+    // accepted at most, and as long as the work allowed.
+    const std::int64_t krokow_maks =
+        z.maksima ? std::max<std::int64_t>(krokow_planu,
+                                           static_cast<std::int64_t>(std::min(
+                                               std::floor(czas_maks_min * 60 / dt),
+                                               std::floor(maks_pracy / static_cast<double>(n)))))
+                  : krokow_planu;
+    std::vector<double> T_maks;
+    if (z.maksima)
+        T_maks.assign(n, temp_poczatkowa);
+    const double alfa_ognia = z.krzywa.Alfa();
 
     std::vector<double> T(n, temp_poczatkowa), Q(n), Bq(n), Bb(n);
     // One face of length L at node k: the net flux in and its derivative against the
@@ -323,15 +356,20 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
         }
     };
 
-    const std::int64_t co_ile = std::max<std::int64_t>(1, w.liczba_krokow / krokow_postepu);
+    const std::int64_t co_ile = std::max<std::int64_t>(1, krokow_planu / krokow_postepu);
     double doplyw = 0;
-    for (std::int64_t s = 0; s < w.liczba_krokow; ++s) {
+    bool minione = !z.maksima; // every node past its maximum
+    std::int64_t s = 0;
+    for (; s < krokow_maks; ++s) {
         if (postep != nullptr && s % co_ile == 0) {
             if (postep->Przerwij())
                 return std::nullopt;
-            postep->Postep(static_cast<double>(s) / static_cast<double>(w.liczba_krokow));
+            postep->Postep(
+                std::min(1.0, static_cast<double>(s) / static_cast<double>(krokow_planu)));
         }
-        const double gaz = Temperatura_Gazu((s + 0.5) * dt / 60);
+        if (z.maksima && s >= krokow_planu && minione)
+            break;
+        const double gaz = z.krzywa.Temperatura((s + 0.5) * dt / 60);
         std::fill(Q.begin(), Q.end(), 0.0);
         std::fill(Bq.begin(), Bq.end(), 0.0);
         std::fill(Bb.begin(), Bb.end(), 0.0);
@@ -366,13 +404,29 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
             twarz(brzeg_dolny, i, wx[i], gaz);
             twarz(brzeg_gorny, NY * kol + i, wx[i], gaz);
         }
+        bool rosnie = false;
         for (std::size_t k = 0; k < n; ++k) {
             const double C = TTablice::Czytaj(tab.pojemnosc, T[k]) * objetosc[k];
             const double zmiana = dt * (Q[k] + Bq[k]) / (C + dt * Bb[k]);
             doplyw += dt * (Bq[k] - Bb[k] * zmiana);
             T[k] += zmiana;
+            rosnie = rosnie || zmiana > prog_wzrostu;
+        }
+        if (z.maksima) {
+            for (std::size_t k = 0; k < n; ++k)
+                T_maks[k] = std::max(T_maks[k], T[k]);
+            // Once the gas holds still and no node warms, none warms again: the rate of
+            // change itself obeys a heat equation with no source.
+            minione = !rosnie;
         }
     }
+    if (!minione)
+        throw TBlad_Ciepla(TBlad_Ciepla::TRodzaj::maksima_nieosiagniete,
+                           static_cast<double>(s) * dt / 60);
+    w.liczba_krokow = s;
+    w.czas = static_cast<double>(s) * dt;
+    if (z.maksima)
+        T = T_maks;
     if (postep != nullptr)
         postep->Postep(1.0);
 

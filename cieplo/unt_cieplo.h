@@ -1,10 +1,13 @@
 #pragma once
 
-// The temperature field of a rectangular concrete section in the standard fire: a transient
-// two-dimensional heat flow solved on a regular mesh. Plain C++, no Qt, no I/O.
+// The temperature field of a rectangular concrete section in fire (the standard curve or
+// another, see unt_krzywa_pozaru.h): a transient two-dimensional heat flow solved on a regular
+// mesh. Plain C++, no Qt, no I/O.
 //
 // Frame: origin at the centre of the rectangle, x to the right, y upward, as in the section
 // analysis. Temperatures in °C, lengths in m, times in s unless a name says otherwise.
+
+#include "unt_krzywa_pozaru.h"
 
 #include <array>
 #include <cstdint>
@@ -40,8 +43,13 @@ struct TZadanie_Ciepla {
     double szer = 0.35;                             // m, b (along x)
     double wys = 0.5;                               // m, h (along y)
     std::array<bool, liczba_krawedzi> nagrzewane{}; // exposed edges, indexed by TKrawedz
-    double czas_min = 90;                           // min, fire duration
-    double wilgotnosc = 1.5;                        // %, moisture content: 0, 1,5 or 3
+    // min: the time of the field; for a fire with cooling and maksima, unused.
+    double czas_min = 90;
+    TKrzywa_Pozaru krzywa = TKrzywa_Pozaru::Normowa();
+    // For a fire with cooling: the field is stepped to the end of the fire and on until every
+    // node has passed its own maximum, and the field returned holds each node's maximum.
+    bool maksima = false;
+    double wilgotnosc = 1.5; // %, moisture content: 0, 1,5 or 3
     TPrzewodnosc przewodnosc = TPrzewodnosc::dolna;
     double oczko = oczko_domyslne; // m, largest mesh size (the mesh is made to fit the rectangle)
     double krok = krok_domyslny;   // s, largest time step (the step is also held stable)
@@ -66,6 +74,14 @@ public:
         oczko_za_male,
         oczko_za_duze, // wartosc: the mesh size, m (more than oczko_maks)
         krok_za_duzy,  // wartosc: the time step, s (more than krok_maks)
+        // The time asked lies beyond the last point of a listed curve without cooling;
+        // wartosc: the time, min.
+        poza_krzywa,
+        // maksima asked of a fire without cooling; wartosc: 0.
+        maksima_bez_chlodzenia,
+        // The field has not passed its maxima within the longest fire accepted and the work
+        // allowed; wartosc: min, how far it was followed.
+        maksima_nieosiagniete,
     };
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc);
     TBlad_Ciepla(TRodzaj rodzaj, double wartosc, const std::string& opis);
@@ -83,7 +99,7 @@ public:
     virtual bool Przerwij() = 0;
 };
 
-// The field at the end of the fire.
+// The field at the time asked, or each node's maximum over the whole fire.
 struct TPole_Temperatur {
     double szer = 0;          // m
     double wys = 0;           // m
@@ -105,8 +121,10 @@ struct TPole_Temperatur {
     // the middle counts with the whole extent across: the section is burnt through, not
     // burnt to exactly its middle.
     double glebokosc = 0;
-    double czas = 0; // s, fire duration
-    double krok = 0; // s, the time step used
+    double czas = 0;      // s, the time of the field, or where the maxima were all passed
+    bool maksima = false; // temp holds each node's maximum over the whole fire
+    std::string krzywa;   // the fire curve's name
+    double krok = 0;      // s, the time step used
     std::int64_t liczba_krokow = 0;
     double cieplo_doplywu = 0; // J/m, heat that entered through the faces, net
 
@@ -118,7 +136,10 @@ struct TPole_Temperatur {
 };
 
 // The standard temperature-time curve, t in minutes.
-double Temperatura_Gazu(double t_min);
+inline double Temperatura_Gazu(double t_min)
+{
+    return Temperatura_Normowa(t_min);
+}
 
 // Material laws of normal-weight concrete; wilgotnosc in %.
 double Gestosc(double temp);                            // kg/m³

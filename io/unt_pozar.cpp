@@ -17,6 +17,8 @@ TZadanie_Ciepla Zadanie_Pozaru(const TWejscie& w, const TParametry_Pozaru& p)
     z.przewodnosc = p.przewodnosc;
     z.oczko = p.oczko;
     z.krok = p.krok;
+    z.krzywa = p.krzywa;
+    z.maksima = p.maksima;
     return z;
 }
 

@@ -15,6 +15,10 @@ struct TParametry_Pozaru {
     TPrzewodnosc przewodnosc = TPrzewodnosc::dolna;
     double oczko = oczko_domyslne; // m
     double krok = krok_domyslny;   // s
+    TKrzywa_Pozaru krzywa = TKrzywa_Pozaru::Normowa();
+    // For a fire that cools: each point's maximum over the whole fire instead of the field at
+    // czas_min.
+    bool maksima = false;
 };
 
 // The thermal task of the inputs' rectangle and exposed edges.

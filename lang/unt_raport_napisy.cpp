@@ -172,6 +172,20 @@ const TPara teksty[] = {
     {"przekrój zredukowany w pożarze b_fi × h_fi", "reduced section in fire b_fi × h_fi"},
     {"brak betonu przy R%1", "no concrete left at R%1"},
     {"brak betonu", "no concrete left"},
+    {"Pożar (pole temperatury obliczone przez program)",
+     "Fire (temperature field computed by the program)"},
+    {"krzywa pożaru", "fire curve"},
+    {"zewnętrzna (EN 1991-1-2, 3.2.2)", "external (EN 1991-1-2, 3.2.2)"},
+    {"węglowodorowa (EN 1991-1-2, 3.2.3)", "hydrocarbon (EN 1991-1-2, 3.2.3)"},
+    {"parametryczna (EN 1991-1-2, załącznik A)", "parametric (EN 1991-1-2, Annex A)"},
+    {"współczynnik konwekcji αc", "convection coefficient αc"},
+    {"chwila pola temperatury", "time of the temperature field"},
+    {"najwyższa temperatura każdego punktu w całym pożarze (koniec pożaru %1 min, pole "
+     "śledzone do %2 min)",
+     "each point's highest temperature over the whole fire (fire over at %1 min, field "
+     "followed to %2 min)"},
+    {"tempo rozwoju pożaru", "fire growth rate"},
+    {"poza zakresem stosowania załącznika A", "outside the validity of Annex A"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

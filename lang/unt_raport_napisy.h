@@ -92,6 +92,17 @@ enum class TTekst_Raportu : int {
     przekroj_zredukowany,
     brak_betonu_R,
     brak_betonu,
+    // The fire curve of the field, for a fire other than the standard one or its maxima.
+    pozar_krzywa_tytul,
+    krzywa_pozaru,
+    krzywa_zewnetrzna,
+    krzywa_weglowodorowa,
+    krzywa_parametryczna,
+    konwekcja,
+    czas_pola,
+    maksima_pola,
+    rozwoj_pozaru,
+    poza_zakresem_A,
     liczba,
 };
 

@@ -242,6 +242,62 @@ QString Opcja(const std::optional<double>& v, int miejsca, const char* co, int j
     return v ? Liczba_Skonczona(*v, miejsca, co) : Tekst_Raportu(T::brak, j);
 }
 
+// The fire curve, the time of its field, and every value the parametric fire's formulas took.
+void Wiersze_Krzywej(std::vector<QStringList>& wiersze, const TPozar_Raportu& p, int j)
+{
+    const auto liczba = [](double v, int miejsca, const char* co) {
+        return Liczba_Skonczona(v, miejsca, co);
+    };
+    QString krzywa = QString::fromStdString(p.nazwa_krzywej);
+    if (p.krzywa == TRodzaj_Krzywej::normowa)
+        krzywa = Tekst_Raportu(T::pozar_standardowy, j);
+    else if (p.krzywa == TRodzaj_Krzywej::zewnetrzna)
+        krzywa = Tekst_Raportu(T::krzywa_zewnetrzna, j);
+    else if (p.krzywa == TRodzaj_Krzywej::weglowodorowa)
+        krzywa = Tekst_Raportu(T::krzywa_weglowodorowa, j);
+    else if (p.krzywa == TRodzaj_Krzywej::parametryczna)
+        krzywa = Tekst_Raportu(T::krzywa_parametryczna, j);
+    wiersze.push_back({Tekst_Raportu(T::krzywa_pozaru, j), krzywa});
+    wiersze.push_back({Tekst_Raportu(T::konwekcja, j),
+                       liczba(p.alfa, 0, "convection coefficient") + QStringLiteral(" W/m²K")});
+    wiersze.push_back({Tekst_Raportu(T::czas_pola, j),
+                       p.maksima
+                           ? Tekst_Raportu(T::maksima_pola, j)
+                                 .arg(liczba(p.koniec, 1, "end of the fire"),
+                                      liczba(p.sledzone, 1, "time followed"))
+                           : liczba(p.minuty, 1, "time of the field") + QStringLiteral(" min")});
+    if (!p.parametryczny)
+        return;
+    const TPozar_Parametryczny& a = *p.parametryczny;
+    const char* const rozwoj[2][3] = {
+        {"wolne (tlim = 25 min)", "średnie (tlim = 20 min)", "szybkie (tlim = 15 min)"},
+        {"slow (tlim = 25 min)", "medium (tlim = 20 min)", "fast (tlim = 15 min)"}};
+    wiersze.push_back({Tekst_Raportu(T::rozwoj_pozaru, j),
+                       QString::fromUtf8(rozwoj[j == 0 ? 0 : 1][static_cast<int>(a.dane.rozwoj)])});
+    const std::pair<const char*, QString> wartosci[] = {
+        {"O", liczba(a.dane.otwory, 4, "O") + QStringLiteral(" m^½")},
+        {"b", liczba(a.dane.absorpcyjnosc, 0, "b") + QStringLiteral(" J/m²s^½K")},
+        {"qt,d", liczba(a.dane.obciazenie, 1, "qt,d") + QStringLiteral(" MJ/m²")},
+        {"Γ = (O/b)² / (0,04/1160)²  (A.2a)", liczba(a.gamma, 4, "Gamma")},
+        {"tmax = max(0,2·10⁻³·qt,d/O; tlim)  (A.7)", liczba(a.t_max, 4, "tmax") + " h"},
+        {"Olim = 0,1·10⁻³·qt,d/tlim  (A.10)", liczba(a.o_lim, 4, "Olim") + QStringLiteral(" m^½")},
+        {"k  (A.10)", liczba(a.k, 4, "k")},
+        {j == 0 ? "Γ ogrzewania  (A.2a, A.8, A.9)" : "Γ of heating  (A.2a, A.8, A.9)",
+         liczba(a.gamma_ogrzewania, 4, "Gamma heating")},
+        {"θmax", liczba(a.theta_max, 1, "theta max") + QStringLiteral(" °C")},
+        {"t*max = (0,2·10⁻³·qt,d/O)·Γ  (A.12)", liczba(a.t_gw_max, 4, "t*max") + " h"},
+        {"x  (A.11)", liczba(a.x, 4, "x")},
+        {"dθ/dt*  (A.11)",
+         liczba(a.szybkosc_stygniecia, 2, "cooling rate") + QStringLiteral(" °C/h")},
+    };
+    for (const auto& [nazwa, wartosc] : wartosci)
+        if (a.paliwo ||
+            (std::string(nazwa).rfind("Olim", 0) != 0 && std::string(nazwa).rfind("k ", 0) != 0))
+            wiersze.push_back({QString::fromUtf8(nazwa), wartosc});
+    for (const std::string& u : a.poza_zakresem)
+        wiersze.push_back({Tekst_Raportu(T::poza_zakresem_A, j), QString::fromStdString(u)});
+}
+
 void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
 {
     const int j = d.jezyk;
@@ -274,7 +330,8 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
         if (r.szer > 0.0 && r.wys > 0.0)
             wartosc = QStringLiteral("%1 × %2 m")
                           .arg(Krotka(r.szer, 4, "b_fi"), Krotka(r.wys, 4, "h_fi"));
-        else if (d.pozar_standardowy)
+        else if (d.pozar_standardowy && d.pozar_standardowy->krzywa == TRodzaj_Krzywej::normowa &&
+                 !d.pozar_standardowy->maksima)
             wartosc = Tekst_Raportu(T::brak_betonu_R, j)
                           .arg(Krotka(d.pozar_standardowy->minuty, 0, "fire duration"));
         else
@@ -302,9 +359,14 @@ void Dane_Wejsciowe(TUklad& u, const TStan& s, const TDane_Raportu& d)
         {Tekst_Raportu(T::eps_yk, j), z_jednostka(Liczba_Skonczona(s.eps_yk, 3, "eps_yk"), "‰")});
     if (d.pozar_standardowy) {
         const TPozar_Raportu& p = *d.pozar_standardowy;
-        podtytul(Tekst_Raportu(T::pozar_standardowy, j));
-        wiersze.push_back(
-            {Tekst_Raportu(T::czas, j), z_jednostka(Krotka(p.minuty, 1, "fire duration"), "min")});
+        const bool normowy = p.krzywa == TRodzaj_Krzywej::normowa && !p.maksima;
+        podtytul(Tekst_Raportu(normowy ? T::pozar_standardowy : T::pozar_krzywa_tytul, j));
+        if (normowy) {
+            wiersze.push_back({Tekst_Raportu(T::czas, j),
+                               z_jednostka(Krotka(p.minuty, 1, "fire duration"), "min")});
+        } else {
+            Wiersze_Krzywej(wiersze, p, j);
+        }
         wiersze.push_back({Tekst_Raportu(T::wilgotnosc, j),
                            z_jednostka(Krotka(p.wilgotnosc, 2, "moisture content"), "%")});
         wiersze.push_back(
@@ -517,6 +579,14 @@ TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Tem
     for (int k = 0; k < liczba_krawedzi; ++k)
         if (pole.nagrzewane[k])
             f.izoterma[k] = pole.glebokosc_izotermy[k];
+    f.krzywa = parametry.krzywa.Rodzaj();
+    f.nazwa_krzywej = parametry.krzywa.Nazwa();
+    f.alfa = parametry.krzywa.Alfa();
+    f.maksima = pole.maksima;
+    f.koniec = parametry.krzywa.Koniec_min();
+    f.sledzone = pole.czas / 60;
+    if (const TPozar_Parametryczny* p = parametry.krzywa.Parametryczny())
+        f.parametryczny = *p;
     return f;
 }
 

@@ -31,6 +31,8 @@ struct TTemperatury {
     std::map<std::string, std::string> krawedzie; // edge: depth [mm] as written
     std::string glebokosc;                        // m, as written
     std::vector<std::vector<std::string>> prety;  // number, X, Y, temperature
+    std::string krzywa;                           // the fire curve's name
+    std::string czas;                             // "T min" or "maximum"
 };
 
 std::vector<std::string> Pola(const std::string& wiersz)
@@ -63,6 +65,10 @@ TTemperatury Czytaj_Csv(const std::string& csv)
             t.glebokosc = c[6];
         else if (c[0] == "bar")
             t.prety.push_back({c[1], c[2], c[3], c[4]});
+        else if (c[0] == "curve")
+            t.krzywa = c[1];
+        else if (c[0] == "time")
+            t.czas = c[1];
         else
             ADD_FAILURE() << wiersz;
     }
@@ -79,6 +85,8 @@ TEST(PozarNarzedzia, KrzywaZPolaRownaKrzywejZWpisanymiWartosciami)
     const TTemperatury t = Czytaj_Csv(temp.wyjscie);
     ASSERT_EQ(t.prety.size(), 4u);
     EXPECT_EQ(t.krawedzie.size(), 4u);
+    EXPECT_EQ(t.krzywa, "standard");
+    EXPECT_EQ(t.czas, "90 min");
     // Four sides exposed, bars placed symmetrically: one temperature, well above 20 °C.
     const double T = std::stod(t.prety[0][3]);
     EXPECT_GT(T, 400);
@@ -263,8 +271,246 @@ INSTANTIATE_TEST_SUITE_P(
                     "--temperature-map: needs --fire-minutes"},
         TBladPozaru{"temperatury_z_punktem",
                     {"--fire-minutes", "60", "--temperatures", "--design-point", "0:0"},
-                    "--temperatures: cannot be given together with a design point"}),
+                    "--temperatures: cannot be given together with a design point"},
+        TBladPozaru{"nominalna_bez_czasu",
+                    {"--fire-curve", "hydrocarbon"},
+                    "--fire-curve hydrocarbon: needs --fire-minutes"},
+        TBladPozaru{"parametryczna_bez_danych",
+                    {"--fire-curve", "parametric", "--opening-factor", "0.04"},
+                    "--fire-curve parametric: needs --absorptivity, --fire-load"},
+        TBladPozaru{"dane_bez_parametrycznej",
+                    {"--fire-curve", "external", "--fire-minutes", "30", "--fire-load", "300"},
+                    "need --fire-curve parametric"},
+        TBladPozaru{"otwory_zero",
+                    {"--fire-curve", "parametric", "--opening-factor", "0", "--absorptivity",
+                     "1160", "--fire-load", "300"},
+                    "--opening-factor: \"0\" is not a number above zero"},
+        TBladPozaru{"rozwoj",
+                    {"--fire-curve", "parametric", "--growth", "quick"},
+                    "--growth: \"quick\" is not slow, medium or fast"},
+        TBladPozaru{"konwekcja_nominalnej",
+                    {"--fire-curve", "iso", "--fire-minutes", "30", "--convection", "35"},
+                    "--convection: needs --fire-curve FILE"},
+        TBladPozaru{"krzywa_bez_pliku",
+                    {"--fire-curve", "/nonexistent/curve.csv", "--fire-minutes", "30"},
+                    "curve.csv"},
+        TBladPozaru{"krzywa_z_glebokoscia",
+                    {"--fire-curve", "external", "--fire-minutes", "30", "--burnt-depth", "0.02"},
+                    "--burnt-depth: cannot be given together with --fire-minutes"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+const QStringList parametryczny = {"--fire-curve",   "parametric", "--opening-factor", "0.1",
+                                   "--absorptivity", "800",        "--fire-load",      "300"};
+
+QJsonObject Json(const TWynik& w)
+{
+    QJsonParseError blad{};
+    const QJsonObject o =
+        QJsonDocument::fromJson(QByteArray::fromStdString(w.wyjscie), &blad).object();
+    EXPECT_EQ(blad.error, QJsonParseError::NoError) << w.wyjscie;
+    return o;
+}
+
+// Every curve says its name and the time of its field in each form and on standard error;
+// hotter curves give hotter bars at the same time.
+TEST(KrzywePozaruNarzedzia, KazdaKrzywaPodajeNazweICzas)
+{
+    struct TPrzypadek {
+        QStringList argumenty;
+        const char* krzywa;
+        const char* czas;
+    };
+    const TPrzypadek przypadki[] = {
+        {{"--fire-curve", "external", "--fire-minutes", "60"}, "external", "60 min"},
+        {{"--fire-minutes", "60"}, "standard", "60 min"},
+        {{"--fire-curve", "hydrocarbon", "--fire-minutes", "60"}, "hydrocarbon", "60 min"},
+        {parametryczny, "parametric", "maximum"},
+    };
+    std::vector<double> temperatury;
+    for (const auto& p : przypadki) {
+        const TWynik w = Uruchom_Narzedzie(slup + p.argumenty +
+                                           QStringList{"--temperatures", "--format", "csv"});
+        ASSERT_EQ(w.status, 0) << w.bledy;
+        const TTemperatury t = Czytaj_Csv(w.wyjscie);
+        EXPECT_EQ(t.krzywa, p.krzywa);
+        EXPECT_EQ(t.czas, p.czas);
+        ASSERT_EQ(t.prety.size(), 4u);
+        temperatury.push_back(std::stod(t.prety[0][3]));
+        if (p.argumenty.front() == QStringLiteral("--fire-curve"))
+            EXPECT_NE(w.bledy.find(std::string("note: fire: ") + p.krzywa + " curve, "),
+                      std::string::npos)
+                << w.bledy;
+        else
+            EXPECT_EQ(w.bledy, "");
+    }
+    // At 60 min: external (680 °C) < standard (945 °C) < hydrocarbon (1100 °C).
+    EXPECT_LT(temperatury[0] + 50, temperatury[1]);
+    EXPECT_LT(temperatury[1] + 20, temperatury[2]);
+
+    // The text and the curve table say it too; the table's fire part comes from the field.
+    const TWynik tekst = Uruchom_Narzedzie(slup + parametryczny + QStringList{"--temperatures"});
+    ASSERT_EQ(tekst.status, 0) << tekst.bledy;
+    EXPECT_NE(tekst.wyjscie.find("Fire curve: parametric (convection 35 W/m2K); each point's "
+                                 "highest temperature over the whole fire"),
+              std::string::npos)
+        << tekst.wyjscie;
+    EXPECT_NE(tekst.wyjscie.find("gamma = 13,140625"), std::string::npos) << tekst.wyjscie;
+    const TWynik tabela = Uruchom_Narzedzie(slup + parametryczny);
+    ASSERT_EQ(tabela.status, 0) << tabela.bledy;
+    EXPECT_EQ(QByteArray::fromStdString(tabela.wyjscie).count("\r\n"), 1007);
+    EXPECT_NE(tabela.bledy.find("note: fire: parametric curve, each point's highest"),
+              std::string::npos);
+}
+
+// A fire that cools: the maxima by default, the field at a chosen time on request; the maxima
+// are at least the field at any time, the values of Annex A in the JSON, the limits of the
+// Annex broken said in the output and on standard error without refusing.
+TEST(KrzywePozaruNarzedzia, ParametrycznyMaksimaIChwila)
+{
+    const QStringList json = {"--temperatures", "--format", "json"};
+    const QJsonObject maks = Json(Uruchom_Narzedzie(slup + parametryczny + json));
+    EXPECT_EQ(maks[QStringLiteral("fire_curve")].toString(), QStringLiteral("parametric"));
+    EXPECT_EQ(maks[QStringLiteral("field")].toString(), QStringLiteral("maximum"));
+    EXPECT_TRUE(maks[QStringLiteral("fire_minutes")].isNull());
+    const QJsonObject par = maks[QStringLiteral("parametric")].toObject();
+    EXPECT_DOUBLE_EQ(par[QStringLiteral("gamma")].toDouble(), 13.140625);
+    EXPECT_NEAR(par[QStringLiteral("theta_max_C")].toDouble(), 1256.2977, 1e-3);
+    EXPECT_EQ(par[QStringLiteral("cooling_rate_C_per_h")].toDouble(), 250);
+    EXPECT_TRUE(par[QStringLiteral("outside_validity")].toArray().isEmpty());
+    const double pret_maks = maks[QStringLiteral("bars")]
+                                 .toArray()[0]
+                                 .toObject()[QStringLiteral("temperature_C")]
+                                 .toDouble();
+    for (const char* t : {"36", "60", "120"}) {
+        const QJsonObject chwila =
+            Json(Uruchom_Narzedzie(slup + parametryczny + json + QStringList{"--fire-minutes", t}));
+        EXPECT_EQ(chwila[QStringLiteral("field")].toString(), QStringLiteral("time"));
+        EXPECT_EQ(chwila[QStringLiteral("fire_minutes")].toDouble(), std::stod(t));
+        const double pret = chwila[QStringLiteral("bars")]
+                                .toArray()[0]
+                                .toObject()[QStringLiteral("temperature_C")]
+                                .toDouble();
+        EXPECT_GE(pret_maks, pret) << t;
+        EXPECT_GE(maks[QStringLiteral("burnt_depth_m")].toDouble(),
+                  chwila[QStringLiteral("burnt_depth_m")].toDouble())
+            << t;
+    }
+    // The bar 40 mm in keeps warming after the gas has cooled: its maximum lies above the
+    // field at the end of heating.
+    const QJsonObject szczyt =
+        Json(Uruchom_Narzedzie(slup + parametryczny + json + QStringList{"--fire-minutes", "36"}));
+    EXPECT_GT(pret_maks, szczyt[QStringLiteral("bars")]
+                                 .toArray()[0]
+                                 .toObject()[QStringLiteral("temperature_C")]
+                                 .toDouble() +
+                             50);
+
+    const TWynik poza = Uruchom_Narzedzie(
+        slup +
+        QStringList{"--fire-curve", "parametric", "--opening-factor", "0.3", "--absorptivity",
+                    "2500", "--fire-load", "300", "--growth", "fast"} +
+        json);
+    ASSERT_EQ(poza.status, 0) << poza.bledy;
+    EXPECT_EQ(Json(poza)[QStringLiteral("parametric")]
+                  .toObject()[QStringLiteral("outside_validity")]
+                  .toArray()
+                  .size(),
+              2);
+    EXPECT_NE(poza.bledy.find("warning: outside the validity of the parametric fire "
+                              "(EN 1991-1-2 Annex A): the opening factor 0.3"),
+              std::string::npos)
+        << poza.bledy;
+}
+
+// The engineer's curve listing the standard curve every minute, with the standard's
+// convection, gives the standard curve's bars and burnt depth; point or comma, with a header
+// or without one.
+TEST(KrzywePozaruNarzedzia, WlasnaKrzywaNormowychWartosciJakNormowa)
+{
+    QTemporaryDir katalog;
+    const auto zapisz = [&](const char* nazwa, const std::string& tresc) {
+        const QString plik = katalog.filePath(QString::fromLatin1(nazwa));
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc.data(), static_cast<qint64>(tresc.size()));
+        return plik;
+    };
+    std::string kropka = "time_min,temperature_C\n", przecinek;
+    for (int t = 0; t <= 90; ++t) {
+        const double temp = 20 + 345 * std::log10(8.0 * t + 1);
+        std::string v = std::to_string(temp);
+        kropka += std::to_string(t) + "," + v + "\n";
+        std::replace(v.begin(), v.end(), '.', ',');
+        przecinek += std::to_string(t) + ";" + v + "\r\n";
+    }
+    const QStringList csv = {"--fire-minutes", "90", "--temperatures", "--format", "csv"};
+    const TTemperatury normowa = Czytaj_Csv(Uruchom_Narzedzie(slup + csv).wyjscie);
+    for (const QString& plik : {zapisz("kropka.csv", kropka), zapisz("przecinek.csv", przecinek)}) {
+        const TWynik w =
+            Uruchom_Narzedzie(slup + csv + QStringList{"--fire-curve", plik, "--convection", "25"});
+        ASSERT_EQ(w.status, 0) << w.bledy;
+        const TTemperatury t = Czytaj_Csv(w.wyjscie);
+        EXPECT_EQ(t.czas, "90 min");
+        ASSERT_EQ(t.prety.size(), normowa.prety.size());
+        for (std::size_t i = 0; i < t.prety.size(); ++i)
+            EXPECT_NEAR(std::stod(t.prety[i][3]), std::stod(normowa.prety[i][3]), 1) << i;
+        EXPECT_NEAR(std::stod(t.glebokosc), std::stod(normowa.glebokosc), 0.001);
+        // With a natural fire's convection (the default) the field is hotter.
+        const TWynik naturalny = Uruchom_Narzedzie(slup + csv + QStringList{"--fire-curve", plik});
+        EXPECT_GT(std::stod(Czytaj_Csv(naturalny.wyjscie).prety[0][3]),
+                  std::stod(normowa.prety[0][3]));
+    }
+}
+
+// A bad curve file is refused whole, naming its line, exit 2, nothing written.
+TEST(KrzywePozaruNarzedzia, ZleKrzyweOdrzucaneZNumeremLinii)
+{
+    QTemporaryDir katalog;
+    struct TPrzypadek {
+        const char* tresc;
+        const char* fragment;
+    };
+    const TPrzypadek przypadki[] = {
+        {"t;T\n0;20\n10;800\n10;900\n", "line 4: the time 10 min does not follow"},
+        {"0;20\n\n10;800\n5;900\n", "line 4: the time 5 min does not follow"},
+        {"0;20\n10;abc\n", "line 2: the temperature \"abc\" is not a number"},
+        {"0;20\n10;800;5\n", "line 2: expected two fields"},
+        {"0;20\n10;inf\n", "line 2: the temperature"},
+        {"0;20\nnan;800\n", "line 2: the time \"nan\" is not a number"},
+        {"0;20\n10;2000\n", "line 2: the temperature 2000 C must lie between 0 and 1600 C"},
+        {"5;20\n10;800\n", "line 1: the curve must start at time 0"},
+        {"0;20\n", "at least two points"},
+        {"time;temperature\n", "at least two points"},
+        {"0;20\n10;800\ntime;temperature\n", "line 3: the time \"time\" is not a number"},
+    };
+    int nr = 0;
+    for (const auto& p : przypadki) {
+        const QString plik = katalog.filePath(QStringLiteral("k%1.csv").arg(nr++));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.tresc);
+        f.close();
+        const TWynik w = Uruchom_Narzedzie(
+            slup + QStringList{"--fire-curve", plik, "--fire-minutes", "5", "--temperatures"});
+        EXPECT_EQ(w.status, 2) << p.tresc;
+        EXPECT_NE(w.bledy.find(p.fragment), std::string::npos) << p.tresc << w.bledy;
+        EXPECT_EQ(w.wyjscie, "");
+    }
+    // A curve that does not cool needs a time; one that stays hot never passes its maxima.
+    const QString rosnie = katalog.filePath(QStringLiteral("rosnie.csv"));
+    QFile f(rosnie);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0;20\n60;900\n");
+    f.close();
+    const TWynik w = Uruchom_Narzedzie(slup + QStringList{"--fire-curve", rosnie});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_NE(w.bledy.find("the curve does not cool"), std::string::npos) << w.bledy;
+    const TWynik poza = Uruchom_Narzedzie(
+        slup + QStringList{"--fire-curve", rosnie, "--fire-minutes", "61", "--temperatures"});
+    EXPECT_EQ(poza.status, 2);
+    EXPECT_NE(poza.bledy.find("beyond the last point of the fire curve"), std::string::npos)
+        << poza.bledy;
+}
 
 // A section heated through: the 500 °C isotherm leaves no concrete. The bar temperatures and
 // the verdict are given, the bars carrying alone, and every output says so in words.
@@ -299,6 +545,36 @@ TEST(PozarNarzedzia, PrzekrojPrzegrzanyNaWskrosLiczySamePrety)
         EXPECT_EQ(c.status, 0) << c.bledy;
         EXPECT_NE(c.wyjscie.find(std::string("Fire: ") + p.slowa), std::string::npos) << c.wyjscie;
     }
+}
+
+// A fire that cools leaving no concrete: no fire resistance class is named, since the field
+// is that of the maxima, not of a time of the standard fire.
+TEST(KrzywePozaruNarzedzia, BezBetonuWPozarzeKtoryStygnie)
+{
+    const QStringList maly = {"--width",
+                              "0.08",
+                              "--height",
+                              "0.08",
+                              "--exposed",
+                              "top,bottom,left,right",
+                              "--bar",
+                              "0:0:1:20",
+                              "--fire-curve",
+                              "parametric",
+                              "--opening-factor",
+                              "0.1",
+                              "--absorptivity",
+                              "800",
+                              "--fire-load",
+                              "300"};
+    const TWynik t = Uruchom_Narzedzie(maly + QStringList{"--temperatures"});
+    ASSERT_EQ(t.status, 0) << t.bledy;
+    EXPECT_NE(t.wyjscie.find("no concrete left: the bars carry alone"), std::string::npos)
+        << t.wyjscie;
+    EXPECT_EQ(t.wyjscie.find("at R"), std::string::npos) << t.wyjscie;
+    const TWynik c = Uruchom_Narzedzie(maly + QStringList{"--design-point", "0:-1"});
+    EXPECT_NE(c.wyjscie.find("Fire: no concrete left: the bars carry alone"), std::string::npos)
+        << c.wyjscie;
 }
 
 // One exposed edge may lose the whole depth: a 50 mm rib exposed on its left edge only.

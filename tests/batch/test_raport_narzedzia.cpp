@@ -286,6 +286,65 @@ TEST(RaportNarzedzia, PrzekrojWPozarzeStandardowym)
     Bez_Obrazow(pdf);
 }
 
+// A fire other than the standard one: the report names the curve, the time of its field, and
+// every value the parametric fire's formulas took, in either language.
+TEST(RaportNarzedzia, KrzywaPozaruICzasPola)
+{
+    QTemporaryDir katalog;
+    const QStringList slup = {"--width",   "0.3",
+                              "--height",  "0.3",
+                              "--exposed", "top,bottom,left,right",
+                              "--bar",     "-0.11:-0.11:3.14:20"};
+    const QString pdf = katalog.filePath(QStringLiteral("p.pdf"));
+    const TWynik w =
+        Uruchom_Narzedzie(slup + QStringList{"--fire-curve", "parametric", "--opening-factor",
+                                             "0.1", "--absorptivity", "800", "--fire-load", "100",
+                                             "--growth", "fast", "--report", pdf});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    const auto wiersze = Wiersze(Tekst_Pdf(pdf));
+    auto ma = [&](const std::string& etykieta, const std::string& wartosc) {
+        for (const std::string& l : wiersze)
+            if (l.find(etykieta) != std::string::npos) {
+                EXPECT_NE(l.find(wartosc), std::string::npos) << l;
+                return;
+            }
+        ADD_FAILURE() << "no line " << etykieta;
+    };
+    // Compartment C of the thermal tests: fuel-controlled, Γlim = (1160/800)², x = 1,25.
+    ma("fire curve", "parametric (EN 1991-1-2, Annex A)");
+    ma("convection coefficient", "35 W/m²K");
+    // The time's words wrap beside their label.
+    bool maksima = false;
+    for (const std::string& l : wiersze)
+        maksima = maksima || l.find("each point's highest temperature over") != std::string::npos;
+    EXPECT_TRUE(maksima);
+    ma("fire growth rate", "fast (tlim = 15 min)");
+    ma("(A.2a)", "13,1406");
+    ma("(A.7)", "0,2500 h");
+    ma("Olim", "0,0400");
+    ma("Γ of heating", "2,1025");
+    ma("θmax", "847,9 °C");
+    ma("x (A.11)", "1,2500");
+    for (const std::string& l : wiersze)
+        EXPECT_EQ(l.find("fire duration"), std::string::npos) << l;
+
+    const QString pl = katalog.filePath(QStringLiteral("w.pdf"));
+    const TWynik h =
+        Uruchom_Narzedzie(slup + QStringList{"--fire-curve", "hydrocarbon", "--fire-minutes", "60",
+                                             "--lang", "pl", "--report", pl});
+    ASSERT_EQ(h.status, 0) << h.bledy;
+    const auto polskie = Wiersze(Tekst_Pdf(pl));
+    bool krzywa = false, chwila = false;
+    for (const std::string& l : polskie) {
+        krzywa = krzywa || (l.find("krzywa pożaru") != std::string::npos &&
+                            l.find("węglowodorowa") != std::string::npos);
+        chwila = chwila || (l.find("chwila pola temperatury") != std::string::npos &&
+                            l.find("60,0 min") != std::string::npos);
+    }
+    EXPECT_TRUE(krzywa);
+    EXPECT_TRUE(chwila);
+}
+
 // The chart as PNG and SVG by the name; another ending is refused before anything is written.
 TEST(RaportNarzedzia, WykresPngISvg)
 {
