@@ -1,7 +1,9 @@
 #pragma once
 
-// The errors of the program: what went wrong and its values. The window words them in its
-// language, the command-line tool in English; what() holds only a plain English fallback.
+// The errors of the program: what went wrong and its values, one family for every layer that
+// sees this header (the tool's usage errors and the print errors among them). lang/ words
+// them (Opis_Bledu): the window in its language, the command-line tool in English; what()
+// holds only a plain English fallback.
 
 #include <stdexcept>
 #include <string>
@@ -45,7 +47,12 @@ enum class TRodzaj_Bledu : int {
     plik_nie_zapisany,     // teksty: file, reason
     przypadek_zly,         // teksty: the line's text; liczby: line number
     wartosc_niedozwolona,  // teksty: where, text, the values allowed
+    // The printer.
+    wydruk_nie_rozpoczety, // the chosen printer would not start (no values)
+    strona_nie_przyjeta,   // the printer did not take the page (no values)
 };
+// The last kind, for tables that cover them all.
+inline constexpr TRodzaj_Bledu ostatni_rodzaj_bledu = TRodzaj_Bledu::strona_nie_przyjeta;
 
 class TBlad : public std::runtime_error {
 public:

@@ -1,13 +1,19 @@
 #include "unt_dwukierunkowe.h"
 
 #include "unt_bez_my.h"
+#include "unt_geometria.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int iteracji_pierwiastka = 200; // the depth of a contour point converges long before
+// The root search stops where |N - NEd| falls to this share of |N| at the bracket's ends, or
+// where the bracket in ln ksi is narrower than the second.
+constexpr double tol_N_pierwiastka = 1e-12;
+constexpr double min_przedzial_pierwiastka = 1e-15;
 
 // The one place the biaxial analysis refuses its input.
 void Sprawdz_Stan_Dwukierunkowy(const TStan& s, TWarunki warunki, std::int64_t kolumn,
@@ -38,27 +44,54 @@ void Sprawdz_Skonczone(const TSily_Dwukierunkowe& p, double theta)
 template <class TMoment>
 bool Moment_Przy_N(const TTab_Sily_Dwukierunkowe& krzywa, double NEd, TMoment moment, double& M)
 {
-    bool jest = false;
-    const auto rozwaz = [&](double m) {
-        if (!jest || std::fabs(m) > std::fabs(M))
-            M = m;
-        jest = true;
-    };
-    for (std::size_t i = 0; i + 1 < krzywa.size(); ++i) {
-        const double N0 = krzywa[i].N;
-        const double N1 = krzywa[i + 1].N;
-        if ((N0 - NEd) * (N1 - NEd) > 0.0)
-            continue;
-        const double M0 = moment(krzywa[i]);
-        const double M1 = moment(krzywa[i + 1]);
-        if (N0 == N1) {
-            rozwaz(M0);
-            rozwaz(M1);
+    TNajdalsze_Przeciecie przeciecie(NEd);
+    for (std::size_t i = 0; i + 1 < krzywa.size(); ++i)
+        przeciecie.Odcinek(moment(krzywa[i]), krzywa[i].N, moment(krzywa[i + 1]), krzywa[i + 1].N);
+    const std::optional<double> wynik = przeciecie.Wynik();
+    if (wynik)
+        M = *wynik;
+    return wynik.has_value();
+}
+
+// The plane whose N is NEd [kN] between two depths whose planes pa, pb bracket it: solved on
+// the logarithm of ksi (a = ln ksi of pa, b of pb), where N changes smoothly over the whole
+// table, by regula falsi with the Illinois step, which keeps a bracket. punkt(ksi) gives the
+// plane at a depth. Returns the plane and its ln ksi.
+template <class TPunkt>
+std::pair<TSily_Dwukierunkowe, double> Plaszczyzna_Przy_N(TPunkt punkt, double NEd, double a,
+                                                          double b, const TSily_Dwukierunkowe& pa,
+                                                          const TSily_Dwukierunkowe& pb)
+{
+    double fa = pa.N - NEd, fb = pb.N - NEd;
+    const double tol_N = tol_N_pierwiastka * (std::fabs(pa.N) + std::fabs(pb.N));
+    double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
+    TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
+    int strona = 0;
+    for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
+        u = (a * fb - b * fa) / (fb - fa);
+        if (!(u > a && u < b))
+            u = 0.5 * (a + b);
+        p = punkt(std::exp(u));
+        const double f = p.N - NEd;
+        if (f * fb > 0.0) {
+            b = u;
+            fb = f;
+            if (strona == -1)
+                fa *= 0.5; // Illinois: halve the end that stays twice
+            strona = -1;
+        } else if (f * fa > 0.0) {
+            a = u;
+            fa = f;
+            if (strona == 1)
+                fb *= 0.5;
+            strona = 1;
         } else {
-            rozwaz(M0 + (M1 - M0) * (NEd - N0) / (N1 - N0));
+            break;
         }
+        if (b - a < min_przedzial_pierwiastka)
+            break;
     }
-    return jest;
+    return {p, u};
 }
 
 // How far a contour point lies from the origin in its direction (negative on the far side);
@@ -68,28 +101,12 @@ double Odleglosc_W_Kierunku(const TKierunek& k, double Mx, double My)
     return Mx * k.c + My * k.s;
 }
 
-double Odleglosc_Do_Odcinka(double px, double py, double ax, double ay, double bx, double by)
-{
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double d2 = dx * dx + dy * dy;
-    double u = d2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / d2 : 0.0;
-    u = std::clamp(u, 0.0, 1.0);
-    return std::hypot(px - (ax + u * dx), py - (ay + u * dy));
-}
-
 // Inside the closed outline by the crossing number, or within tol of it.
 bool W_Obrysie(const std::vector<TPunkt_Konturu>& p, double x, double y, double tol)
 {
-    bool w = false;
-    double najblizej = INFINITY;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const double xi = p[i].Mx, yi = p[i].My, xj = p[j].Mx, yj = p[j].My;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            w = !w;
-        najblizej = std::min(najblizej, Odleglosc_Do_Odcinka(x, y, xi, yi, xj, yj));
-    }
-    return w || najblizej <= tol;
+    return W_Obrysie(
+        p, x, y, tol, [](const TPunkt_Konturu& q) { return q.Mx; },
+        [](const TPunkt_Konturu& q) { return q.My; });
 }
 
 double Rozmiar(const std::vector<TPunkt_Konturu>& p)
@@ -420,42 +437,13 @@ TKontur TPrzekroj_Dwukierunkowy::Kontur(double NEd, int kierunkow) const
         bool znaleziony = false;
         TPunkt_Konturu najdalszy{};
         for (std::size_t j = 0; j + 1 < ksi.size(); ++j) {
-            // The depth is solved on the logarithm of ksi, where N changes smoothly over the
-            // whole table, by regula falsi with the Illinois step, which keeps a bracket.
-            double a = std::log(ksi[j]), b = std::log(ksi[j + 1]);
             const TSily_Dwukierunkowe& pa = probki[j];
             const TSily_Dwukierunkowe& pb = probki[j + 1];
-            double fa = pa.N - NEd, fb = pb.N - NEd;
-            if (fa * fb > 0.0)
+            if ((pa.N - NEd) * (pb.N - NEd) > 0.0)
                 continue;
-            const double tol_N = 1e-12 * (std::fabs(pa.N) + std::fabs(pb.N));
-            double u = std::fabs(fa) <= std::fabs(fb) ? a : b;
-            TSily_Dwukierunkowe p = std::fabs(fa) <= std::fabs(fb) ? pa : pb;
-            int strona = 0;
-            for (int it = 0; it < iteracji_pierwiastka && std::fabs(p.N - NEd) > tol_N; ++it) {
-                u = (a * fb - b * fa) / (fb - fa);
-                if (!(u > a && u < b))
-                    u = 0.5 * (a + b);
-                p = Punkt(k, std::exp(u));
-                const double f = p.N - NEd;
-                if (f * fb > 0.0) {
-                    b = u;
-                    fb = f;
-                    if (strona == -1)
-                        fa *= 0.5; // Illinois: halve the end that stays twice
-                    strona = -1;
-                } else if (f * fa > 0.0) {
-                    a = u;
-                    fa = f;
-                    if (strona == 1)
-                        fb *= 0.5;
-                    strona = 1;
-                } else {
-                    break;
-                }
-                if (b - a < 1e-15)
-                    break;
-            }
+            const auto [p, u] =
+                Plaszczyzna_Przy_N([this, &k](double ksi_) { return Punkt(k, ksi_); }, NEd,
+                                   std::log(ksi[j]), std::log(ksi[j + 1]), pa, pb);
             Sprawdz_Skonczone(p, theta);
             if (!znaleziony || Odleglosc_W_Kierunku(k, p.Mx, p.My) >
                                    Odleglosc_W_Kierunku(k, najdalszy.Mx, najdalszy.My))
@@ -515,15 +503,8 @@ TSprawdzenie_Dwukierunkowe Sprawdz_Na_Konturze(const TKontur& kontur, double MEd
     // The first crossing of the ray t·(MEdx, MEdy), t > 0, with an edge of the outline.
     double t_min = INFINITY;
     for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const double ex = p[i].Mx - p[j].Mx;
-        const double ey = p[i].My - p[j].My;
-        const double wyzn = MEdx * ey - MEdy * ex;
-        if (wyzn == 0.0)
-            continue;
-        const double t = (p[j].Mx * ey - p[j].My * ex) / wyzn;
-        const double u = (p[j].Mx * MEdy - p[j].My * MEdx) / wyzn;
-        if (t > 0.0 && u >= 0.0 && u <= 1.0)
-            t_min = std::min(t_min, t);
+        if (const auto t = Przeciecie_Promienia(MEdx, MEdy, p[j].Mx, p[j].My, p[i].Mx, p[i].My))
+            t_min = std::min(t_min, *t);
     }
     w.wykorzystanie = 1.0 / t_min;
     return w;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -71,7 +72,7 @@ inline constexpr double ksi_najwiekszy = 5000.0;
 // The 1e-8 guard, the one name for it: added to gamma_C, h, b, Es and Es,theta so that no
 // zero entered there divides by zero.
 inline constexpr double dodatek = 0.00000001;
-inline constexpr double pi = 3.1415926535897932385;
+inline constexpr double pi = std::numbers::pi;
 inline constexpr int maks_pretow = 50; // bars a section may have
 // Rows and columns a grid may have each. The work of a uniaxial analysis grows with the rows
 // only and its memory with rows plus columns (about 21 bytes per row or column), so the

@@ -1,7 +1,7 @@
 #include "unt_dwukierunkowe_narzedzia.h"
 
+#include "unt_formy.h"
 #include "unt_liczby.h"
-#include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
 #include <algorithm>

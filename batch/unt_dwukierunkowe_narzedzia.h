@@ -7,7 +7,7 @@
 // Mx is positive when the top side is compressed, My when the right side is compressed.
 
 #include "unt_dwukierunkowe.h"
-#include "unt_sprawdzenie.h"
+#include "unt_formy.h"
 
 #include <optional>
 #include <string>

@@ -28,9 +28,6 @@ namespace {
 
 // The load-case file may hold many more lines than a section file.
 constexpr qint64 maks_rozmiar_przypadkow = qint64{64} * 1024 * 1024;
-// The report lists at most this many load cases and counts the rest: a page holds about 25,
-// so 500 cases take some 20 pages (100 000 listed took 8 336 pages and 82 s).
-constexpr std::size_t maks_punktow_raportu = 500;
 // The chart draws at most this many load cases (200 000 took 7 s, 5000 take a tenth).
 constexpr std::size_t maks_punktow_wykresu = 5000;
 // The picture of --temperature-map, in pixels.
@@ -1011,21 +1008,6 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
     return t;
 }
 
-// A check of the tool as the report shows it; the reason in the report's language.
-TSprawdzenie_Obszaru Sprawdzenie_Raportu(const TOcena& o, int jezyk)
-{
-    TSprawdzenie_Obszaru r;
-    r.MRd_plus = o.MRd_plus;
-    r.MRd_minus = o.MRd_minus;
-    r.wykorzystanie_N = o.wykorzystanie_N;
-    r.wykorzystanie_linii = o.wykorzystanie_linii;
-    r.wewnatrz = o.wewnatrz;
-    r.powod = o.powod_N;
-    if (jezyk == 0)
-        r.powod = o.powod_N == "offset" ? "przesunięcie" : o.powod_N == "missing" ? "brak" : "";
-    return r;
-}
-
 // The ending of a file name, in lower case: what follows the last dot of its last part.
 std::string Koncowka(const std::string& nazwa)
 {
@@ -1331,29 +1313,9 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                              Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
     }
     if (!z.raport.empty()) {
-        TDane_Raportu d;
-        d.wejscie = wejscie;
-        d.plik_przekroju = QString::fromStdString(z.plik);
-        d.data = QDate::currentDate();
-        d.jezyk = z.jezyk;
-        for (const TWynik_Przypadku& r : wyniki) {
-            // Beyond maks_punktow_raportu the cases are counted, not listed.
-            if (d.punkty.size() == maks_punktow_raportu) {
-                ++d.pominiete;
-                d.pominiete_poza += r.wewnatrz ? 0 : 1;
-                continue;
-            }
-            TPunkt_Raportu p;
-            p.nazwa = r.przypadek.nazwa;
-            p.MEd = r.przypadek.MEd;
-            p.NEd = r.przypadek.NEd;
-            p.normalna = Sprawdzenie_Raportu(r.normalna, z.jezyk);
-            if (r.pozar)
-                p.pozar = Sprawdzenie_Raportu(*r.pozar, z.jezyk);
-            d.punkty.push_back(std::move(p));
-        }
-        if (pole)
-            d.pozar_standardowy = Pozar_Raportu(parametry, *pole);
+        const TDane_Raportu d =
+            Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki,
+                         pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
         w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
     }
     return w;

@@ -4,10 +4,11 @@
 // handlers and help texts, the reading of the options, and the run that turns them into
 // the output text and the exit status.
 
+#include "unt_blad.h"
 #include "unt_dwukierunkowe_narzedzia.h"
+#include "unt_formy.h"
 #include "unt_pozar.h"
 #include "unt_slup_sprawdzenie.h"
-#include "unt_sprawdzenie.h"
 #include "unt_wejscie.h"
 
 #include <QByteArray>
@@ -20,10 +21,11 @@
 #include <utility>
 #include <vector>
 
-// A usage error: the message is the tool's own, in English.
-class TBlad_Opcji : public std::runtime_error {
+// A usage error, of the program's one family of errors: the message is the tool's own, in
+// English, as the tool speaks only English.
+class TBlad_Opcji : public TBlad {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TBlad_Opcji(const std::string& opis) : TBlad(opis) {}
 };
 
 // What the options ask for.

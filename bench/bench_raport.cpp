@@ -25,11 +25,11 @@ TDane_Raportu Dane()
     TDane_Raportu d;
     d.wejscie = Wejscie_Domyslne();
     d.data = QDate(2026, 12, 16);
-    TPunkt_Raportu p;
-    p.MEd = 200;
-    p.NEd = 3000;
-    p.normalna = {512.7, -512.7, 0.39, "", 0.35, true};
-    p.pozar = TSprawdzenie_Obszaru{257.4, -418.1, 0.777, "", 0.70, true};
+    TWynik_Przypadku p;
+    p.przypadek.MEd = 200;
+    p.przypadek.NEd = 3000;
+    p.normalna = {512.7, -512.7, 0.39, "", 0.35, "", true};
+    p.pozar = TOcena{257.4, -418.1, 0.777, "", 0.70, "", true};
     d.punkty = {p};
     return d;
 }
@@ -47,13 +47,13 @@ void BM_Raport_1000_Przypadkow(benchmark::State& st)
 {
     const TStan s = Stan_Domyslny();
     TDane_Raportu d = Dane();
-    const TPunkt_Raportu wzor = d.punkty.front();
+    const TWynik_Przypadku wzor = d.punkty.front();
     d.punkty.clear();
     for (int i = 0; i < 1000; ++i) {
-        TPunkt_Raportu p = wzor;
-        p.nazwa = "LC" + std::to_string(i + 1);
-        p.MEd = -400 + 0.8 * i;
-        p.NEd = -500 + 7.0 * i;
+        TWynik_Przypadku p = wzor;
+        p.przypadek.nazwa = "LC" + std::to_string(i + 1);
+        p.przypadek.MEd = -400 + 0.8 * i;
+        p.przypadek.NEd = -500 + 7.0 * i;
         d.punkty.push_back(p);
     }
     for (auto _ : st)

@@ -3,7 +3,7 @@
 // once, then every case is checked (both moments of resistance, both utilisations and the
 // verdict, for both regions). The curves themselves are timed in bench_tarlun.
 
-#include "unt_sprawdzenie.h"
+#include "unt_formy.h"
 #include "unt_wejscie.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,9 @@
 // second order) checked against the section's curves without My, at normal temperature and
 // in fire, with Method A beside it; and its reports in the tool's three forms.
 
+#include "unt_formy.h"
+#include "unt_obszar.h"
 #include "unt_slup.h"
-#include "unt_sprawdzenie.h"
 
 #include <optional>
 #include <string>

@@ -489,6 +489,11 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
     case TRodzaj_Bledu::plik_nie_zapisany:
         return pl ? "Nie można zapisać pliku " + T(0) + Z_Przyczyna(T(1))
                   : "cannot write " + T(0) + ": " + T(1);
+    case TRodzaj_Bledu::wydruk_nie_rozpoczety:
+        return pl ? "Nie można rozpocząć wydruku na wybranej drukarce."
+                  : "Printing could not start on the chosen printer.";
+    case TRodzaj_Bledu::strona_nie_przyjeta:
+        return pl ? "Drukarka nie przyjęła strony." : "The printer did not take the page.";
     }
     return wyjatek.what();
 }

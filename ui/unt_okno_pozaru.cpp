@@ -8,7 +8,6 @@
 #include "unt_napisy_pozaru.h"
 #include "unt_napisy_wykresu.h"
 #include "unt_raport.h"
-#include "unt_tarlun.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,8 +43,9 @@ QString Liczba_Z_Przecinkiem(double w, int miejsca)
 
 } // namespace
 
-Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
-    : QDialog(&glowne), glowne_(glowne), dialogi_(dialogi)
+Tfrm_Pozar::Tfrm_Pozar(QWidget* rodzic, TDialogi& dialogi, std::function<TWejscie()> wejscie,
+                       int jezyk)
+    : QDialog(rodzic), dialogi_(dialogi), wejscie_(std::move(wejscie)), jezyk_(jezyk)
 {
     setObjectName(QStringLiteral("frm_Pozar"));
     Utworz_Komponenty();
@@ -63,8 +63,9 @@ Tfrm_Pozar::Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi)
     Ustaw_Napisy();
 }
 
-void Tfrm_Pozar::Ustaw_Jezyk()
+void Tfrm_Pozar::Ustaw_Jezyk(int jezyk)
 {
+    jezyk_ = jezyk;
     Ustaw_Napisy();
     Pokaz_Wynik();
 }
@@ -107,7 +108,7 @@ void Tfrm_Pozar::Pokaz_Wynik()
     const int nazwy[] = {n_gorna, n_dolna, n_lewa, n_prawa};
     for (int k = 0; k < liczba_krawedzi; ++k)
         if (const auto& g = pole_->glebokosc_izotermy[k])
-            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + glowne_.jezyk)) +
+            krawedzie << QString::fromStdString(napisy.at(nazwy[k] + jezyk_)) +
                              QStringLiteral(" ") + Liczba_Z_Przecinkiem(*g * 1000, 1) +
                              QStringLiteral(" mm") +
                              (pole_->do_srodka[k] ? Napis(np_do_srodka) : QString());
@@ -121,7 +122,7 @@ void Tfrm_Pozar::Pokaz_Wynik()
     tekst += QStringLiteral("\n") + Napis(np_izoterma).arg(krawedzie.join(QStringLiteral("; ")));
     if (!btn_Wpisz_->isEnabled())
         tekst += QStringLiteral("\n") +
-                 QString::fromStdString(napisy_wykresu.at(nw_pozar_zmieniony + glowne_.jezyk));
+                 QString::fromStdString(napisy_wykresu.at(nw_pozar_zmieniony + jezyk_));
     lbl_Wynik_->setText(tekst);
 }
 
@@ -134,18 +135,12 @@ Tfrm_Pozar::~Tfrm_Pozar()
     }
 }
 
-Tfrm_Pozar* Tfrm_Pozar::Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi)
+void Tfrm_Pozar::Pokaz()
 {
-    auto* okno =
-        glowne.findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
-    if (okno == nullptr)
-        okno = new Tfrm_Pozar(glowne, dialogi);
-    okno->Ustaw_Jezyk();
-    okno->Pokaz_Krawedzie();
-    okno->show();
-    okno->raise();
-    okno->activateWindow();
-    return okno;
+    Pokaz_Krawedzie();
+    show();
+    raise();
+    activateWindow();
 }
 
 void Tfrm_Pozar::Utworz_Komponenty()
@@ -244,7 +239,7 @@ void Tfrm_Pozar::Utworz_Komponenty()
 
 QString Tfrm_Pozar::Napis(int indeks) const
 {
-    return QString::fromStdString(napisy_pozaru.at(indeks + glowne_.jezyk));
+    return QString::fromStdString(napisy_pozaru.at(indeks + jezyk_));
 }
 
 void Tfrm_Pozar::Ustaw_Napisy()
@@ -258,7 +253,7 @@ void Tfrm_Pozar::Ustaw_Napisy()
     lbl_Krawedzie_->setText(Napis(np_krawedzie));
     const int krawedzie[] = {n_gorna, n_dolna, n_lewa, n_prawa};
     for (int k = 0; k < liczba_krawedzi; ++k)
-        chk_Krawedzie_[k]->setText(QString::fromStdString(napisy.at(krawedzie[k] + glowne_.jezyk)));
+        chk_Krawedzie_[k]->setText(QString::fromStdString(napisy.at(krawedzie[k] + jezyk_)));
     btn_Oblicz_->setText(Napis(np_oblicz));
     btn_Przerwij_->setText(Napis(np_przerwij));
     btn_Wpisz_->setText(Napis(np_wpisz));
@@ -267,7 +262,7 @@ void Tfrm_Pozar::Ustaw_Napisy()
 
 void Tfrm_Pozar::Pokaz_Krawedzie()
 {
-    const TWejscie w = glowne_.Wejscie();
+    const TWejscie w = wejscie_();
     const bool krawedzie[] = {w.kraw_gorna, w.kraw_dolna, w.kraw_lewa, w.kraw_prawa};
     for (int k = 0; k < liczba_krawedzi; ++k)
         chk_Krawedzie_[k]->setChecked(krawedzie[k]);
@@ -329,7 +324,7 @@ void Tfrm_Pozar::btn_Oblicz_Click()
     if (Liczy())
         return;
     Pokaz_Krawedzie();
-    const TWejscie w = glowne_.Wejscie();
+    const TWejscie w = wejscie_();
     const TParametry_Pozaru parametry = Parametry();
     const TZadanie_Ciepla z = Zadanie_Pozaru(w, parametry);
     try {
@@ -412,7 +407,7 @@ void Tfrm_Pozar::btn_Wpisz_Click()
 {
     if (!pole_)
         return;
-    const TWejscie w = glowne_.Wejscie();
+    const TWejscie w = wejscie_();
     const TWejscie& p = wejscie_pola_;
     if (w.szer != p.szer || w.wys != p.wys || w.kraw_gorna != p.kraw_gorna ||
         w.kraw_dolna != p.kraw_dolna || w.kraw_lewa != p.kraw_lewa || w.kraw_prawa != p.kraw_prawa)
@@ -422,8 +417,8 @@ void Tfrm_Pozar::btn_Wpisz_Click()
     for (const TPret_Wejscie& pret : w.prety)
         temperatury << QString::number(Temperatura_Preta(*pole_, pret), 'f', 0);
     // What the report says of the fire that gave them.
-    glowne_.Wpisz_Pozar(Liczba_Z_Przecinkiem(Glebokosc_Pola(wejscie_pola_, *pole_), 3), temperatury,
-                        Pozar_Raportu(parametry_pola_, *pole_));
+    Q_EMIT Wpisz(Liczba_Z_Przecinkiem(Glebokosc_Pola(wejscie_pola_, *pole_), 3), temperatury,
+                 Pozar_Raportu(parametry_pola_, *pole_));
 }
 
 void Tfrm_Pozar::Rysuj_Mape()

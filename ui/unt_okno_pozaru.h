@@ -1,18 +1,20 @@
 #pragma once
 
 // The standard-fire dialog: the fire duration, moisture and conductivity, the exposed edges
-// of the main window; it computes the section's temperature field on a worker thread with
-// progress and cancel, shows its map, and writes the burnt depth and the bar temperatures
-// into the main window's fields through its controls.
+// of the inputs it is handed; it computes the section's temperature field on a worker thread
+// with progress and cancel, shows its map, and gives the burnt depth and the bar
+// temperatures as its result (Wpisz) for the main window to take.
 
 #include "unt_cieplo.h"
 #include "unt_pozar.h"
+#include "unt_raport.h"
 
 #include <QDialog>
 
 #include <array>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -25,7 +27,6 @@ template <typename T> class QFutureWatcher;
 class QTimer;
 class TDialogi;
 class TObraz;
-class Tfrm_Tarlun;
 
 // Progress shared between the worker thread and the window's timer.
 class TPostep_Okna : public TPostep_Ciepla {
@@ -39,16 +40,24 @@ public:
 class Tfrm_Pozar : public QDialog {
     Q_OBJECT
 public:
-    Tfrm_Pozar(Tfrm_Tarlun& glowne, TDialogi& dialogi);
+    // wejscie gives the inputs as they are when the dialog asks (on opening, Calculate and
+    // "Wpisz do okna"); jezyk is the language of its words (0 Polish, 1 English).
+    Tfrm_Pozar(QWidget* rodzic, TDialogi& dialogi, std::function<TWejscie()> wejscie, int jezyk);
     ~Tfrm_Pozar() override;
 
-    // Opens the dialog of the main window, creating it the first time.
-    static Tfrm_Pozar* Pokaz(Tfrm_Tarlun& glowne, TDialogi& dialogi);
+    // Shows the dialog, its exposed edges those of the inputs now.
+    void Pokaz();
 
     bool Liczy() const { return liczy_; }
-    // The captions and the result in the main window's language, as it is now.
-    void Ustaw_Jezyk();
+    // The captions and the result in the language.
+    void Ustaw_Jezyk(int jezyk);
     const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
+
+Q_SIGNALS:
+    // "Wpisz do okna": the burnt depth [m] and each bar's temperature [°C] as the inputs' fields
+    // take them (decimal comma), and the fire that gave them for the report.
+    void Wpisz(const QString& glebokosc, const QStringList& temperatury,
+               const TPozar_Raportu& pozar);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -76,8 +85,9 @@ private:
     [[noreturn]] void Zglos(const TBlad_Ciepla& b) const;
     QString Napis(int indeks) const;
 
-    Tfrm_Tarlun& glowne_;
     TDialogi& dialogi_;
+    std::function<TWejscie()> wejscie_;
+    int jezyk_;
     QComboBox* cbx_Czas_;
     QComboBox* cbx_Wilgotnosc_;
     QRadioButton* rbn_Dolna_;

@@ -4,6 +4,7 @@
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_except.h"
+#include "unt_formy.h"
 #include "unt_kontrolki.h"
 #include "unt_language.h"
 #include "unt_liczby.h"
@@ -15,7 +16,6 @@
 #include "unt_okno_pozaru.h"
 #include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
-#include "unt_sprawdzenie.h"
 #include "unt_uklad_strony.h"
 #include "unt_wersja.h"
 #include "unt_wydruk.h"
@@ -485,7 +485,7 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
     connect(img_English_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_English_Click);
     connect(img_LogoDravo_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_LogoDravo_Click);
-    connect(img_Pozar_, &TObraz::Klikniecie, this, [this] { Tfrm_Pozar::Pokaz(*this, dialogi_); });
+    connect(img_Pozar_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::Pokaz_Pozar);
 }
 
 void Tfrm_Tarlun::changeEvent(QEvent* e)
@@ -677,6 +677,18 @@ TWejscie Tfrm_Tarlun::Wejscie_Z_Okna() const
         w.prety.push_back({Liczba_Z_Pola(edt_prety[i][1], 0), Liczba_Z_Pola(edt_prety[i][2], 0),
                            Liczba_Z_Pola(edt_prety[i][3], 0), Liczba_Z_Pola(edt_prety[i][4], 0)});
     return w;
+}
+
+void Tfrm_Tarlun::Pokaz_Pozar()
+{
+    auto* okno = findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly);
+    if (okno == nullptr) {
+        okno = new Tfrm_Pozar(
+            this, dialogi_, [this] { return Wejscie_Z_Okna(); }, jezyk);
+        connect(okno, &Tfrm_Pozar::Wpisz, this, &Tfrm_Tarlun::Wpisz_Pozar);
+    }
+    okno->Ustaw_Jezyk(jezyk);
+    okno->Pokaz();
 }
 
 void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury,
@@ -888,7 +900,7 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     frm_Kontur->Ustaw_Jezyk(jezyk);
     if (auto* pozar =
             findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
-        pozar->Ustaw_Jezyk();
+        pozar->Ustaw_Jezyk(jezyk);
     przycisk(btn_Oblicz_, napis(n_oblicz));
     przycisk(btn_Kropka_, napis(n_kropka));
     przycisk(btn_ZapiszMN_, napis(n_zapisz_mn));
@@ -1198,37 +1210,12 @@ void Tfrm_Tarlun::act_Raport_Click()
     QString nazwa = plik->nazwa;
     if (QFileInfo(nazwa).suffix().isEmpty())
         nazwa += QStringLiteral(".pdf");
-    TDane_Raportu d;
-    d.wejscie = Wejscie_Z_Okna();
-    d.plik_przekroju = plik_przekroju_;
-    d.data = QDate::currentDate();
-    d.jezyk = jezyk;
-    d.pozar_standardowy = Pozar_Raportu();
-    if (stan_.pokaz_punkt) {
-        // The design point shown on the chart, with its check against each region.
-        const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
-        auto obszar = [this](const TOcena& o) {
-            TSprawdzenie_Obszaru r;
-            r.MRd_plus = o.MRd_plus;
-            r.MRd_minus = o.MRd_minus;
-            r.wykorzystanie_N = o.wykorzystanie_N;
-            if (!o.powod_N.empty())
-                r.powod =
-                    Napis_Okna((o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) +
-                               jezyk)
-                        .toStdString();
-            r.wykorzystanie_linii = o.wykorzystanie_linii;
-            r.wewnatrz = o.wewnatrz;
-            return r;
-        };
-        TPunkt_Raportu punkt;
-        punkt.MEd = stan_.MEd;
-        punkt.NEd = stan_.NEd;
-        punkt.normalna = obszar(w.normalna);
-        if (w.pozar)
-            punkt.pozar = obszar(*w.pozar);
-        d.punkty.push_back(punkt);
-    }
+    // The design point shown on the chart, with its check against each region.
+    std::vector<TWynik_Przypadku> wyniki;
+    if (stan_.pokaz_punkt)
+        wyniki.push_back(TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd}));
+    const TDane_Raportu d =
+        Dane_Raportu(Wejscie_Z_Okna(), plik_przekroju_, jezyk, wyniki, Pozar_Raportu());
     Zapisz_Raport(nazwa, stan_, d);
 }
 

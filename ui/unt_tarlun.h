@@ -92,6 +92,9 @@ private Q_SLOTS:
     void img_Polski_Click();
     void img_English_Click();
     void img_LogoDravo_Click();
+    // Opens the fire dialog, created the first time with the window's inputs and language;
+    // its result goes to Wpisz_Pozar.
+    void Pokaz_Pozar();
 
 private:
     // The windows and controls, found by their object names from outside.

@@ -4,8 +4,8 @@
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
 #include "unt_napisy_wykresu.h"
+#include "unt_obszar.h"
 #include "unt_osie.h"
-#include "unt_sprawdzenie.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 // The command-line tool run as a process: options, files, exit statuses and the check.
 
 #include "unt_dane.h"
-#include "unt_sprawdzenie.h"
+#include "unt_formy.h"
 
 #include <gtest/gtest.h>
 
@@ -256,20 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "MRd- = 0,000 kNm",
                          "MRd- = 0,000 kNm"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
-
-TEST(Sprawdzenie, NosnoscIWnetrzeProstegoObszaru)
-{
-    // A diamond: + branch through (0,-10), (5,0), (0,10); - branch its mirror.
-    const TTab_SilaMoment plus = {{0, -10}, {5, 0}, {0, 10}};
-    const TTab_SilaMoment minus = {{0, -10}, {-5, 0}, {0, 10}};
-    EXPECT_DOUBLE_EQ(*Nosnosc_Przy_N(plus, 5), 2.5);
-    EXPECT_DOUBLE_EQ(*Nosnosc_Przy_N(minus, -5), -2.5);
-    EXPECT_FALSE(Nosnosc_Przy_N(plus, 11));
-    EXPECT_TRUE(Wewnatrz(plus, minus, 1, 1));
-    EXPECT_TRUE(Wewnatrz(plus, minus, -4, 0.5));
-    EXPECT_FALSE(Wewnatrz(plus, minus, 4, 5));
-    EXPECT_FALSE(Wewnatrz(plus, minus, 0, 11));
-}
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // section the curves without My equal to the table.
 
 #include "narzedzie_testowe.h"
-#include "unt_sprawdzenie.h"
+#include "unt_obszar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +103,9 @@ TEST_P(Bez_My, MRdJakModelNiezalezny)
     TTab_SilaMoment gp, gm;
     Galezie_Tabeli(t.wyjscie, p.pozar ? "fire" : "normal", gp, gm);
     ASSERT_EQ(gp.size(), 502u);
-    const auto stare_plus = Nosnosc_Przy_N(gp, p.NEd);
-    const auto stare_minus = Nosnosc_Przy_N(gm, p.NEd);
+    const TObszar stary(gp, gm);
+    const auto stare_plus = stary.MRd_Plus(p.NEd);
+    const auto stare_minus = stary.MRd_Minus(p.NEd);
     ASSERT_TRUE(stare_plus && stare_minus);
     EXPECT_GT(std::max(std::fabs(*stare_plus - p.MRd_plus), std::fabs(*stare_minus - p.MRd_minus)),
               tol);

@@ -2,7 +2,7 @@
 // rectangle in 400 strips, every admissible strain plane: concrete up to eps_cu2, no hot bar
 // stretched past the end of its yield plateau), the cases where the fire verdict once erred.
 
-#include "unt_sprawdzenie.h"
+#include "unt_obszar.h"
 #include "unt_struktury.h"
 #include "unt_wejscie.h"
 

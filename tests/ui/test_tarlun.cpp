@@ -885,6 +885,27 @@ private Q_SLOTS:
         QVERIFY(dialogi->komunikaty.isEmpty());
     }
 
+    // A printer that will not start is reported in the window's language.
+    void drukarka_odmawia_w_jezyku_okna()
+    {
+        QTemporaryDir katalog;
+        okno->show();
+        Oblicz();
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("brak/wydruk.pdf"));
+        K<QPushButton>("btn_Wydruk_")->click();
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty.front().contains(
+                     QStringLiteral("Printing could not start on the chosen printer.")),
+                 qPrintable(dialogi->komunikaty.front()));
+        QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
+        K<QPushButton>("btn_Wydruk_")->click();
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+        QVERIFY2(dialogi->komunikaty.back().contains(
+                     QStringLiteral("Nie można rozpocząć wydruku na wybranej drukarce.")),
+                 qPrintable(dialogi->komunikaty.back()));
+    }
+
     void drukowanie_do_pdf_data()
     {
         QTest::addColumn<QPageSize::PageSizeId>("format");

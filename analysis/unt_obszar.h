@@ -1,7 +1,8 @@
 #pragma once
 
-// The check of design points (MEd, NEd) against the interaction curves, and the reports of
-// the checks and of the curve table in the tool's three forms.
+// The check of design points (MEd [kNm], NEd [kN]) against the interaction curves: the region
+// the two branches bound, the resisting moments at NEd, and the utilisation at NEd and along
+// the load line.
 
 #include "unt_struktury.h"
 
@@ -9,10 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The moment [kNm] where the branch crosses N = NEd [kN]; of several crossings the one
-// farthest from M = 0; nothing when NEd lies outside the branch's range of N.
-std::optional<double> Nosnosc_Przy_N(const TTab_SilaMoment& galaz, double NEd);
 
 // The closed region that the two branches bound: the + branch from its first to its last
 // point, then the - branch back. A point is inside when the outline winds around it (the
@@ -47,9 +44,6 @@ private:
     std::vector<std::uint32_t> pusty_;
     bool poczatek_wewnatrz_ = false;
 };
-
-// Whether (M, N) lies in the region of the two branches (see TObszar).
-bool Wewnatrz(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus, double M, double N);
 
 // The check of one point against one region.
 struct TOcena {
@@ -86,41 +80,3 @@ struct TObszary {
     std::optional<TObszar> pozar;
     TWynik_Przypadku Sprawdz(const TPrzypadek& p) const;
 };
-
-enum class TForma {
-    tekst, // readable, decimal comma, the platform's line ends
-    csv,   // a header line, decimal points
-    json,  // named fields, decimal points
-};
-
-// The report of one design point, and of many load cases (one line or object per case).
-std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma);
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma);
-
-// The curve table in csv or json (the text form is Tabela_Krzywych, the window's export).
-std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma);
-
-// The branches without My (unt_bez_my.h), one line or object per point: the curve (normal or
-// fire), the branch (+ or -), the point's number from 1, M [kNm] and N [kN]. A branch has as
-// many points as its planes that a turn frees of My, so the two of a curve may differ.
-std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma);
-
-// Load cases from CSV text: an optional name column, MEd [kNm], NEd [kN]; comma or
-// semicolon separated, decimal point or comma (a comma decimal needs the semicolon); a
-// first line of which no field is a number is a header; empty lines are skipped. A line that does
-// not read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
-std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst);
-
-// Numbers and texts as the reports write them: three decimals with a comma (text) or a point
-// (csv, json); a name quoted for csv where it holds a separator or a quote, and for json.
-std::string Przecinek(double v);
-std::string Kropka(double v);
-std::string Csv_Tekst(const std::string& t);
-std::string Json_Tekst(const std::string& t);
-
-// The line end of readable reports on this platform.
-#if defined(_WIN32)
-inline constexpr const char* koniec_wiersza = "\r\n";
-#else
-inline constexpr const char* koniec_wiersza = "\n";
-#endif

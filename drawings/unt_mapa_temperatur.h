@@ -5,6 +5,7 @@
 // window's fire dialog shows it; the command-line tool can write it as PNG.
 
 #include "unt_cieplo.h"
+#include "unt_paleta.h"
 #include "unt_wejscie.h"
 
 #include <QByteArray>
@@ -16,12 +17,7 @@
 #include <utility>
 #include <vector>
 
-inline constexpr double skala_od = 20;     // °C, the colour of the coldest concrete
-inline constexpr double skala_do = 1200;   // °C, the colour of the hottest
 inline constexpr double co_izoterma = 100; // °C between isotherms
-
-// The colour of a temperature on the map's scale.
-QColor Kolor_Temperatury(double temp);
 
 // Segments of the isotherm of one temperature over the field's mesh, in m.
 std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>

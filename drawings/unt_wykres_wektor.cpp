@@ -2,6 +2,7 @@
 
 #include "unt_dane.h"
 #include "unt_liczby.h"
+#include "unt_paleta.h"
 #include "unt_raport_napisy.h"
 
 #include <QBuffer>
@@ -58,9 +59,12 @@ double Ladny_Krok(double zakres, int podzialow)
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * rzad;
 }
 
+// The decimals a step needs; a step of exactly a power of ten, a hair off in its logarithm,
+// needs none more.
 int Miejsca_Dla_Kroku(double krok)
 {
-    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - 1e-9)));
+    constexpr double zapas_logarytmu = 1e-9;
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - zapas_logarytmu)));
 }
 
 void Sprawdz_Krzywe(const TStan& s)
@@ -85,15 +89,6 @@ void Sprawdz_Krzywe(const TStan& s)
         sprawdz(*k, "a point of a curve without My");
 }
 
-QColor Kolor_Temperatury(double T)
-{
-    return T >= 800   ? QColor(128, 0, 0)
-           : T >= 600 ? QColor(255, 0, 0)
-           : T >= 400 ? QColor(255, 255, 0)
-           : T >= 200 ? QColor(0, 128, 0)
-                      : QColor(0, 0, 255);
-}
-
 // The legend's entry: a sample drawn by probka in a box of 8 × 3 mm, then the text; returns
 // the x after it.
 template <typename F>
@@ -112,26 +107,6 @@ double Pozycja_Legendy(QPainter& p, double x, double y_srodek, double mm, const 
 }
 
 } // namespace
-
-void Wymagaj_Aplikacji()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::brak_aplikacji, "",
-                            "drawing text needs a QGuiApplication");
-}
-
-void Wymagaj_Skonczonej(double v, const char* co)
-{
-    if (!std::isfinite(v))
-        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::liczba_nieskonczona, co,
-                            std::string(co) + " is not a finite number");
-}
-
-QString Liczba_Skonczona(double v, int miejsca, const char* co)
-{
-    Wymagaj_Skonczonej(v, co);
-    return QString::fromStdString(Liczba_Na_Tekst(v, 0, miejsca));
-}
 
 void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
                          const TDane_Wykresu& d)
@@ -426,7 +401,7 @@ void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const 
         const QPointF c = model.map(QPointF(pr.x, pr.y));
         const double r = std::max(pr.promien * k, 0.5 * mm);
         p.setPen(Pioro(Qt::black, 0.15, mm));
-        p.setBrush(Kolor_Temperatury(pr.temp));
+        p.setBrush(Kolor_Pasma(pr.temp));
         p.drawEllipse(c, r, r);
         p.setPen(Qt::black);
         p.drawText(QPointF(c.x() + 0.75 * r + 0.4 * mm, c.y() - 0.75 * r - 0.4 * mm),
@@ -448,7 +423,7 @@ void Rysuj_Przekroj_Wektor(QPainter& p, const QRectF& miejsce, double mm, const 
     for (const auto& [T, tekst] : zakresy)
         x = Pozycja_Legendy(p, x, y_klucza, mm, tekst, [&, T = T](const QRectF& r) {
             p.setPen(Pioro(Qt::black, 0.15, mm));
-            p.setBrush(Kolor_Temperatury(T));
+            p.setBrush(Kolor_Pasma(T));
             p.drawEllipse(r.center(), 1.2 * mm, 1.2 * mm);
         });
     if (opalony)
@@ -521,15 +496,4 @@ void Zapisz_Wykres(const QString& plik, const TStan& s, const TDane_Wykresu& d, 
         throw TBlad_Raportu(TBlad_Raportu::TRodzaj::format_pliku, plik.toStdString(),
                             "\"" + plik.toStdString() +
                                 "\": a chart file name must end in .png or .svg");
-}
-
-void Zapisz_Atomowo(const QString& plik, const QByteArray& dane)
-{
-    try {
-        Zapisz_Plik(plik, dane);
-    } catch (const TBlad_Pliku& e) {
-        throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, plik.toStdString(),
-                            "\"" + plik.toStdString() +
-                                "\" could not be written: " + e.Teksty().back());
-    }
 }

@@ -1,10 +1,11 @@
 #include "unt_wydruk.h"
 
+#include "unt_blad.h"
+
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 constexpr int wiersz_listy = 18;   // px, one bar's line
@@ -82,7 +83,7 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
     const QImage strona = Strona();
     QPainter p;
     if (!p.begin(&drukarka))
-        throw std::runtime_error("Nie można rozpocząć wydruku na wybranej drukarce.");
+        throw TBlad(TRodzaj_Bledu::wydruk_nie_rozpoczety, {});
     const double skala_x = static_cast<double>(drukarka.logicalDpiX()) / ppi;
     const double skala_y = static_cast<double>(drukarka.logicalDpiY()) / ppi;
     p.drawImage(QRectF(0, 0, strona.width() * skala_x, strona.height() * skala_y), strona);
@@ -96,7 +97,7 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
     const int m = margines_;
     for (std::size_t s = 0; s < strony.size(); ++s) {
         if (!drukarka.newPage())
-            throw std::runtime_error("Drukarka nie przyjęła strony.");
+            throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
         p.save();
         p.scale(skala_x, skala_y);
         p.setPen(Qt::black);
@@ -125,7 +126,7 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
         p.restore();
     }
     if (!p.end())
-        throw std::runtime_error("Drukarka nie przyjęła strony.");
+        throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
 }
 
 std::vector<std::vector<QStringList>> Tfrm_Wydruk::Strony_Pretow() const

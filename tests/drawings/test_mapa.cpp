@@ -47,10 +47,10 @@ TEST(Mapa, IzotermaPolaLiniowegoJestPionowa)
 
 TEST(Mapa, KoloryIZaznaczonaIzoterma500)
 {
-    EXPECT_EQ(Kolor_Temperatury(20), QColor(40, 60, 200));
-    EXPECT_EQ(Kolor_Temperatury(-5), QColor(40, 60, 200));
-    EXPECT_EQ(Kolor_Temperatury(1200), QColor(120, 0, 20));
-    EXPECT_EQ(Kolor_Temperatury(1500), QColor(120, 0, 20));
+    EXPECT_EQ(Kolor_Temperatury(20), QColor(0, 0, 255));
+    EXPECT_EQ(Kolor_Temperatury(-5), QColor(0, 0, 255));
+    EXPECT_EQ(Kolor_Temperatury(1200), QColor(128, 0, 0));
+    EXPECT_EQ(Kolor_Temperatury(1500), QColor(128, 0, 0));
 
     const TPole_Temperatur p = Pole_Liniowe();
     // 300 px for the section across (0,2 m), 150 px high, at 12 px margins.

@@ -7,6 +7,7 @@
 //
 // Drawing text needs a QGuiApplication (the fonts); the callers create one.
 
+#include "unt_pomocnicze.h"
 #include "unt_struktury.h"
 
 #include <QByteArray>
@@ -14,30 +15,10 @@
 #include <QSize>
 #include <QString>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 class QPainter;
-
-// A report or chart that cannot be made: what went wrong and its value (a file name, a
-// quantity and its value). what() is in English; the window words it by rodzaj.
-class TBlad_Raportu : public std::runtime_error {
-public:
-    enum class TRodzaj {
-        brak_wynikow,        // no normal-temperature curves
-        liczba_nieskonczona, // a value to be shown is not a finite number
-        format_pliku,        // a chart file name that ends neither in .png nor in .svg
-        zapis,               // the file could not be written
-        brak_aplikacji,      // no QGuiApplication: no fonts to write with
-    };
-    TBlad_Raportu(TRodzaj rodzaj, const std::string& wartosc, const std::string& opis)
-        : std::runtime_error(opis), rodzaj(rodzaj), wartosc(wartosc)
-    {
-    }
-    TRodzaj rodzaj;
-    std::string wartosc;
-};
 
 // A design point on the chart; an empty name is drawn as its number (1, 2, ...). Of more than
 // 20 points only the markers are drawn.
@@ -73,14 +54,3 @@ QByteArray Wykres_SVG(const TStan& s, const TDane_Wykresu& d,
                       QSize rozmiar = rozmiar_wykresu_domyslny);
 void Zapisz_Wykres(const QString& plik, const TStan& s, const TDane_Wykresu& d,
                    QSize rozmiar = rozmiar_wykresu_domyslny);
-
-// Replaces the file with the bytes in one step (QSaveFile). Throws TBlad_Raportu.
-void Zapisz_Atomowo(const QString& plik, const QByteArray& dane);
-
-// Throws TBlad_Raportu (liczba_nieskonczona, naming co) unless v is finite.
-void Wymagaj_Skonczonej(double v, const char* co);
-// A finite number with the given decimals and the comma, as the program writes it; throws as
-// Wymagaj_Skonczonej otherwise.
-QString Liczba_Skonczona(double v, int miejsca, const char* co);
-// Throws TBlad_Raportu (brak_aplikacji) unless a QGuiApplication runs.
-void Wymagaj_Aplikacji();

@@ -1,7 +1,7 @@
 // The check of design points: the region by the non-zero rule with its outline, both
 // utilisations, the load-case file, and the ranges of the inputs.
 
-#include "unt_sprawdzenie.h"
+#include "unt_formy.h"
 #include "unt_wejscie.h"
 
 #include <gtest/gtest.h>

@@ -18,34 +18,7 @@ constexpr int margines = 12;          // px around the section
 constexpr int szerokosc_legendy = 64; // px, the colour scale at the right
 constexpr double promien_min = 3;     // px, the smallest bar drawn
 
-// Cold to hot: blue, cyan, green, yellow, red, dark red.
-constexpr std::array<std::pair<double, std::array<int, 3>>, 6> paleta = {{
-    {0.0, {40, 60, 200}},
-    {0.2, {0, 190, 220}},
-    {0.4, {60, 200, 60}},
-    {0.6, {250, 230, 40}},
-    {0.8, {235, 60, 30}},
-    {1.0, {120, 0, 20}},
-}};
-
 } // namespace
-
-QColor Kolor_Temperatury(double temp)
-{
-    const double u = std::clamp((temp - skala_od) / (skala_do - skala_od), 0.0, 1.0);
-    std::size_t k = 1;
-    while (k + 1 < paleta.size() && u > paleta[k].first)
-        ++k;
-    const double u0 = paleta[k - 1].first;
-    const double u1 = paleta[k].first;
-    const auto& c0 = paleta[k - 1].second;
-    const auto& c1 = paleta[k].second;
-    const double a = (u - u0) / (u1 - u0);
-    const auto skladowa = [&](int i) {
-        return static_cast<int>(std::nearbyint(c0[i] + a * (c1[i] - c0[i])));
-    };
-    return QColor(skladowa(0), skladowa(1), skladowa(2));
-}
 
 std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>>
 Izoterma(const TPole_Temperatur& pole, double temp)

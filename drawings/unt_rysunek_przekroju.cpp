@@ -1,6 +1,7 @@
 #include "unt_rysunek_przekroju.h"
 
 #include "unt_liczby.h"
+#include "unt_paleta.h"
 #include "unt_struktury.h"
 
 #include <QFontMetrics>
@@ -9,17 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-QColor Kolor_Temperatury(double T)
-{
-    return T >= 800   ? QColor(128, 0, 0)
-           : T >= 600 ? QColor(255, 0, 0)
-           : T >= 400 ? QColor(255, 255, 0)
-           : T >= 200 ? QColor(0, 128, 0)
-                      : QColor(0, 0, 255);
-}
-} // namespace
 
 void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
 {
@@ -78,7 +68,7 @@ void Rysuj_Przekroj(const TWejscie& w, QImage& obraz)
         if (!(A > 0))
             continue;
         const double r = std::sqrt(A / pi);
-        p.setBrush(Kolor_Temperatury(pret.temp));
+        p.setBrush(Kolor_Pasma(pret.temp));
         const int lewa = Na_Piksel((pret.x - r) * s) + ox;
         const int prawa = Na_Piksel((pret.x + r) * s) + ox;
         const int gora = Na_Piksel(H - (pret.y + r) * s) - oy;

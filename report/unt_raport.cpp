@@ -1,6 +1,8 @@
 #include "unt_raport.h"
 
+#include "unt_geometria.h"
 #include "unt_liczby.h"
+#include "unt_napisy_okien.h"
 #include "unt_raport_napisy.h"
 #include "unt_wersja.h"
 
@@ -449,6 +451,16 @@ void Wartosci(TUklad& u, const TStan& s, int j)
     u.Akapit(Tekst_Raportu(T::opis_galezi, j), 8);
 }
 
+// The check's one-word reason for a missing utilisation in the language, the words of the
+// window's verdict; one the report does not know as it is.
+QString Powod(const std::string& powod, int j)
+{
+    if (powod == "offset" || powod == "missing")
+        return QString::fromStdString(napisy_okien.at(
+            (powod == "offset" ? no_powod_przesuniecie : no_powod_brak) + (j == 0 ? 0 : 1)));
+    return QString::fromStdString(powod);
+}
+
 void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
 {
     const int j = d.jezyk;
@@ -470,14 +482,14 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
     std::vector<bool> razem; // the rows of one point stay on one page
     bool wszystkie = true;
     for (std::size_t i = 0; i < d.punkty.size(); ++i) {
-        const TPunkt_Raportu& pk = d.punkty[i];
+        const TPrzypadek& pk = d.punkty[i].przypadek;
         const QString nazwa =
             pk.nazwa.empty() ? QString::number(i + 1) : QString::fromStdString(pk.nazwa);
-        auto wiersz = [&](const TSprawdzenie_Obszaru& o, T krzywa, bool pierwszy) {
+        auto wiersz = [&](const TOcena& o, T krzywa, bool pierwszy) {
             wszystkie = wszystkie && o.wewnatrz;
             QString wyk_N = Opcja(o.wykorzystanie_N, 3, "the utilisation at NEd", j);
-            if (!o.wykorzystanie_N && !o.powod.empty())
-                wyk_N += QStringLiteral(" (%1)").arg(QString::fromStdString(o.powod));
+            if (!o.wykorzystanie_N && !o.powod_N.empty())
+                wyk_N += QStringLiteral(" (%1)").arg(Powod(o.powod_N, j));
             wiersze.push_back(
                 {pierwszy ? nazwa : QString(),
                  pierwszy ? Liczba_Skonczona(pk.MEd, 1, "MEd") : QString(),
@@ -487,10 +499,10 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
                  Opcja(o.wykorzystanie_linii, 3, "the utilisation along the load line", j),
                  Tekst_Raportu(o.wewnatrz ? T::tak : T::nie, j)});
         };
-        wiersz(pk.normalna, T::normalna_krotko, true);
-        razem.push_back(pk.pozar.has_value());
-        if (pk.pozar) {
-            wiersz(*pk.pozar, T::pozar, false);
+        wiersz(d.punkty[i].normalna, T::normalna_krotko, true);
+        razem.push_back(d.punkty[i].pozar.has_value());
+        if (d.punkty[i].pozar) {
+            wiersz(*d.punkty[i].pozar, T::pozar, false);
             razem.push_back(false);
         }
     }
@@ -505,6 +517,27 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
 }
 
 } // namespace
+
+TDane_Raportu Dane_Raportu(const TWejscie& wejscie, const QString& plik_przekroju, int jezyk,
+                           const std::vector<TWynik_Przypadku>& wyniki,
+                           std::optional<TPozar_Raportu> pozar_standardowy)
+{
+    TDane_Raportu d;
+    d.wejscie = wejscie;
+    d.plik_przekroju = plik_przekroju;
+    d.data = QDate::currentDate();
+    d.jezyk = jezyk;
+    d.pozar_standardowy = std::move(pozar_standardowy);
+    for (const TWynik_Przypadku& w : wyniki) {
+        if (d.punkty.size() == maks_punktow_raportu) {
+            ++d.pominiete;
+            d.pominiete_poza += w.wewnatrz ? 0 : 1;
+            continue;
+        }
+        d.punkty.push_back(w);
+    }
+    return d;
+}
 
 TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz)
 {
@@ -528,22 +561,10 @@ TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz)
             w.N_przy_M_najwiekszym = p.N;
         }
     }
-    auto rozwaz = [&](double M) {
-        if (!w.M_przy_N0 || std::fabs(M) > std::fabs(*w.M_przy_N0))
-            w.M_przy_N0 = M;
-    };
-    for (std::size_t i = 0; i + 1 < galaz.size(); ++i) {
-        const TSilaMoment& a = galaz[i];
-        const TSilaMoment& b = galaz[i + 1];
-        if ((a.N > 0 && b.N > 0) || (a.N < 0 && b.N < 0))
-            continue;
-        if (a.N == b.N) {
-            rozwaz(a.M);
-            rozwaz(b.M);
-        } else {
-            rozwaz(a.M + (b.M - a.M) * (0 - a.N) / (b.N - a.N));
-        }
-    }
+    TNajdalsze_Przeciecie przy_N0(0);
+    for (std::size_t i = 0; i + 1 < galaz.size(); ++i)
+        przy_N0.Odcinek(galaz[i].M, galaz[i].N, galaz[i + 1].M, galaz[i + 1].N);
+    w.M_przy_N0 = przy_N0.Wynik();
     return w;
 }
 
@@ -601,8 +622,8 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
     u.Rozdzial(Tekst_Raportu(T::r_wykres, j));
     TDane_Wykresu wykres;
     wykres.jezyk = j;
-    for (const TPunkt_Raportu& pk : d.punkty)
-        wykres.punkty.push_back({pk.nazwa, pk.MEd, pk.NEd});
+    for (const TWynik_Przypadku& pk : d.punkty)
+        wykres.punkty.push_back({pk.przypadek.nazwa, pk.przypadek.MEd, pk.przypadek.NEd});
     u.Rysunek(wysokosc_wykresu, [&s, &wykres, mm](QPainter& p, const QRectF& r) {
         Rysuj_Wykres_Wektor(p, r, mm, s, wykres);
     });

@@ -5,6 +5,7 @@
 // and the method, as a PDF of A4 pages in one language. It is called with plain data: the
 // window and the command-line tool fill TDane_Raportu from what they hold.
 
+#include "unt_obszar.h"
 #include "unt_pozar.h"
 #include "unt_wejscie.h"
 #include "unt_wykres_wektor.h"
@@ -17,25 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// One design point checked against one region (normal temperature or fire).
-struct TSprawdzenie_Obszaru {
-    std::optional<double> MRd_plus;        // kNm, branch + at NEd; none when NEd is outside it
-    std::optional<double> MRd_minus;       // kNm, branch - at NEd
-    std::optional<double> wykorzystanie_N; // MEd / MRd at NEd
-    std::string powod;                     // one word, in the report's language, when it is absent
-    std::optional<double> wykorzystanie_linii; // |OP| / |OQ| along the load line
-    bool wewnatrz = false;
-};
-
-// A design point or load case with its checks.
-struct TPunkt_Raportu {
-    std::string nazwa; // may be empty: the point's number is used
-    double MEd = 0;    // kNm
-    double NEd = 0;    // kN
-    TSprawdzenie_Obszaru normalna;
-    std::optional<TSprawdzenie_Obszaru> pozar; // when there are fire curves
-};
 
 // The standard fire that gave the burnt depth and the bar temperatures.
 struct TPozar_Raportu {
@@ -64,13 +46,26 @@ struct TDane_Raportu {
     QString plik_przekroju; // the section file's name; empty when there is none
     QDate data;             // the date in the header
     int jezyk = 1;          // 0 Polish, 1 English
-    std::vector<TPunkt_Raportu> punkty;
+    // The design points or load cases with their checks, as the check gives them; a reason
+    // for a missing utilisation is worded in the report's language.
+    std::vector<TWynik_Przypadku> punkty;
     std::optional<TPozar_Raportu> pozar_standardowy;
     // Cases checked but not listed (a long load-case file is summarised), and how many of them
     // lie outside a region: the report says so, and its verdict counts them.
     std::size_t pominiete = 0;
     std::size_t pominiete_poza = 0;
 };
+
+// The most load cases a report lists; those beyond are counted in its verdict. A page holds
+// about 25, so 500 cases take some 20 pages (100 000 listed took 8 336 pages and 82 s).
+inline constexpr std::size_t maks_punktow_raportu = 500;
+
+// The report's data for the window and the tool alike: the inputs, the section file's name,
+// today's date, the language, and the checked points, of which the first maks_punktow_raportu
+// are listed and the rest counted (with those outside a region).
+TDane_Raportu Dane_Raportu(const TWejscie& wejscie, const QString& plik_przekroju, int jezyk,
+                           const std::vector<TWynik_Przypadku>& wyniki,
+                           std::optional<TPozar_Raportu> pozar_standardowy);
 
 // Key figures of one branch of a curve.
 struct TWartosci_Galezi {

@@ -103,12 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                TBlad(TRodzaj_Bledu::wartosc_niedozwolona, {"<klasa_stali>", "D", "A, B, C"}),
                "<klasa_stali>: \"D\" nie jest żadną z wartości: A, B, C.",
                "<klasa_stali>: \"D\" is none of A, B, C"},
+        TSlowa{"drukarka", TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {}),
+               "Drukarka nie przyjęła strony.", "The printer did not take the page."},
         TSlowa{"inny", TBlad("tekst"), "tekst", "tekst"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Bledy, KazdyRodzajMaSlowaWObuJezykach)
 {
-    for (int r = 1; r <= static_cast<int>(TRodzaj_Bledu::wartosc_niedozwolona); ++r) {
+    for (int r = 1; r <= static_cast<int>(ostatni_rodzaj_bledu); ++r) {
         const TBlad b(static_cast<TRodzaj_Bledu>(r), {"a", "b"}, {1, 2, 3, 4});
         const std::string pl = Opis_Bledu(b, 0);
         const std::string en = Opis_Bledu(b, 1);

@@ -250,17 +250,15 @@ TEST_F(Raport, PiecdziesiatPretowWszystkieWypisane)
     Sprawdz_Strony(plik, "page %1 of %2");
 }
 
-TPunkt_Raportu Punkt(const char* nazwa, double MEd, double NEd, bool w_pozarze_wewnatrz)
+TWynik_Przypadku Punkt(const char* nazwa, double MEd, double NEd, bool w_pozarze_wewnatrz)
 {
-    TPunkt_Raportu p;
-    p.nazwa = nazwa;
-    p.MEd = MEd;
-    p.NEd = NEd;
-    p.normalna = {512.728, -512.728, 0.39, "", 0.35, true};
+    TWynik_Przypadku p;
+    p.przypadek = {nazwa, MEd, NEd};
+    p.normalna = {512.728, -512.728, 0.39, "", 0.35, "", true};
     if (w_pozarze_wewnatrz)
-        p.pozar = TSprawdzenie_Obszaru{257.43, -418.071, 0.777, "", 0.702, true};
+        p.pozar = TOcena{257.43, -418.071, 0.777, "", 0.702, "", true};
     else
-        p.pozar = TSprawdzenie_Obszaru{std::nullopt, -12.5, std::nullopt, "outside", 1.25, false};
+        p.pozar = TOcena{std::nullopt, -12.5, std::nullopt, "outside", 1.25, "", false};
     return p;
 }
 
@@ -400,6 +398,49 @@ TEST_F(Raport, PoPolskuBezPozaru)
     Sprawdz_Strony(plik, "strona %1 z %2");
 }
 
+// The window and the tool fill the report through one function: the first cases listed as
+// the check gave them, the rest counted with those outside a region; the check's one-word
+// reason in the report's language.
+TEST_F(Raport, DaneRaportuZWynikowSprawdzenia)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.glebokosc = 0;
+    const TStan s = Oblicz(w);
+    const TObszary obszary(s);
+    std::vector<TWynik_Przypadku> wyniki;
+    for (std::size_t i = 0; i < maks_punktow_raportu + 3; ++i)
+        wyniki.push_back(obszary.Sprawdz({"P" + std::to_string(i + 1), 100, 1000}));
+    // Two beyond the list lie outside, one inside; the first one listed has no MRd at its NEd.
+    wyniki[maks_punktow_raportu] = obszary.Sprawdz({"Z1", 5000, 1000});
+    wyniki[maks_punktow_raportu + 2] = obszary.Sprawdz({"Z2", -5000, 1000});
+    wyniki[0] = obszary.Sprawdz({"ROZ", 0, 1e6});
+    ASSERT_EQ(wyniki[0].normalna.powod_N, "offset");
+
+    const TDane_Raportu d = Dane_Raportu(w, QStringLiteral("a.xml"), 0, wyniki, std::nullopt);
+    ASSERT_EQ(d.punkty.size(), maks_punktow_raportu);
+    EXPECT_EQ(d.punkty[1].przypadek.nazwa, "P2");
+    EXPECT_EQ(d.punkty[1].normalna.wykorzystanie_N, wyniki[1].normalna.wykorzystanie_N);
+    EXPECT_EQ(d.pominiete, 3u);
+    EXPECT_EQ(d.pominiete_poza, 2u);
+    EXPECT_EQ(d.plik_przekroju, QStringLiteral("a.xml"));
+    EXPECT_EQ(d.data, QDate::currentDate());
+
+    TDane_Raportu krotko = d;
+    krotko.punkty.resize(2);
+    krotko.pominiete = krotko.pominiete_poza = 0;
+    for (const int jezyk : {0, 1}) {
+        krotko.jezyk = jezyk;
+        const QString plik = Plik(jezyk == 0 ? "powod_pl.pdf" : "powod_en.pdf");
+        Zapisz_Raport(plik, s, krotko);
+        const QString tekst = Tekst_Pdf(plik);
+        EXPECT_TRUE(tekst.contains(jezyk == 0 ? QStringLiteral("(przesunięcie)")
+                                              : QStringLiteral("(offset)")))
+            << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(jezyk == 0 ? QStringLiteral("(offset)")
+                                               : QStringLiteral("(przesunięcie)")));
+    }
+}
+
 // A value that is not a finite number is never written: the report is refused and a file it
 // would replace stays as it was.
 TEST_F(Raport, LiczbaNieskonczonaOdrzucona)
@@ -411,7 +452,7 @@ TEST_F(Raport, LiczbaNieskonczonaOdrzucona)
         std::function<void(TStan&, TDane_Raportu&)> zepsuj;
     };
     const TPrzypadek przypadki[] = {
-        {"MEd", [&](TStan&, TDane_Raportu& d) { d.punkty[0].MEd = nan; }},
+        {"MEd", [&](TStan&, TDane_Raportu& d) { d.punkty[0].przypadek.MEd = nan; }},
         {"wykorzystanie",
          [&](TStan&, TDane_Raportu& d) { d.punkty[0].normalna.wykorzystanie_linii = inf; }},
         {"MRd w pozarze", [&](TStan&, TDane_Raportu& d) { d.punkty[0].pozar->MRd_minus = -inf; }},

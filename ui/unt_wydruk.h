@@ -55,8 +55,8 @@ public:
     // The list of bars laid out on pages of the layout's size: the rows of each page.
     std::vector<std::vector<QStringList>> Strony_Pretow() const;
     // The page of the layout at its physical size, then the list of bars on as many further
-    // pages as it needs, under the job title "wydruk_tarlun". Throws std::runtime_error when
-    // the printer fails.
+    // pages as it needs, under the job title "wydruk_tarlun". Throws TBlad
+    // (wydruk_nie_rozpoczety, strona_nie_przyjeta) when the printer fails.
     void Drukuj(QPrinter& drukarka, int ppi);
 
 private:
