@@ -17,7 +17,7 @@ constexpr double tol_kopii = 1e-7;       // of the largest moment: the uniaxial 
 constexpr double najdalszy_obrot = 90.0; // degrees from the previous point's direction
 // Of the largest moment: the farthest two consecutive points of a branch lie apart on the chart
 // where the level curve can be followed between them.
-constexpr double prog_zageszczania = 0.004;
+constexpr double prog_zageszczania = 0.01;
 constexpr int glebokosc_zageszczania = 12; // halvings of one gap
 
 // The plane at one ratio turned until the moment across the branch's direction vanishes.
@@ -153,14 +153,15 @@ struct TMiara {
     }
 };
 
-// A plane of the level curve "cross moment = 0" between the solved planes a and b. Where the
+// A plane of the level curve "cross moment = 0" between the solved planes a and b, where the
 // table's ratios lie too far apart on the chart (the turn changes fast with the ratio, or the
 // curve folds back in the ratio, so that the root followed from the neighbour's angle jumps to
-// another part of the curve), the level curve runs between a and b in the plane (theta, ln ksi)
-// and crosses the perpendicular bisector of the segment ab. It is searched there, outward from
+// another part of the curve). The level curve runs from a to b in the plane (theta, ln ksi), so
+// it crosses the perpendicular bisector of the segment ab: it is searched there outward from
 // the midpoint, evenly to the segment's length either side and then by doubling steps; failing
-// that, the turn at the middle ratio from the middle angle. Accepted only nearer to both a and b on
-// the chart than they are to each other; none otherwise.
+// that, the turn at the middle ratio from the middle angle (where the middle ratio has several,
+// that one may lie on another part of the curve, so it comes last). A plane is accepted only
+// nearer to both a and b on the chart than they are to each other; none otherwise.
 std::optional<TWezel> Srodek(const TSzukanie& sz, const TMiara& miara, const TWezel& a,
                              const TWezel& b, double tol)
 {
