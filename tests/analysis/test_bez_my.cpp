@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -93,12 +94,41 @@ TEST(Symetria, RozpoznajeNiesymetrycznyPrzekroj)
     EXPECT_FALSE(Symetryczny_Wzgledem_Pionu(s, false));
 }
 
+// How far the points of galaz lie from the polyline l on the chart at most (kNm), N scaled as
+// Odstep_Galezi scales it: one way only, so the planes found between the table's ratios, where
+// the uniaxial branch runs a chord, count nothing.
+double Od_Lamanej(const TTab_SilaMoment& galaz, const TTab_SilaMoment& l)
+{
+    double M_max = 0, N_min = INFINITY, N_max = -INFINITY;
+    for (const auto& q : galaz) {
+        M_max = std::max(M_max, std::fabs(q.M));
+        N_min = std::min(N_min, q.N);
+        N_max = std::max(N_max, q.N);
+    }
+    const double k = M_max / (N_max - N_min);
+    double wynik = 0;
+    for (const auto& p : galaz) {
+        double d = INFINITY;
+        for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+            const double dM = l[i + 1].M - l[i].M, dN = k * (l[i + 1].N - l[i].N);
+            const double pM = p.M - l[i].M, pN = k * (p.N - l[i].N);
+            const double d2 = dM * dM + dN * dN;
+            const double u = d2 > 0 ? std::clamp((pM * dM + pN * dN) / d2, 0.0, 1.0) : 0.0;
+            d = std::min(d, std::hypot(pM - u * dM, pN - u * dN));
+        }
+        wynik = std::max(wynik, d);
+    }
+    return wynik;
+}
+
 // A bar moved by a micrometre leaves the symmetric section's curves all but unchanged, but the
-// branches now come from the turned planes: at normal temperature they must lie on the
-// uniaxial ones to a hundredth of a kNm, which checks the turned planes against the uniaxial
-// integration point by point. In fire the turned planes leave out the uniaxial tension end's
-// hook (the plane at the first depth ratio strains the hot bars past their ultimate strain
-// whatever its turn, and carries My), by less than the chart's threshold.
+// branches now come from the turned planes: at normal temperature every uniaxial point must
+// lie on them to a hundredth of a kNm, which checks the turned planes against the uniaxial
+// integration point by point. (The other way round the branches without My may lie outside the
+// uniaxial chords, where the table's ratios leave gaps near the tension end and planes between
+// them are solved.) In fire the turned planes leave out the uniaxial tension end's hook (the
+// plane at the first depth ratio strains the hot bars past their ultimate strain whatever its
+// turn, and carries My), by less than the chart's threshold.
 TEST(BezMy, PrawieSymetrycznyJakJednokierunkowy)
 {
     TStan s = Przekroj_Domyslny_W_Pozarze();
@@ -107,11 +137,12 @@ TEST(BezMy, PrawieSymetrycznyJakJednokierunkowy)
     ASSERT_TRUE(s.obliczone_My0);
     EXPECT_FALSE(s.rozne_My0);
     EXPECT_FALSE(s.rozne_pozar_My0);
-    EXPECT_LT(Odstep_Galezi(s.krzywa_plus, s.krzywa_plus_My0), 0.01);
-    EXPECT_LT(Odstep_Galezi(s.krzywa_minus, s.krzywa_minus_My0), 0.01);
-    EXPECT_LT(Odstep_Galezi(s.krzywa_pozar_plus, s.krzywa_pozar_plus_My0), 0.005 * 516.5);
-    EXPECT_LT(Odstep_Galezi(s.krzywa_pozar_minus, s.krzywa_pozar_minus_My0), 0.01);
-    EXPECT_EQ(s.krzywa_plus_My0.size(), 502u);
+    EXPECT_LT(Od_Lamanej(s.krzywa_plus, s.krzywa_plus_My0), 0.01);
+    EXPECT_LT(Od_Lamanej(s.krzywa_minus, s.krzywa_minus_My0), 0.01);
+    EXPECT_LT(Od_Lamanej(s.krzywa_pozar_plus, s.krzywa_pozar_plus_My0), 0.005 * 516.5);
+    EXPECT_LT(Od_Lamanej(s.krzywa_pozar_minus, s.krzywa_pozar_minus_My0), 0.01);
+    EXPECT_LT(Odstep_Galezi(s.krzywa_plus, s.krzywa_plus_My0), 0.005 * 516.5);
+    EXPECT_GE(s.krzywa_plus_My0.size(), 502u);
 }
 
 // Every point of a branch without My is a plane that carries no My: the solved contour at its

@@ -210,3 +210,82 @@ TEST(BezMy, OpcjaNieZPunktem)
 }
 
 } // namespace
+
+// Unequal hot bars, the bottom and left edges burnt: near the tension end the turn that frees
+// the plane of My changes fast with the ratio of the neutral axis (in fire it folds back), so
+// the table's ratios left gaps of up to a fifth of the chart on the branches, and the chord
+// across a gap lay up to 2,7 % of the largest moment inside the curve.
+const QStringList u1 = {"--width",       "0.3",
+                        "--height",      "0.5",
+                        "--bar",         "-0.12:-0.2:6.16:540",
+                        "--bar",         "0.12:-0.2:3.14:480",
+                        "--bar",         "-0.12:0.2:3.14:420",
+                        "--bar",         "0.12:0.2:2.01:300",
+                        "--bar",         "-0.12:0.0:3.14:350",
+                        "--exposed",     "bottom,left",
+                        "--burnt-depth", "0.035"};
+
+struct TPrzypadek_Luki {
+    const char* nazwa;
+    double NEd;       // kN
+    bool pozar;       // the fire block of the check, else the normal one
+    double MRd_plus;  // kNm, of the independent model
+    double MRd_minus; // kNm
+};
+
+void PrintTo(const TPrzypadek_Luki& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
+
+class Bez_My_Luki : public ::testing::TestWithParam<TPrzypadek_Luki> {};
+
+// The independent model here: a fibre model of its own on a 36 x 54 grid of the reduced
+// rectangle, every admissible plane of a direction traced (concrete to its ultimate strains,
+// hot bars to their ultimate strain), the depth with N = NEd found on them, then the direction
+// with My = 0 by bisection over 72 directions. Its MRd, less 0,5 % of the largest moment of
+// the curve (324 kNm in fire, 445 kNm at normal temperature), lies inside; the tool's MRd
+// exceeds the model's by no more than that.
+TEST_P(Bez_My_Luki, MRdMiedzyPunktamiTablicyJakModel)
+{
+    const auto& p = GetParam();
+    const double tol = 0.005 * (p.pozar ? 324.0 : 445.0);
+    const TWynik w =
+        Uruchom_Narzedzie(u1 + QStringList{"--design-point", QStringLiteral("0:%1").arg(p.NEd)});
+    ASSERT_EQ(w.bledy, "");
+    const std::size_t od = p.pozar ? w.wyjscie.find("Fire:") : 0;
+    ASSERT_NE(od, std::string::npos) << w.wyjscie;
+    EXPECT_NEAR(Po(w.wyjscie, "MRd+ = ", od), p.MRd_plus, tol) << w.wyjscie;
+    EXPECT_NEAR(Po(w.wyjscie, "MRd- = ", od), p.MRd_minus, tol) << w.wyjscie;
+    for (const double M : {p.MRd_plus, p.MRd_minus}) {
+        const double MEd = M - std::copysign(tol, M);
+        const TWynik b = Uruchom_Narzedzie(
+            u1 +
+            QStringList{"--design-point", QStringLiteral("%1:%2").arg(MEd, 0, 'f', 3).arg(p.NEd)});
+        const std::size_t bod = p.pozar ? b.wyjscie.find("Fire:") : 0;
+        ASSERT_NE(bod, std::string::npos) << b.wyjscie;
+        EXPECT_NE(b.wyjscie.find("inside: yes", bod), std::string::npos) << MEd << "\n"
+                                                                         << b.wyjscie;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Bez_My_Luki,
+    ::testing::Values(TPrzypadek_Luki{"pozar_330", -330, true, 73.677, -42.576},
+                      TPrzypadek_Luki{"pozar_300", -300, true, 81.756, -49.190},
+                      TPrzypadek_Luki{"pozar_360", -360, true, 63.511, -35.165},
+                      TPrzypadek_Luki{"pozar_250", -250, true, 93.424, -59.008},
+                      TPrzypadek_Luki{"normalna_420", -420, false, 109.747, -37.323},
+                      TPrzypadek_Luki{"normalna_400", -400, false, 114.612, -42.170}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The uniaxial check and the biaxial one agree: (80, -300) in fire lies inside both (the
+// biaxial contour gives 0,980 along the ray); the chord across the gap put it outside (1,042).
+TEST(BezMy, PunktMiedzyPunktamiTablicyWewnatrzJakDwukierunkowo)
+{
+    const TWynik w = Uruchom_Narzedzie(u1 + QStringList{"--design-point", "80:-300"});
+    const auto pozar = w.wyjscie.find("Fire:");
+    ASSERT_NE(pozar, std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("inside: yes", pozar), std::string::npos) << w.wyjscie;
+    EXPECT_LT(Po(w.wyjscie, "utilisation along the load line = ", pozar), 1.0) << w.wyjscie;
+}
