@@ -159,7 +159,8 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
     for (const std::uint32_t i : katy_[Kat_Kubelka(std::atan2(N, M))]) {
         const auto& o = odcinki_[i];
         const std::optional<double> t = Przeciecie_Promienia(M, N, o.a.M, o.a.N, o.b.M, o.b.N);
-        if (!t)
+        // A crossing within the tolerance of O is O itself, not where the ray leaves.
+        if (!t || *t * std::hypot(M, N) <= tolerancja_)
             continue;
         if (ile < stale.size())
             stale[ile] = *t;
@@ -176,6 +177,10 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
     }
     const std::span<double> t(poczatek, koniec);
     std::sort(t.begin(), t.end());
+    // O on the outline with the ray running outside from it (a region without width there):
+    // Q = O, and no finite utilisation.
+    if (t.empty() || !Wewnatrz(t[0] / 2 * M, t[0] / 2 * N))
+        return std::nullopt;
     // Q: the first crossing after which the ray runs outside; beyond the last crossing it
     // always does.
     for (std::size_t k = 0; k < t.size(); ++k) {
@@ -202,8 +207,8 @@ TOcena Ocen(const TObszar& obszar, double MEd, double NEd)
     else
         o.wykorzystanie_N = MEd / *MRd;
     o.wykorzystanie_linii = obszar.Wykorzystanie_Linii(MEd, NEd);
-    if (!o.wykorzystanie_linii)
-        o.powod_linii = "origin"; // O = (0, 0) lies outside the region
+    if (!o.wykorzystanie_linii) // O = (0, 0) outside the region, or the ray leaves it at O
+        o.powod_linii = obszar.Wewnatrz(0, 0) ? "edge" : "origin";
     return o;
 }
 

@@ -23,7 +23,8 @@ public:
     std::optional<double> MRd_Plus(double N) const;
     std::optional<double> MRd_Minus(double N) const;
     // The utilisation along the load line, |OP| / |OQ|: O = (0, 0), P = (M, N), Q where the
-    // ray from O through P first leaves the region; nothing when O itself lies outside.
+    // ray from O through P first leaves the region; nothing when O itself lies outside or
+    // when the ray leaves the region at O (a region without width there).
     std::optional<double> Wykorzystanie_Linii(double M, double N) const;
 
 private:

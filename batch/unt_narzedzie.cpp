@@ -436,7 +436,8 @@ turn does), which equal the table's curves on a symmetric section:
   utilisation along the load line
                 |OP| / |OQ|, O = (0, 0), P = (MEd, NEd), Q where the ray from O through P
                 first leaves the region; above 1 for every point outside; none (origin)
-                when O lies outside the region.
+                when O lies outside the region, none (edge) when the ray leaves it at O
+                (a region without width there, as a section burnt through to its bars).
   inside        whether (MEd, NEd) lies in the closed region bounded by the two branches:
                 enclosed by any loop of the outline, or on it to 1e-6 of the curve's size.
 

@@ -293,6 +293,22 @@ bool Blad_Danych(const std::exception& wyjatek)
     case TRodzaj_Bledu::dwukierunkowa_siatka_za_duza:
     case TRodzaj_Bledu::prawo_stali_nieokreslone:
     case TRodzaj_Bledu::pret_poza_przekrojem:
+    // A file that cannot be read or written, or whose content is refused, is the user's
+    // input too, not a fault of the program.
+    case TRodzaj_Bledu::plik_nie_otwarty:
+    case TRodzaj_Bledu::plik_nie_zwykly:
+    case TRodzaj_Bledu::plik_za_duzy:
+    case TRodzaj_Bledu::plik_nie_xml:
+    case TRodzaj_Bledu::brak_elementu:
+    case TRodzaj_Bledu::element_z_dziecmi:
+    case TRodzaj_Bledu::liczba_pretow_zla:
+    case TRodzaj_Bledu::liczba_pretow_za_duza:
+    case TRodzaj_Bledu::liczba_pretow_ujemna:
+    case TRodzaj_Bledu::plik_za_krotki:
+    case TRodzaj_Bledu::wartosc_nie_liczba:
+    case TRodzaj_Bledu::plik_nie_zapisany:
+    case TRodzaj_Bledu::przypadek_zly:
+    case TRodzaj_Bledu::wartosc_niedozwolona:
         return true;
     default:
         return false;

@@ -38,6 +38,7 @@ std::string Przyczyna(const std::string& tekst, int jezyk);
 
 // Whether the error is one of the inputs as typed (a value outside its range, a bar outside the
 // section, a burnt depth or a grid too large or too small, fyk and Es that leave the steel law in
-// fire undefined): the window shows it as it is, without the words that introduce an error of the
+// fire undefined), and a data file that cannot be read or written or whose content is refused:
+// the window shows it as it is, without the words that introduce an error of the
 // program.
 bool Blad_Danych(const std::exception& wyjatek);

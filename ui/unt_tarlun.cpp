@@ -1046,6 +1046,10 @@ void Tfrm_Tarlun::btn_Zapisz_Click()
     const TDane_Przekroju d = Dane_Z_Okna();
     Zapisz_Plik(*nazwa, tekst ? Dane_Na_Tekst(d) : Dane_Na_Xml(d));
     plik_przekroju_ = QFileInfo(*nazwa).fileName();
+    // The load dialog offers the file just written under the type of its form, so that
+    // opening it as offered reads it in that form.
+    ofd_Wczytaj_.nazwa = *nazwa;
+    ofd_Wczytaj_.indeks_filtra = tekst ? 1 : 2;
 }
 
 void Tfrm_Tarlun::btn_Wczytaj_Click()

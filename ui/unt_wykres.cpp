@@ -98,14 +98,16 @@ QString Tfrm_Wykres::Werdykt() const
     // The same check as the report's and the tool's.
     const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
     QStringList linie;
-    linie << napis(nw_punkt).arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+    // Three decimals, as the tool writes them, so that a small section reads more than zeros;
+    // a negative number with the hyphen-minus, as every number of the window.
+    linie << napis(nw_punkt).arg(Tekst(stan_.MEd, 3), Tekst(stan_.NEd, 3));
     auto obszar = [&](const TOcena& o, int nazwa) {
         QString wyk_N = liczba(o.wykorzystanie_N, 3);
         if (!o.wykorzystanie_N && !o.powod_N.empty())
             wyk_N += QStringLiteral(" (%1)").arg(QString::fromStdString(napisy_okien.at(
                 (o.powod_N == "offset" ? no_powod_przesuniecie : no_powod_brak) + jezyk_)));
         linie << napis(nw_obszar).arg(
-            napis(nazwa), liczba(o.MRd_plus, 1, " kNm"), liczba(o.MRd_minus, 1, " kNm"), wyk_N,
+            napis(nazwa), liczba(o.MRd_plus, 3, " kNm"), liczba(o.MRd_minus, 3, " kNm"), wyk_N,
             liczba(o.wykorzystanie_linii, 3), napis(o.wewnatrz ? nw_wewnatrz : nw_na_zewnatrz));
     };
     obszar(w.normalna, nw_normalna);

@@ -207,6 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          "inside: yes",
                          "MEd/MRd = none (offset)"},
+        // Burnt through, the fire region is the bar's line M = 0,1 N through O: the ray to a
+        // point off the line leaves it at O, where it once read 72346981010811232,000.
+        TPrzypadekPunktu{"pozar_bez_szerokosci",
+                         {"--width", "0,05", "--height", "0,3", "--exposed", "top", "--burnt-depth",
+                          "0,3", "--bar", "0:0,1:2:500", "--design-point", "0:-10"},
+                         1,
+                         "inside: yes",
+                         "utilisation along the load line = none (edge)\n  inside: no"},
         // The tension end of hot bars loops back over the region: a point in the loop and a
         // point of pure tension that the bars carry are inside.
         TPrzypadekPunktu{"petla_goracych_pretow",

@@ -169,6 +169,23 @@ TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
     const TObszar daleko({{0, 10}, {5, 20}, {0, 30}}, {{0, 10}, {-5, 20}, {0, 30}});
     EXPECT_FALSE(Ocen(daleko, 0, 20).wykorzystanie_linii);
     EXPECT_EQ(Ocen(daleko, 0, 20).powod_linii, "origin");
+    // A region without width, the line M = N / 10 through O: the ray to a point off the line
+    // leaves the region at O itself, in either direction of N.
+    const TObszar linia({{-6, -60}, {0, 0}, {4, 40}}, {{-6, -60}, {0, 0}, {4, 40}});
+    for (const double N : {-10.0, 10.0}) {
+        const TOcena l = Ocen(linia, 0, N);
+        EXPECT_FALSE(l.wewnatrz);
+        EXPECT_FALSE(l.wykorzystanie_linii) << *l.wykorzystanie_linii;
+        EXPECT_EQ(l.powod_linii, "edge");
+    }
+    TWynik_Przypadku w_linii;
+    w_linii.przypadek = {"", 0, -10};
+    w_linii.normalna = Ocen(linia, 0, -10);
+    const std::string json = Raport_Punktu(w_linii, TForma::json);
+    EXPECT_NE(
+        json.find("\"utilisation_load_line\": null, \"utilisation_load_line_none\": \"edge\""),
+        std::string::npos)
+        << json;
 }
 
 struct TPrzypadekCsv {

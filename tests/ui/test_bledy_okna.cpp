@@ -88,8 +88,9 @@ private Q_SLOTS:
         QVERIFY(!okno->Stan().obliczone);
     }
 
-    // An error that escapes a command is introduced in the language of the flags too.
-    void naglowek_w_jezyku_flagi()
+    // A file that cannot be opened is the user's input, told in the language of the flags
+    // without the words that introduce an error of the program.
+    void blad_pliku_bez_naglowka()
     {
         for (const bool angielski : {false, true}) {
             QTest::mouseClick(K<TObraz>(angielski ? "img_English_" : "img_Polski_"),
@@ -98,11 +99,15 @@ private Q_SLOTS:
             dialogi->pliki.emplace_back(TWybranyPlik{QStringLiteral("/brak/takiego/pliku.xml"), 1});
             QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
             QCOMPARE(dialogi->komunikaty.size(), 1);
-            const QString poczatek =
-                angielski ? QStringLiteral("An error occurred while the program was running: \r\n")
-                          : QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
-            QVERIFY2(dialogi->komunikaty[0].startsWith(poczatek),
-                     qPrintable(dialogi->komunikaty[0]));
+            const QString& k = dialogi->komunikaty[0];
+            QVERIFY2(k.startsWith(
+                         angielski
+                             ? QStringLiteral("cannot open /brak/takiego/pliku.xml")
+                             : QStringLiteral("Nie można otworzyć pliku /brak/takiego/pliku.xml")),
+                     qPrintable(k));
+            QVERIFY2(!k.contains(QStringLiteral("An error occurred")) &&
+                         !k.contains(QStringLiteral("Podczas działania")),
+                     qPrintable(k));
         }
     }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,10 +55,11 @@ void Zapisz(const QString& nazwa, const QByteArray& tresc)
 class TUzytkownik : public QObject {
 public:
     struct TOdpowiedz {
-        int typ; // the entry of the type list, from 1
+        int typ; // the entry of the type list, from 1; 0: the type and name as offered
         QString nazwa;
     };
     std::deque<TOdpowiedz> odpowiedzi;
+    QStringList oferty; // what a dialog answered as offered showed: "type|name".
     QStringList komunikaty;
     QStringList typy; // the type lists the dialogs showed
 
@@ -98,6 +100,19 @@ private:
         for (int i = 0; i < lista->count(); ++i)
             t << lista->itemText(i);
         typy << t.join(QLatin1Char(';'));
+        auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (o.typ == 0) {
+            oferty << lista->currentText() + QLatin1Char('|') + nazwa->text();
+            QPushButton* otworz = przyciski->button(QDialogButtonBox::Open);
+            if (otworz == nullptr)
+                qFatal("not an open dialog");
+            // A name offered that names no file leaves the dialog open: the user gives up.
+            if (QFileInfo::exists(dialog->directory().filePath(nazwa->text())))
+                QTest::mouseClick(otworz, Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_Home);
         for (int i = 1; i < o.typ; ++i)
@@ -109,7 +124,6 @@ private:
         QTest::qWait(200);
         if (QWidget* lista_nazw = QApplication::activePopupWidget())
             QTest::keyClick(lista_nazw, Qt::Key_Escape);
-        auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         QPushButton* przycisk = przyciski->button(QDialogButtonBox::Save);
         if (przycisk == nullptr)
             qFatal("only save dialogs are answered");
@@ -217,6 +231,55 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("slup.xml"), QStringLiteral("slup2.txt")}));
         QVERIFY(Zawartosc(katalog.filePath(QStringLiteral("slup2.txt"))).startsWith("0,45\r\n"));
         QVERIFY(uzytkownik->komunikaty.isEmpty());
+    }
+
+    // The desktop's dialogs: a file saved as "Pliki tekstowe" is offered by "Wczytaj dane"
+    // under that type, and opening it as offered loads it; a file refused is told as the
+    // user's input, not as a fault of the program.
+    void wczytanie_zapisanego_tekstu()
+    {
+        Otworz(true);
+        QTemporaryDir katalog;
+        Wpisz("lbe_Szer_", QStringLiteral("0,45"));
+        uzytkownik->odpowiedzi.push_back({1, katalog.filePath(QStringLiteral("tekst"))});
+        Klawisz(Qt::Key_S);
+        const QString plik = katalog.filePath(QStringLiteral("tekst.txt"));
+        QTRY_VERIFY(QFile::exists(plik));
+        QTRY_VERIFY(uzytkownik->odpowiedzi.empty());
+        Wpisz("lbe_Szer_", QStringLiteral("0,3"));
+        uzytkownik->odpowiedzi.push_back({0, QString()});
+        QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+        QTRY_COMPARE(uzytkownik->oferty.size(), 1);
+        QCOMPARE(uzytkownik->oferty[0], QStringLiteral("Pliki tekstowe (*.txt)|tekst.txt"));
+        QTRY_COMPARE(K<QLineEdit>("lbe_Szer_")->text(), QStringLiteral("0,45"));
+        QVERIFY2(uzytkownik->komunikaty.isEmpty(), qPrintable(uzytkownik->komunikaty.join('\n')));
+    }
+
+    // A text file opened as XML, and a file that cannot be opened: refused in plain words,
+    // the fields as they were.
+    void plik_odrzucony_jako_dane()
+    {
+        Otworz(false);
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("tekst.txt"));
+        Wpisz("lbe_Szer_", QStringLiteral("0,45"));
+        Seam().pliki.emplace_back(TWybranyPlik{plik, 1});
+        Klawisz(Qt::Key_S);
+        QVERIFY(Zawartosc(plik).startsWith("0,45\r\n"));
+        Wpisz("lbe_Szer_", QStringLiteral("0,3"));
+        const std::pair<QString, const char*> przypadki[] = {
+            {plik, "Plik nie jest poprawnym dokumentem XML"},
+            {katalog.filePath(QStringLiteral("brak.xml")), "Nie można otworzyć pliku"}};
+        for (const auto& [nazwa, fragment] : przypadki) {
+            Seam().komunikaty.clear();
+            Seam().pliki.emplace_back(TWybranyPlik{nazwa, 2});
+            Klawisz(Qt::Key_O);
+            QCOMPARE(Seam().komunikaty.size(), 1);
+            const QString& k = Seam().komunikaty[0];
+            QVERIFY2(k.startsWith(QString::fromUtf8(fragment)), qPrintable(k));
+            QVERIFY2(!k.contains(QStringLiteral("Podczas działania")), qPrintable(k));
+            QCOMPARE(K<QLineEdit>("lbe_Szer_")->text(), QStringLiteral("0,3"));
+        }
     }
 
     // The desktop's dialog for the chart: SVG chosen after a PNG save gives an SVG in .svg,

@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         Pokaz_Aktywne();
         Wpisz(K<TEdytaPodpisana>("lbe_Glebokosc_"), QStringLiteral("0,03"));
-        Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("120"));
+        Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("0,012"));
         Wpisz(K<TEdytaPodpisana>("lbe_NEd_"), QStringLiteral("1500"));
         Oblicz();
         QTest::mouseClick(K<QPushButton>("btn_Kropka_"), Qt::LeftButton);
@@ -241,14 +241,17 @@ private Q_SLOTS:
         const auto plus_pozar = Moment_Przy(s.krzywa_pozar_plus, 1500);
         QVERIFY(plus && minus && plus_pozar);
         const QString t = werdykt->text();
-        QVERIFY2(t.contains(QStringLiteral("MEd = 120,0 kNm, NEd = 1500,0 kN")), qPrintable(t));
-        QVERIFY2(t.contains(QStringLiteral("Temperatura normalna: MRd+ = %1 kNm; MRd− = %2 kNm; "
+        // Three decimals, as the tool writes them: a small moment reads more than 0,0; the
+        // numbers' minus is the hyphen-minus, the label's MRd− keeps its sign.
+        QVERIFY2(t.contains(QStringLiteral("MEd = 0,012 kNm, NEd = 1500,000 kN")), qPrintable(t));
+        QVERIFY(*minus < 0);
+        QVERIFY2(t.contains(QStringLiteral("Temperatura normalna: MRd+ = %1 kNm; MRd− = -%2 kNm; "
                                            "MEd/MRd = %3; wzdłuż prostej ")
-                                .arg(Z_Przecinkiem(*plus, 1), Z_Przecinkiem(*minus, 1),
-                                     Z_Przecinkiem(120 / *plus, 3))),
+                                .arg(Z_Przecinkiem(*plus, 3), Z_Przecinkiem(-*minus, 3),
+                                     Z_Przecinkiem(0.012 / *plus, 3))),
                  qPrintable(t));
         QVERIFY2(
-            t.contains(QStringLiteral("Pożar: MRd+ = %1 kNm").arg(Z_Przecinkiem(*plus_pozar, 1))),
+            t.contains(QStringLiteral("Pożar: MRd+ = %1 kNm").arg(Z_Przecinkiem(*plus_pozar, 3))),
             qPrintable(t));
         QCOMPARE(t.count(QStringLiteral("wewnątrz, nośność wystarcza")), 2);
         // The verdict leaves the picture above it.
@@ -295,7 +298,7 @@ private Q_SLOTS:
         auto* werdykt = okno->findChild<QLabel*>(QStringLiteral("lbl_Werdykt_Wykresu_"));
         QVERIFY(werdykt != nullptr);
         QVERIFY(werdykt->isVisible());
-        QVERIFY2(werdykt->text().contains(QStringLiteral("MEd = 99999,0 kNm")),
+        QVERIFY2(werdykt->text().contains(QStringLiteral("MEd = 99999,000 kNm")),
                  qPrintable(werdykt->text()));
         QVERIFY(werdykt->text().contains(QStringLiteral("OUTSIDE, the capacity is exceeded")));
     }
