@@ -505,7 +505,10 @@ TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
                                               "region.")))
         << tekst.right(3000).toStdString();
 
-    // Under a limit of the address space the reading of 200 000 cases runs out of memory.
+    // Under a limit of the address space the reading of 200 000 cases runs out of memory. An
+    // AddressSanitizer build cannot start under such a limit (its shadow memory alone exceeds
+    // it), so this part runs in the plain build only.
+#if !defined(__SANITIZE_ADDRESS__)
     QByteArray wiele;
     for (int i = 0; i < 200000; ++i)
         wiele += QByteArray::number(i % 300) + ";" + QByteArray::number(i % 2000) + "\n";
@@ -522,4 +525,5 @@ TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
                          duzy.toStdString() +
                          "\": the file holds more cases than this machine's memory allows at "
                          "once; split it\n");
+#endif
 }
