@@ -29,7 +29,7 @@ struct TObrot {
 class TSzukanie {
 public:
     TSzukanie(const TPrzekroj_Dwukierunkowy& p, double theta0, double skala)
-        : p_(p), theta0_(theta0), baza_(Kierunek(theta0)), tol_(tol_obrotu * skala)
+        : p_(p), baza_(Kierunek(theta0)), tol_(tol_obrotu * skala)
     {
     }
 
@@ -110,7 +110,6 @@ public:
 
 private:
     const TPrzekroj_Dwukierunkowy& p_;
-    double theta0_;
     TKierunek baza_;
     double tol_;
 };
