@@ -36,25 +36,6 @@ std::string Bez_Odstepow(const std::string& t)
     return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
 }
 
-// Each non-empty line with its number, the line end removed.
-template <class F> void Dla_Wierszy(const std::string& tekst, F f)
-{
-    std::size_t poczatek = 0;
-    int nr = 0;
-    while (poczatek < tekst.size()) {
-        std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string::npos)
-            koniec = tekst.size();
-        std::string linia = tekst.substr(poczatek, koniec - poczatek);
-        poczatek = koniec + 1;
-        ++nr;
-        if (!linia.empty() && linia.back() == '\r')
-            linia.pop_back();
-        if (linia.find_first_not_of(" \t") != std::string::npos)
-            f(linia, nr);
-    }
-}
-
 const char* Tak(bool b)
 {
     return b ? "yes" : "no";
@@ -198,7 +179,7 @@ int Liczb_W_Wierszu(const std::string& linia)
 bool Przypadki_Dwukierunkowe(const std::string& tekst)
 {
     int liczb = 0;
-    Dla_Wierszy(tekst, [&](const std::string& linia, int) {
+    Dla_Linii(tekst, [&](const std::string& linia, int) {
         if (liczb == 0)
             liczb = Liczb_W_Wierszu(linia);
     });
@@ -209,7 +190,7 @@ std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::
 {
     std::vector<TPrzypadek_Dwukierunkowy> w;
     bool pierwszy = true;
-    Dla_Wierszy(tekst, [&](const std::string& linia, int nr) {
+    Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         const bool pierwsza_linia = pierwszy;
         pierwszy = false;
         if (Liczb_W_Wierszu(linia) != 3) {
@@ -231,7 +212,7 @@ std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::
 
 void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst)
 {
-    Dla_Wierszy(tekst, [&](const std::string& linia, int nr) {
+    Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         if (Liczb_W_Wierszu(linia) == 3)
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
     });

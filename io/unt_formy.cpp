@@ -288,20 +288,8 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
 {
     std::vector<TPrzypadek> przypadki;
-    std::size_t poczatek = 0;
-    int nr = 0;
     bool pierwszy = true;
-    while (poczatek < tekst.size()) {
-        std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string::npos)
-            koniec = tekst.size();
-        std::string linia = tekst.substr(poczatek, koniec - poczatek);
-        poczatek = koniec + 1;
-        ++nr;
-        if (!linia.empty() && linia.back() == '\r')
-            linia.pop_back();
-        if (linia.find_first_not_of(" \t") == std::string::npos)
-            continue;
+    Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         const char znak = linia.find(';') != std::string::npos ? ';' : ',';
         std::vector<std::string> pola;
         std::size_t p = 0;
@@ -326,7 +314,7 @@ std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
             if (pierwsza_linia && std::none_of(pola.begin(), pola.end(), [](const std::string& p) {
                     return Tekst_Na_Liczbe(p, TSeparator::przecinek_kropka).has_value();
                 }))
-                continue;
+                return;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
         std::string nazwa = z_nazwa ? pola[0] : std::to_string(przypadki.size() + 1);
@@ -334,6 +322,6 @@ std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
         const auto b = nazwa.find_last_not_of(" \t");
         nazwa = a == std::string::npos ? std::string() : nazwa.substr(a, b - a + 1);
         przypadki.push_back({nazwa, *M, *N});
-    }
+    });
     return przypadki;
 }

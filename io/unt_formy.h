@@ -17,6 +17,27 @@ enum class TForma {
     json,  // named fields, decimal points
 };
 
+// Calls f(line, number) for each line of the text that holds more than blanks and tabs, its line
+// end (LF or CR LF) removed; the numbers count every line from 1. The text is walked, not
+// copied into a list, so a long load-case file costs one line at a time.
+template <class F> void Dla_Linii(const std::string& tekst, F f)
+{
+    std::size_t poczatek = 0;
+    int nr = 0;
+    while (poczatek < tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string::npos)
+            koniec = tekst.size();
+        std::string linia = tekst.substr(poczatek, koniec - poczatek);
+        poczatek = koniec + 1;
+        ++nr;
+        if (!linia.empty() && linia.back() == '\r')
+            linia.pop_back();
+        if (linia.find_first_not_of(" \t") != std::string::npos)
+            f(linia, nr);
+    }
+}
+
 // The report of one design point, and of many load cases (one line or object per case).
 std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma);
 std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma);

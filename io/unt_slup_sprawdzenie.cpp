@@ -352,20 +352,7 @@ std::string Male(std::string t)
 std::vector<std::pair<int, std::string>> Linie(const std::string& tekst)
 {
     std::vector<std::pair<int, std::string>> w;
-    std::size_t poczatek = 0;
-    int nr = 0;
-    while (poczatek < tekst.size()) {
-        std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string::npos)
-            koniec = tekst.size();
-        std::string linia = tekst.substr(poczatek, koniec - poczatek);
-        poczatek = koniec + 1;
-        ++nr;
-        if (!linia.empty() && linia.back() == '\r')
-            linia.pop_back();
-        if (linia.find_first_not_of(" \t") != std::string::npos)
-            w.emplace_back(nr, std::move(linia));
-    }
+    Dla_Linii(tekst, [&w](const std::string& linia, int nr) { w.emplace_back(nr, linia); });
     return w;
 }
 
