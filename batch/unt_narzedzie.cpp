@@ -827,8 +827,7 @@ TKrzywa_Pozaru Krzywa_Zadania(const TZadanie& z)
             throw TBlad_Opcji(std::string("--fire-curve parametric: ") + e.what());
         }
     }
-    const QByteArray t = Czytaj_Plik(Nazwa_Pliku_Opcji(z.krzywa), maks_rozmiar_krzywej);
-    TKrzywa_Pozaru k = Czytaj_Krzywa_Pozaru(t.toStdString(), z.krzywa);
+    TKrzywa_Pozaru k = Wczytaj_Krzywa_Pozaru(Nazwa_Pliku_Opcji(z.krzywa), z.krzywa);
     if (z.konwekcja)
         k.Ustaw_Alfa(*z.konwekcja);
     return k;
@@ -1293,7 +1292,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {
-        const QByteArray mapa = Mapa_PNG(Rysuj_Mape_Temperatur(*pole, wejscie.prety, rozmiar_mapy));
+        const QByteArray mapa = Mapa_PNG(Rysuj_Mape_Temperatur(
+            *pole, wejscie.prety, rozmiar_mapy, Podpis_Mapy(parametry, *pole, z.jezyk)));
         if (mapa.isEmpty())
             throw TBlad_Raportu(TBlad_Raportu::TRodzaj::zapis, z.mapa, "cannot draw " + z.mapa);
         w.pliki.emplace_back(z.mapa, mapa);

@@ -2,6 +2,7 @@
 
 #include "unt_dane.h"
 #include "unt_liczby.h"
+#include "unt_napisy_pozaru.h"
 #include "unt_pozar.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@ namespace {
 constexpr int margines = 12;          // px around the section
 constexpr int szerokosc_legendy = 64; // px, the colour scale at the right
 constexpr double promien_min = 3;     // px, the smallest bar drawn
+constexpr int wysokosc_podpisu = 18;  // px, the caption's line below the section
 
 } // namespace
 
@@ -52,13 +54,14 @@ Izoterma(const TPole_Temperatur& pole, double temp)
 }
 
 QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPret_Wejscie>& prety,
-                             QSize rozmiar)
+                             QSize rozmiar, const QString& podpis)
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     const int W = rozmiar.width(), H = rozmiar.height();
+    const int podpis_px = podpis.isEmpty() ? 0 : wysokosc_podpisu;
     const double miejsce_x = W - 2 * margines - szerokosc_legendy;
-    const double miejsce_y = H - 2 * margines;
+    const double miejsce_y = H - 2 * margines - podpis_px;
     if (miejsce_x < 10 || miejsce_y < 10 || pole.temp.empty())
         return obraz;
 
@@ -146,7 +149,54 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPr
                    QString::number(t));
     }
     p.drawText(QRect(lx - 4, 0, 50, lg), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("°C"));
+    if (podpis_px > 0) {
+        czcionka.setPixelSize(12);
+        p.setFont(czcionka);
+        p.drawText(QRect(margines, H - margines - podpis_px, W - 2 * margines - szerokosc_legendy,
+                         podpis_px),
+                   Qt::AlignCenter, podpis);
+    }
     return obraz;
+}
+
+QString Nazwa_Pozaru(const TKrzywa_Pozaru& krzywa, int jezyk)
+{
+    const auto napis = [jezyk](int i) {
+        return QString::fromStdString(napisy_pozaru.at(i + jezyk));
+    };
+    QString pozar;
+    switch (krzywa.Rodzaj()) {
+    case TRodzaj_Krzywej::normowa:
+        pozar = napis(np_pozar_normowy);
+        break;
+    case TRodzaj_Krzywej::zewnetrzna:
+        pozar = napis(np_pozar_zewnetrzny);
+        break;
+    case TRodzaj_Krzywej::weglowodorowa:
+        pozar = napis(np_pozar_weglowodorowy);
+        break;
+    case TRodzaj_Krzywej::parametryczna:
+        pozar = napis(np_pozar_parametryczny);
+        break;
+    case TRodzaj_Krzywej::wlasna:
+        pozar = napis(np_pozar_wlasny).arg(QString::fromStdString(krzywa.Nazwa()));
+        break;
+    }
+    return pozar;
+}
+
+QString Podpis_Mapy(const TParametry_Pozaru& p, const TPole_Temperatur& pole, int jezyk)
+{
+    const auto napis = [jezyk](int i) {
+        return QString::fromStdString(napisy_pozaru.at(i + jezyk));
+    };
+    const QString pozar = Nazwa_Pozaru(p.krzywa, jezyk);
+    if (pole.maksima)
+        return napis(np_podpis_maksima).arg(pozar);
+    QString minuty = QString::number(p.czas_min, 'g', 6);
+    if (jezyk == 0)
+        minuty.replace(QLatin1Char('.'), QLatin1Char(','));
+    return napis(np_podpis_chwila).arg(pozar, minuty);
 }
 
 QByteArray Mapa_PNG(const QImage& obraz)

@@ -1,5 +1,6 @@
 #include "unt_krzywa_csv.h"
 
+#include "unt_dane.h"
 #include "unt_liczby.h"
 
 #include <optional>
@@ -114,4 +115,10 @@ TKrzywa_Pozaru Czytaj_Krzywa_Pozaru(const std::string& tekst, const std::string&
             opis = opis.substr(dwukropek + 2);
         throw TBlad_Pliku_Krzywej(plik + " line " + std::to_string(l) + ": " + opis, l);
     }
+}
+
+TKrzywa_Pozaru Wczytaj_Krzywa_Pozaru(const QString& plik, const std::string& nazwa)
+{
+    const QByteArray t = Czytaj_Plik(plik, maks_rozmiar_krzywej);
+    return Czytaj_Krzywa_Pozaru(t.toStdString(), nazwa);
 }

@@ -6,6 +6,8 @@
 
 #include "unt_krzywa_pozaru.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -26,3 +28,8 @@ public:
 // The curve the text lists, named nazwa; refused whole, naming the line, when any line does
 // not hold two numbers or its point breaks the curve's limits (see TKrzywa_Pozaru::Tabela).
 TKrzywa_Pozaru Czytaj_Krzywa_Pozaru(const std::string& tekst, const std::string& nazwa);
+
+// The curve of a file on disk, named nazwa: read whole (a regular file of at most
+// maks_rozmiar_krzywej bytes, else TBlad_Pliku) and then as Czytaj_Krzywa_Pozaru reads it.
+// The window's fire dialog and the command-line tool both read a curve file here.
+TKrzywa_Pozaru Wczytaj_Krzywa_Pozaru(const QString& plik, const std::string& nazwa);

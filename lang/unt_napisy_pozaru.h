@@ -1,12 +1,12 @@
 #pragma once
 
-// The texts of the standard-fire dialog in two languages, as in unt_language.h: entry 2k is
+// The texts of the fire dialog in two languages, as in unt_language.h: entry 2k is
 // the Polish text of pair k, entry 2k + 1 its English text. UTF-8; "%1" takes a value.
 
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_pozaru = 56;
+inline constexpr int liczba_napisow_pozaru = 136;
 extern const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru;
 
 enum TNapis_Pozaru : int {
@@ -38,4 +38,44 @@ enum TNapis_Pozaru : int {
     np_oczko_za_male = 50,
     np_do_srodka = 52,  // after an edge's isotherm depth: 500 °C reaches the middle
     np_bez_betonu = 54, // %1 minutes: the 500 °C isotherm leaves no concrete
+    np_krzywa = 56,
+    np_krzywa_normowa = 58,
+    np_krzywa_zewnetrzna = 60,
+    np_krzywa_weglowodorowa = 62,
+    np_krzywa_parametryczna = 64,
+    np_krzywa_wlasna = 66,
+    np_otwory = 68,
+    np_absorpcyjnosc = 70,
+    np_obciazenie = 72,
+    np_rozwoj = 74,
+    np_rozwoj_wolny = 76,
+    np_rozwoj_sredni = 78,
+    np_rozwoj_szybki = 80,
+    np_plik_krzywej = 82,
+    np_brak_pliku = 84,
+    np_plik_wybrany = 86, // %1 the file's name, %2 points, %3 its last time
+    np_konwekcja = 88,
+    np_pole = 90,
+    np_chwila = 92,
+    np_maksima = 94,
+    np_tytul_pliku = 96,
+    np_filtr = 98,
+    np_blad_liczby = 100,  // %1 the quantity, %2 the text typed
+    np_nie_dodatnia = 102, // %1 the quantity, %2 its value
+    np_wybierz_plik = 104,
+    np_plik_odrzucony = 106,        // %1 file, %2 line, %3 the reader's words
+    np_plik_odrzucony_caly = 108,   // %1 file, %2 the reader's words
+    np_poza_krzywa = 110,           // %1 minutes
+    np_maksima_nieosiagniete = 112, // %1 minutes
+    np_wynik_chwila = 114,          // %1 the curve, %2 minutes
+    np_wynik_maksima = 116,         // %1 the curve, %2 and %3 minutes
+    np_bez_betonu_bez_r = 118,
+    np_poza_zakresem = 120,  // %1 the limits broken, in English
+    np_podpis_chwila = 122,  // map caption: %1 the fire, %2 minutes
+    np_podpis_maksima = 124, // map caption: %1 the fire
+    np_pozar_normowy = 126,
+    np_pozar_zewnetrzny = 128,
+    np_pozar_weglowodorowy = 130,
+    np_pozar_parametryczny = 132,
+    np_pozar_wlasny = 134, // %1 the curve's name
 };

@@ -1,9 +1,11 @@
 #pragma once
 
-// The standard-fire dialog: the fire duration, moisture and conductivity, the exposed edges
-// of the inputs it is handed; it computes the section's temperature field on a worker thread
-// with progress and cancel, shows its map, and gives the burnt depth and the bar
-// temperatures as its result (Wpisz) for the main window to take.
+// The fire dialog: the fire curve (standard, external, hydrocarbon, parametric with its inputs,
+// or the engineer's own from a CSV file) drawn against time, the time of the field or, for a
+// fire that cools, each point's maximum over the whole fire, the moisture and conductivity,
+// the exposed edges of the inputs it is handed; it computes the section's temperature field
+// on a worker thread with progress and cancel, shows its map, and gives the burnt depth and
+// the bar temperatures as its result (Wpisz) for the main window to take.
 
 #include "unt_cieplo.h"
 #include "unt_pozar.h"
@@ -20,6 +22,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private Q_SLOTS:
     void btn_Oblicz_Click();
@@ -70,12 +74,22 @@ private Q_SLOTS:
     void btn_Wpisz_Click();
     void t_Postep_Timer();
     void Koniec_Liczenia();
+    void cbx_Krzywa_Change();
+    void btn_Plik_Krzywej_Click();
 
 private:
     void Utworz_Komponenty();
     void Ustaw_Napisy();
     void Pokaz_Krawedzie();
     TParametry_Pozaru Parametry() const;
+    // The curve chosen, with its inputs; throws, in the window's words, where they do not read.
+    TKrzywa_Pozaru Krzywa() const;
+    // The inputs of the chosen curve shown, the field's time offered as the curve allows, the
+    // gas curve drawn again.
+    void Pokaz_Krzywa();
+    void Rysuj_Krzywa_Gazu();
+    // A number typed into an input of the curve; throws naming the quantity.
+    double Liczba_Krzywej(const QLineEdit* e, const QString& wielkosc) const;
     void Rysuj_Mape();
     // The result text of the field computed, in the window's language.
     void Pokaz_Wynik();
@@ -103,6 +117,26 @@ private:
     QLabel* lbl_Wilgotnosc_;
     QLabel* lbl_Przewodnosc_;
     QLabel* lbl_Krawedzie_;
+    QLabel* lbl_Krzywa_;
+    QComboBox* cbx_Krzywa_;
+    QWidget* pnl_Parametryczny_;
+    QLabel* lbl_Otwory_;
+    QLineEdit* edt_Otwory_;
+    QLabel* lbl_Absorpcyjnosc_;
+    QLineEdit* edt_Absorpcyjnosc_;
+    QLabel* lbl_Obciazenie_;
+    QLineEdit* edt_Obciazenie_;
+    QLabel* lbl_Rozwoj_;
+    QComboBox* cbx_Rozwoj_;
+    QWidget* pnl_Wlasna_;
+    QPushButton* btn_Plik_Krzywej_;
+    QLabel* lbl_Plik_Krzywej_;
+    QLabel* lbl_Konwekcja_;
+    QLineEdit* edt_Konwekcja_;
+    QLabel* lbl_Pole_;
+    QRadioButton* rbn_Chwila_;
+    QRadioButton* rbn_Maksima_;
+    TObraz* img_Gaz_;
     TObraz* img_Mapa_;
     QTimer* t_Postep_;
 
@@ -112,7 +146,10 @@ private:
     std::optional<TPole_Temperatur> wynik_watku_;
     std::exception_ptr blad_watku_;
     std::optional<TPole_Temperatur> pole_;
-    TWejscie wejscie_pola_;            // the section the field was computed for
-    TParametry_Pozaru parametry_pola_; // and the fire chosen for it
+    TWejscie wejscie_pola_;                       // the section the field was computed for
+    TParametry_Pozaru parametry_pola_;            // and the fire chosen for it
+    std::optional<TKrzywa_Pozaru> krzywa_wlasna_; // the curve of the file chosen
+    QString plik_krzywej_;                        // that file's name as chosen
+    int rodzaj_pokazany_ = -1; // the curve whose inputs are shown, for the field's default
     enum class TWynik { brak, liczenie, przerwano, pole } wynik_ = TWynik::brak;
 };

@@ -107,3 +107,57 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The caption says which fire and which time, in both languages.
+TEST(Mapa, PodpisMowiKtoryPozarIKtoraChwila)
+{
+    TPole_Temperatur w_chwili = Pole_Liniowe();
+    TPole_Temperatur maksima = Pole_Liniowe();
+    maksima.maksima = true;
+    TParametry_Pozaru normowy;
+    TParametry_Pozaru weglowodorowy;
+    weglowodorowy.krzywa = TKrzywa_Pozaru::Weglowodorowa();
+    weglowodorowy.czas_min = 22.5;
+    TParametry_Pozaru parametryczny;
+    TDane_Parametryczne d;
+    d.otwory = 0.1;
+    d.absorpcyjnosc = 800;
+    d.obciazenie = 300;
+    parametryczny.krzywa = TKrzywa_Pozaru::Parametryczna(d);
+    TParametry_Pozaru wlasny;
+    wlasny.krzywa = TKrzywa_Pozaru::Tabela({{0, 20}, {30, 800}, {60, 100}}, "strefa.csv");
+    const struct {
+        const TParametry_Pozaru& p;
+        const TPole_Temperatur& pole;
+        const char* pl;
+        const char* en;
+    } przypadki[] = {
+        {normowy, w_chwili, "pożar standardowy, po 90 min", "standard fire, at 90 min"},
+        {weglowodorowy, w_chwili, "pożar węglowodorowy, po 22,5 min",
+         "hydrocarbon fire, at 22.5 min"},
+        {parametryczny, maksima, "pożar parametryczny, maksimum w całym pożarze",
+         "parametric fire, maximum over the whole fire"},
+        {wlasny, maksima, "krzywa strefa.csv, maksimum w całym pożarze",
+         "curve strefa.csv, maximum over the whole fire"},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(Podpis_Mapy(c.p, c.pole, 0), QString::fromUtf8(c.pl));
+        EXPECT_EQ(Podpis_Mapy(c.p, c.pole, 1), QString::fromUtf8(c.en));
+    }
+
+    // The caption takes a line below the section, which gives it the room.
+    const QSize rozmiar(300 + 24 + 64, 150 + 24 + 18);
+    const QImage bez = Rysuj_Mape_Temperatur(w_chwili, {}, rozmiar);
+    const QImage z = Rysuj_Mape_Temperatur(w_chwili, {}, rozmiar, QStringLiteral("standard fire"));
+    const auto ciemne_w_pasie = [](const QImage& o) {
+        int n = 0;
+        for (int y = o.height() - 12 - 18; y < o.height() - 12; ++y)
+            for (int x = 12; x < o.width() - 12 - 64; ++x)
+                n += qGray(o.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(ciemne_w_pasie(z), 20);
+    // Without a caption the section reaches down into that line (its colours, not white).
+    EXPECT_NE(bez.pixelColor(100, rozmiar.height() - 12 - 9), QColor(Qt::white));
+    EXPECT_EQ(z.pixelColor(100, rozmiar.height() - 12 - 17), QColor(Qt::white));
+}

@@ -12,6 +12,7 @@
 #include "unt_okno_pozaru.h"
 #include "unt_pozar.h"
 #include "unt_tarlun.h"
+#include "unt_wykres_gazu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +21,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestPozar : public QObject {
@@ -88,6 +91,43 @@ private:
         QLineEdit* e = Element<QComboBox>(d, "cbx_Czas_")->lineEdit();
         Wpisz(e, tekst);
     }
+    // The curve chosen from the keyboard: the first, then down to the one wanted.
+    static void Krzywa(Tfrm_Pozar* d, int indeks)
+    {
+        auto* c = Element<QComboBox>(d, "cbx_Krzywa_");
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Home);
+        for (int i = 0; i < indeks; ++i)
+            QTest::keyClick(c, Qt::Key_Down);
+        QCOMPARE(c->currentIndex(), indeks);
+    }
+    // The parametric fire's inputs typed.
+    static void Parametryczny(Tfrm_Pozar* d, const QString& O, const QString& b, const QString& q)
+    {
+        Wpisz(Element<QLineEdit>(d, "edt_Otwory_"), O);
+        Wpisz(Element<QLineEdit>(d, "edt_Absorpcyjnosc_"), b);
+        Wpisz(Element<QLineEdit>(d, "edt_Obciazenie_"), q);
+    }
+    // The four bars of Slup as the input step gives them for the fire.
+    static TWejscie Slup_Wejscie()
+    {
+        TWejscie w = Wejscie_Domyslne();
+        w.szer = w.wys = 0.3;
+        w.kraw_gorna = w.kraw_dolna = w.kraw_lewa = w.kraw_prawa = true;
+        w.prety = {{-0.11, -0.11, 3.14159, 0},
+                   {0.11, -0.11, 3.14159, 0},
+                   {-0.11, 0.11, 3.14159, 0},
+                   {0.11, 0.11, 3.14159, 0}};
+        return w;
+    }
+    // Computes, waits, writes into the window.
+    static void Oblicz_I_Wpisz(Tfrm_Pozar* d)
+    {
+        auto* wpisz = Element<QPushButton>(d, "btn_Wpisz_");
+        QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 30000);
+        QTest::mouseClick(wpisz, Qt::LeftButton);
+    }
     QStringList Pola_Okna() const
     {
         QStringList t{K<TEdytaPodpisana>("lbe_Glebokosc_")->text()};
@@ -119,7 +159,7 @@ private Q_SLOTS:
                  QString::fromStdString(napisy_pozaru[np_podpowiedz_plomienia + 1]));
         Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
-        QCOMPARE(d->windowTitle(), QStringLiteral("Standard fire"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Fire"));
         QCOMPARE(Element<QPushButton>(d, "btn_Oblicz_")->text(),
                  QStringLiteral("Compute the field"));
         // Opening again brings up the same dialog.
@@ -158,10 +198,14 @@ private Q_SLOTS:
         QVERIFY(pole);
         QVERIFY(Element<QLabel>(d, "lbl_Wynik_")
                     ->text()
-                    .startsWith(QStringLiteral("Głębokość opalenia: %1 mm")
+                    .startsWith(QStringLiteral("Pole temperatur po 90 min, pożar standardowy\n"
+                                               "Głębokość opalenia: %1 mm")
                                     .arg(std::lround(w.glebokosc * 1000))));
+        // The map says which fire and which time it shows.
         auto* mapa = Element<TObraz>(d, "img_Mapa_");
-        QCOMPARE(mapa->Obraz(), Rysuj_Mape_Temperatur(*pole, w.prety, mapa->size()));
+        QCOMPARE(mapa->Obraz(),
+                 Rysuj_Mape_Temperatur(*pole, w.prety, mapa->size(),
+                                       QStringLiteral("pożar standardowy, po 90 min")));
 
         QTest::mouseClick(wpisz, Qt::LeftButton);
         QCOMPARE(dialogi->komunikaty, QStringList());
@@ -209,7 +253,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 20000);
         const QString wynik = Element<QLabel>(d, "lbl_Wynik_")->text();
         QVERIFY2(
-            wynik.startsWith(QStringLiteral("Głębokość opalenia: 40 mm; brak betonu przy R120")),
+            wynik.contains(QStringLiteral("\nGłębokość opalenia: 40 mm; brak betonu przy R120")),
             qPrintable(wynik));
         QTest::mouseClick(wpisz, Qt::LeftButton);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->text(), QStringLiteral("0,040"));
@@ -254,6 +298,219 @@ private Q_SLOTS:
         QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(d->Liczy());
         okno.reset();
+    }
+
+    // Each curve chosen in the dialog gives the field of that curve, at the time or as the
+    // maxima, says which, draws its gas curve and captions its map.
+    void krzywaWybranaDajeSwojePole_data()
+    {
+        QTest::addColumn<int>("krzywa");
+        QTest::addColumn<QString>("czas"); // empty: the maxima, the default of a fire that cools
+        QTest::addColumn<QString>("naglowek");
+        QTest::addColumn<QString>("podpis");
+        QTest::newRow("węglowodorowa R60") << 2 << "60"
+                                           << "Pole temperatur po 60 min, pożar węglowodorowy"
+                                           << "pożar węglowodorowy, po 60 min";
+        QTest::newRow("zewnętrzna R60") << 1 << "60"
+                                        << "Pole temperatur po 60 min, pożar zewnętrzny"
+                                        << "pożar zewnętrzny, po 60 min";
+        QTest::newRow("parametryczna, maksima")
+            << 3 << ""
+            << "Maksimum w całym pożarze (pożar parametryczny: koniec po 58,6 min, pole "
+               "śledzone do "
+            << "pożar parametryczny, maksimum w całym pożarze";
+        QTest::newRow("parametryczna po 45 min") << 3 << "45"
+                                                 << "Pole temperatur po 45 min, pożar parametryczny"
+                                                 << "pożar parametryczny, po 45 min";
+    }
+    void krzywaWybranaDajeSwojePole()
+    {
+        QFETCH(int, krzywa);
+        QFETCH(QString, czas);
+        QFETCH(QString, naglowek);
+        QFETCH(QString, podpis);
+        Slup();
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        Krzywa(d, krzywa);
+        auto* maksima = Element<QRadioButton>(d, "rbn_Maksima_");
+        auto* chwila = Element<QRadioButton>(d, "rbn_Chwila_");
+        // The parametric fire's inputs only while it is chosen.
+        QCOMPARE(Element<QWidget>(d, "pnl_Parametryczny_")->isVisible(), krzywa == 3);
+        TParametry_Pozaru p;
+        if (krzywa == 3) {
+            Parametryczny(d, QStringLiteral("0,1"), QStringLiteral("800"), QStringLiteral("300"));
+            TDane_Parametryczne dane;
+            dane.otwory = 0.1;
+            dane.absorpcyjnosc = 800;
+            dane.obciazenie = 300;
+            p.krzywa = TKrzywa_Pozaru::Parametryczna(dane);
+            // A fire that cools: the maxima by default, the time not asked.
+            QVERIFY(maksima->isEnabled() && maksima->isChecked());
+            QVERIFY(!Element<QComboBox>(d, "cbx_Czas_")->isEnabled());
+        } else {
+            p.krzywa = krzywa == 2 ? TKrzywa_Pozaru::Weglowodorowa() : TKrzywa_Pozaru::Zewnetrzna();
+            QVERIFY(!maksima->isEnabled());
+            QVERIFY(chwila->isChecked());
+        }
+        if (czas.isEmpty()) {
+            p.maksima = true;
+        } else {
+            if (!chwila->isChecked())
+                QTest::mouseClick(chwila, Qt::LeftButton);
+            QVERIFY(chwila->isChecked());
+            Czas(d, czas);
+            p.czas_min = czas.toDouble();
+        }
+        // The gas curve of the choice, the time marked.
+        auto* gaz = Element<TObraz>(d, "img_Gaz_");
+        QCOMPARE(gaz->Obraz(),
+                 Rysuj_Krzywa_Gazu(p.krzywa,
+                                   czas.isEmpty() ? std::nullopt : std::optional(p.czas_min),
+                                   gaz->size()));
+        Oblicz_I_Wpisz(d);
+        QCOMPARE(dialogi->komunikaty, QStringList());
+
+        TWejscie w = Slup_Wejscie();
+        const auto pole = Oblicz_Pozar(w, p);
+        QVERIFY(pole);
+        QCOMPARE(pole->maksima, czas.isEmpty());
+        const QString wynik = Element<QLabel>(d, "lbl_Wynik_")->text();
+        QVERIFY2(wynik.startsWith(naglowek), qPrintable(wynik));
+        auto* mapa = Element<TObraz>(d, "img_Mapa_");
+        QCOMPARE(mapa->Obraz(), Rysuj_Mape_Temperatur(*pole, w.prety, mapa->size(), podpis));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Glebokosc_")->text(),
+                 QString::fromStdString(Liczba_Na_Tekst(w.glebokosc, 0, 3)));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(Pret(i, 4)->text(), QString::number(w.prety[i - 1].temp));
+
+        // A change of the curve's inputs makes the field another fire's: not written.
+        if (krzywa == 3) {
+            Wpisz(Element<QLineEdit>(d, "edt_Obciazenie_"), QStringLiteral("400"));
+            QVERIFY(!Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
+            Wpisz(Element<QLineEdit>(d, "edt_Obciazenie_"), QStringLiteral("300"));
+            QVERIFY(Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
+        }
+    }
+
+    // The engineer's own curve from a CSV file chosen in the file dialog: a bad file refused
+    // naming its line, the curve kept as it was; the standard curve listed, with the standard
+    // convection, gives the standard field.
+    void wlasnaKrzywaZPlikuCsv()
+    {
+        QTemporaryDir katalog;
+        const QString zly = katalog.filePath(QStringLiteral("zla.csv"));
+        const QString dobry = katalog.filePath(QStringLiteral("iso.csv"));
+        {
+            QFile f(zly);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("t;T\n0;20\n5;576\n4;600\n");
+        }
+        {
+            QFile f(dobry);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("time [min],temperature [C]\n");
+            for (int i = 0; i <= 360; ++i) {
+                const double t = i * 0.25;
+                f.write(
+                    QByteArray::number(t, 'g', 6) + "; " +
+                    QByteArray::number(20 + 345 * std::log10(8 * t + 1), 'f', 3).replace('.', ',') +
+                    "\n");
+            }
+        }
+        Slup();
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        Krzywa(d, 4);
+        auto* plik = Element<QLabel>(d, "lbl_Plik_Krzywej_");
+        QCOMPARE(plik->text(), QStringLiteral("nie wybrano pliku"));
+        QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty[0].contains(QStringLiteral("wybierz plik krzywej pożaru")),
+                 qPrintable(dialogi->komunikaty[0]));
+        QVERIFY(!d->Liczy());
+
+        auto* wybierz = Element<QPushButton>(d, "btn_Plik_Krzywej_");
+        dialogi->pliki.push_back(TWybranyPlik{zly, 1});
+        QTest::mouseClick(wybierz, Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+        QVERIFY2(dialogi->komunikaty[1].contains(
+                     QStringLiteral("krzywa pożaru z pliku zla.csv odrzucona, wiersz 4: ")),
+                 qPrintable(dialogi->komunikaty[1]));
+        QVERIFY(dialogi->zapytania.last().filtr.contains(QStringLiteral("*.csv")));
+        QCOMPARE(plik->text(), QStringLiteral("nie wybrano pliku"));
+        // Cancelled: nothing changes.
+        dialogi->pliki.push_back(std::nullopt);
+        QTest::mouseClick(wybierz, Qt::LeftButton);
+        QCOMPARE(plik->text(), QStringLiteral("nie wybrano pliku"));
+
+        dialogi->pliki.push_back(TWybranyPlik{dobry, 1});
+        QTest::mouseClick(wybierz, Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+        QCOMPARE(plik->text(), QStringLiteral("iso.csv: 361 punktów, do 90 min"));
+        // It never cools: the field at a time only.
+        QVERIFY(!Element<QRadioButton>(d, "rbn_Maksima_")->isEnabled());
+        QVERIFY(Element<QRadioButton>(d, "rbn_Chwila_")->isChecked());
+        Wpisz(Element<QLineEdit>(d, "edt_Konwekcja_"), QStringLiteral("25"));
+        Czas(d, QStringLiteral("60"));
+        Oblicz_I_Wpisz(d);
+        QCOMPARE(dialogi->komunikaty.size(), 2);
+        QVERIFY(Element<QLabel>(d, "lbl_Wynik_")
+                    ->text()
+                    .startsWith(QStringLiteral("Pole temperatur po 60 min, krzywa iso.csv")));
+
+        TWejscie w = Slup_Wejscie();
+        TParametry_Pozaru p;
+        p.czas_min = 60;
+        QVERIFY(Oblicz_Pozar(w, p));
+        const auto glebokosc =
+            Tekst_Na_Liczbe(K<TEdytaPodpisana>("lbe_Glebokosc_")->text().toStdString());
+        QVERIFY(glebokosc && std::abs(*glebokosc - w.glebokosc) <= 0.001);
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY2(std::abs(Pret(i, 4)->text().toDouble() - w.prety[i - 1].temp) <= 1,
+                     qPrintable(Pret(i, 4)->text()));
+
+        // Beyond the curve's last point it is refused, in the window's words.
+        Czas(d, QStringLiteral("120"));
+        QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->Liczy(), 30000);
+        QCOMPARE(dialogi->komunikaty.size(), 3);
+        QVERIFY2(dialogi->komunikaty[2].contains(QStringLiteral(
+                     "czas 120 min leży za ostatnim punktem krzywej, która nie stygnie")),
+                 qPrintable(dialogi->komunikaty[2]));
+    }
+
+    void bledneDaneKrzywejParametrycznej_data()
+    {
+        QTest::addColumn<QString>("O");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("O nie liczba") << "abc"
+                                      << "800"
+                                      << "nieprawidłowa wartość O: \"abc\"";
+        QTest::newRow("O zero") << "0"
+                                << "800"
+                                << "O musi być większe od zera: 0";
+        QTest::newRow("b ujemne") << "0,1"
+                                  << "-5"
+                                  << "b musi być większe od zera: -5";
+    }
+    void bledneDaneKrzywejParametrycznej()
+    {
+        QFETCH(QString, O);
+        QFETCH(QString, b);
+        QFETCH(QString, komunikat);
+        Slup();
+        const QStringList przed = Pola_Okna();
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        Krzywa(d, 3);
+        Parametryczny(d, O, b, QStringLiteral("300"));
+        QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
+        QVERIFY(!d->Liczy());
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty[0].contains(komunikat), qPrintable(dialogi->komunikaty[0]));
+        QCOMPARE(Pola_Okna(), przed);
     }
 
     void bledneDaneOdrzuconeBezZmianWOknie_data()

@@ -371,23 +371,27 @@ private Q_SLOTS:
         Wpisz(czas->lineEdit(), QStringLiteral("R30"));
         QTest::mouseClick(oblicz, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(wpisz->isEnabled(), 60000);
-        QVERIFY2(wynik->text().startsWith(QStringLiteral("Głębokość opalenia: ")),
+        QVERIFY2(wynik->text().startsWith(
+                     QStringLiteral("Pole temperatur po 30 min, pożar standardowy\nGłębokość "
+                                    "opalenia: ")),
                  qPrintable(wynik->text()));
 
         QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
-        QCOMPARE(d->windowTitle(), QStringLiteral("Standard fire"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Fire"));
         QCOMPARE(oblicz->text(), QStringLiteral("Compute the field"));
-        QVERIFY2(wynik->text().startsWith(QStringLiteral("Burnt depth: ")),
+        QVERIFY2(wynik->text().startsWith(
+                     QStringLiteral("Temperature field at 30 min, standard fire\nBurnt depth: ")),
                  qPrintable(wynik->text()));
         QVERIFY(!wynik->text().contains(QStringLiteral("krawędź")));
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(d->isHidden());
         QCOMPARE(Otworz_Pozar(), d);
-        QVERIFY2(wynik->text().startsWith(QStringLiteral("Burnt depth: ")),
+        QVERIFY2(wynik->text().startsWith(
+                     QStringLiteral("Temperature field at 30 min, standard fire\nBurnt depth: ")),
                  qPrintable(wynik->text()));
         QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
-        QCOMPARE(d->windowTitle(), QStringLiteral("Pożar standardowy"));
-        QVERIFY(wynik->text().startsWith(QStringLiteral("Głębokość opalenia: ")));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Pożar"));
+        QVERIFY(wynik->text().contains(QStringLiteral("\nGłębokość opalenia: ")));
     }
 
     void okno_pozaru_wynik_nieaktualny_po_zmianie()
