@@ -11,7 +11,7 @@ namespace {
 
 constexpr int lewy_margines = 40;  // px, the temperatures' labels
 constexpr int dolny_margines = 30; // px, the times' labels and the axis' name
-constexpr int margines = 8;        // px at the top and at the right
+constexpr int margines = 14;       // px at the top and at the right (room for the last label)
 
 // The step of the ticks: 1, 2 or 5 times a power of ten, about n of them over the range.
 double Krok_Podzialki(double zakres, int n)

@@ -1,5 +1,6 @@
 #include "unt_dane.h"
 
+#include "unt_dane_pozaru.h"
 #include "unt_liczby.h"
 
 #include <QFile>
@@ -84,6 +85,7 @@ void Sprawdz_Dodatkowe(const TDane_Przekroju& d, bool xml)
     if (const auto& k = d.dodatkowe[D::d_rodzaj_stali];
         k && *k != QLatin1String("walcowana") && *k != QLatin1String("na_zimno"))
         zle(D::d_rodzaj_stali, "walcowana, na_zimno");
+    (void)Krzywa_Z_Danych(d, xml);
 }
 
 // A file whose bar lies outside its own rectangle is refused as it is read, naming the bar:

@@ -44,7 +44,8 @@ struct TDane_Przekroju {
     // field a file lacks leaves its input as it was. The edges are a comma list of "gorna",
     // "dolna", "lewa", "prawa", or "brak"; the class "A", "B" or "C"; the kind "walcowana"
     // (hot-rolled) or "na_zimno" (cold-worked); the others are the fields' texts. The fire
-    // duration [min] and moisture [%] are stored only when known.
+    // duration [min] and moisture [%] are stored only when known; the fire's curve as
+    // unt_dane_pozaru.h says.
     enum TDodatkowe : std::size_t {
         d_krawedzie,
         d_klasa_stali,
@@ -57,11 +58,29 @@ struct TDane_Przekroju {
         d_NEd,
         d_pozar_minuty,
         d_wilgotnosc,
+        // The fire's curve and its inputs (unt_dane_pozaru.h).
+        d_krzywa_pozaru,
+        d_pozar_maksima,
+        d_otwory,
+        d_absorpcyjnosc,
+        d_obciazenie,
+        d_rozwoj,
+        d_konwekcja,
+        d_nazwa_krzywej,
+        d_punkty_krzywej,
     };
-    static constexpr std::array<const char*, 11> klucze_dodatkowe = {
-        "krawedzie", "klasa_stali", "rodzaj_stali", "podzial_X",    "podzial_Y", "skok_M",
-        "skok_N",    "MEd",         "NEd",          "pozar_minuty", "wilgotnosc"};
-    std::array<std::optional<QString>, 11> dodatkowe;
+    static constexpr std::array<const char*, 20> klucze_dodatkowe = {
+        "krawedzie",     "klasa_stali",
+        "rodzaj_stali",  "podzial_X",
+        "podzial_Y",     "skok_M",
+        "skok_N",        "MEd",
+        "NEd",           "pozar_minuty",
+        "wilgotnosc",    "krzywa_pozaru",
+        "pozar_maksima", "wspolczynnik_otworow",
+        "absorpcyjnosc", "obciazenie_ogniowe",
+        "rozwoj_pozaru", "konwekcja",
+        "nazwa_krzywej", "punkty_krzywej"};
+    std::array<std::optional<QString>, 20> dodatkowe;
 };
 
 // The stored edges (top, bottom, left, right) as the file spells them, and back; nothing

@@ -587,6 +587,7 @@ TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Tem
     f.sledzone = pole.czas / 60;
     if (const TPozar_Parametryczny* p = parametry.krzywa.Parametryczny())
         f.parametryczny = *p;
+    f.punkty = parametry.krzywa.Punkty();
     return f;
 }
 

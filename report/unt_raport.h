@@ -36,6 +36,7 @@ struct TPozar_Raportu {
     double koniec = 0;           // min, the end of a fire that cools
     double sledzone = 0;         // min, how far the field of maxima was followed
     std::optional<TPozar_Parametryczny> parametryczny{};
+    std::vector<TPunkt_Krzywej> punkty{}; // a listed curve's points
 };
 
 // The block of the standard fire that computed the field with the parameters.

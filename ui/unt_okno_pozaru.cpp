@@ -478,6 +478,34 @@ TKrzywa_Pozaru Tfrm_Pozar::Krzywa() const
     return TKrzywa_Pozaru::Normowa();
 }
 
+void Tfrm_Pozar::Ustaw_Pozar(const TKrzywa_Pliku& k, std::optional<double> minuty)
+{
+    const std::optional<TKrzywa_Pozaru> krzywa = Krzywa_Pozaru_Pliku(k);
+    if (!krzywa)
+        return;
+    if (k.rodzaj == TRodzaj_Krzywej::parametryczna) {
+        edt_Otwory_->setText(Minuty(k.dane.otwory));
+        edt_Absorpcyjnosc_->setText(Minuty(k.dane.absorpcyjnosc));
+        edt_Obciazenie_->setText(Minuty(k.dane.obciazenie));
+        cbx_Rozwoj_->setCurrentIndex(static_cast<int>(k.dane.rozwoj));
+    }
+    if (k.rodzaj == TRodzaj_Krzywej::wlasna) {
+        krzywa_wlasna_ = krzywa;
+        plik_krzywej_ = QString::fromStdString(k.nazwa);
+        edt_Konwekcja_->setText(Minuty(k.alfa));
+    }
+    if (minuty)
+        cbx_Czas_->setEditText(std::floor(*minuty) == *minuty && *minuty <= czas_krzywej_maks
+                                   ? QStringLiteral("R%1").arg(static_cast<int>(*minuty))
+                                   : Minuty(*minuty));
+    rodzaj_pokazany_ = -1;
+    cbx_Krzywa_->setCurrentIndex(static_cast<int>(k.rodzaj));
+    Ustaw_Napisy();
+    Pokaz_Krzywa();
+    (k.maksima && rbn_Maksima_->isEnabled() ? rbn_Maksima_ : rbn_Chwila_)->setChecked(true);
+    Pokaz_Krzywa();
+}
+
 void Tfrm_Pozar::cbx_Krzywa_Change()
 {
     Pokaz_Krzywa();

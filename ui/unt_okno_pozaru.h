@@ -8,6 +8,7 @@
 // the bar temperatures as its result (Wpisz) for the main window to take.
 
 #include "unt_cieplo.h"
+#include "unt_dane_pozaru.h"
 #include "unt_pozar.h"
 #include "unt_raport.h"
 
@@ -55,6 +56,10 @@ public:
     // The captions and the result in the language.
     void Ustaw_Jezyk(int jezyk);
     const std::optional<TPole_Temperatur>& Pole() const { return pole_; }
+    // The fire a section file brought: its curve with its inputs, the field's time (minuty)
+    // or the maxima, as though chosen here. A listed curve whose points the file does not
+    // hold leaves the choice as it is.
+    void Ustaw_Pozar(const TKrzywa_Pliku& k, std::optional<double> minuty);
 
 Q_SIGNALS:
     // "Wpisz do okna": the burnt depth [m] and each bar's temperature [°C] as the inputs' fields

@@ -2,6 +2,7 @@
 
 #include "unt_bledy.h"
 #include "unt_dane.h"
+#include "unt_dane_pozaru.h"
 #include "unt_eksport.h"
 #include "unt_except.h"
 #include "unt_formy.h"
@@ -687,8 +688,21 @@ void Tfrm_Tarlun::Pokaz_Pozar()
             this, dialogi_, [this] { return Wejscie_Z_Okna(); }, jezyk);
         connect(okno, &Tfrm_Pozar::Wpisz, this, &Tfrm_Tarlun::Wpisz_Pozar);
     }
+    if (pozar_dla_okna_)
+        okno->Ustaw_Pozar(pozar_dla_okna_->first, pozar_dla_okna_->second);
+    pozar_dla_okna_.reset();
     okno->Ustaw_Jezyk(jezyk);
     okno->Pokaz();
+}
+
+void Tfrm_Tarlun::Ustaw_Pozar_Okna(const TKrzywa_Pliku& k, std::optional<double> minuty)
+{
+    if (auto* okno =
+            findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly)) {
+        okno->Ustaw_Pozar(k, minuty);
+        return;
+    }
+    pozar_dla_okna_.emplace(k, minuty);
 }
 
 void Tfrm_Tarlun::Wpisz_Pozar(const QString& glebokosc, const QStringList& temperatury,
@@ -1013,16 +1027,27 @@ TDane_Przekroju Tfrm_Tarlun::Dane_Z_Okna() const
     d.dodatkowe[D::d_skok_N] = lbe_skok_N_->text();
     d.dodatkowe[D::d_MEd] = lbe_MEd_->text();
     d.dodatkowe[D::d_NEd] = lbe_NEd_->text();
-    // The fire's duration and moisture while the fields still hold what that fire gave.
+    // The fire's duration (or the maxima), moisture and curve while the fields still hold
+    // what that fire gave.
     const TWejscie w = Wejscie_Z_Okna();
     if (pozar_ && Ten_Sam_Pozar(w, pozar_->wejscie)) {
-        d.dodatkowe[D::d_pozar_minuty] = Liczba_Pozaru(pozar_->blok.minuty);
-        d.dodatkowe[D::d_wilgotnosc] = Liczba_Pozaru(pozar_->blok.wilgotnosc);
+        const TPozar_Raportu& b = pozar_->blok;
+        // The maxima have no duration to say.
+        if (!b.maksima)
+            d.dodatkowe[D::d_pozar_minuty] = Liczba_Pozaru(b.minuty);
+        d.dodatkowe[D::d_wilgotnosc] = Liczba_Pozaru(b.wilgotnosc);
+        TKrzywa_Pliku k;
+        k.rodzaj = b.krzywa;
+        if (b.parametryczny)
+            k.dane = b.parametryczny->dane;
+        k.alfa = b.alfa;
+        k.nazwa = b.nazwa_krzywej;
+        k.punkty = b.punkty;
+        k.maksima = b.maksima;
+        Krzywa_Do_Danych(d, k);
     } else if (pozar_pliku_ && Ten_Sam_Pozar(w, pozar_pliku_->wejscie)) {
-        if (!pozar_pliku_->minuty.isNull())
-            d.dodatkowe[D::d_pozar_minuty] = pozar_pliku_->minuty;
-        if (!pozar_pliku_->wilgotnosc.isNull())
-            d.dodatkowe[D::d_wilgotnosc] = pozar_pliku_->wilgotnosc;
+        for (std::size_t i = D::d_pozar_minuty; i < d.dodatkowe.size(); ++i)
+            d.dodatkowe[i] = pozar_pliku_->pola[i];
     }
     return d;
 }
@@ -1133,9 +1158,22 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
         if (f[i])
             Wpisz(pole, *f[i]);
     pozar_pliku_.reset();
-    if (f[D::d_pozar_minuty] || f[D::d_wilgotnosc])
-        pozar_pliku_ = TPozar_Pliku{f[D::d_pozar_minuty].value_or(QString()),
-                                    f[D::d_wilgotnosc].value_or(QString()), Wejscie_Z_Okna()};
+    if (std::any_of(f.begin() + D::d_pozar_minuty, f.end(),
+                    [](const auto& p) { return p.has_value(); })) {
+        TPozar_Pliku p;
+        for (std::size_t i = D::d_pozar_minuty; i < f.size(); ++i)
+            p.pola[i] = f[i];
+        p.wejscie = Wejscie_Z_Okna();
+        pozar_pliku_ = std::move(p);
+    }
+    // The file's fire becomes the fire dialog's choice; a file of no curve leaves it as it is.
+    if (const auto k = Krzywa_Z_Danych(d, xml)) {
+        std::optional<double> minuty;
+        if (f[D::d_pozar_minuty])
+            minuty = Tekst_Na_Liczbe(f[D::d_pozar_minuty]->trimmed().toStdString(),
+                                     TSeparator::przecinek_kropka);
+        Ustaw_Pozar_Okna(*k, minuty);
+    }
     plik_przekroju_ = QFileInfo(plik).fileName();
     Rysuj_Przekroj(Wejscie_Z_Okna());
     update();

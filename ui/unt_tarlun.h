@@ -4,6 +4,7 @@
 // the commands. Calculate is the only place where inputs reach the analysis state.
 
 #include "unt_dane.h"
+#include "unt_dane_pozaru.h"
 #include "unt_dialogi.h"
 #include "unt_raport.h"
 #include "unt_struktury.h"
@@ -95,6 +96,8 @@ private Q_SLOTS:
     // Opens the fire dialog, created the first time with the window's inputs and language;
     // its result goes to Wpisz_Pozar.
     void Pokaz_Pozar();
+    // The fire a section file brought, for the fire dialog now or when it opens.
+    void Ustaw_Pozar_Okna(const TKrzywa_Pliku& k, std::optional<double> minuty);
 
 private:
     // The windows and controls, found by their object names from outside.
@@ -208,14 +211,14 @@ private:
         TWejscie wejscie;
     };
     std::optional<TPozar_Okna> pozar_;
-    // The standard fire's duration and moisture of the section file last loaded, with the
-    // inputs as it left them.
+    // The fire's fields of the section file last loaded (duration, moisture, curve and its
+    // inputs, as the file spells them), with the inputs as it left them.
     struct TPozar_Pliku {
-        QString minuty;
-        QString wilgotnosc;
+        decltype(TDane_Przekroju::dodatkowe) pola;
         TWejscie wejscie;
     };
     std::optional<TPozar_Pliku> pozar_pliku_;
+    std::optional<std::pair<TKrzywa_Pliku, std::optional<double>>> pozar_dla_okna_;
     TWejscie wejscie_obliczone_; // the inputs of the last Calculate
     bool liczy_ = false;         // Calculate is running
     // The analysis of a copy of the state on a worker thread; the window stays live, with a

@@ -308,20 +308,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("czas"); // empty: the maxima, the default of a fire that cools
         QTest::addColumn<QString>("naglowek");
         QTest::addColumn<QString>("podpis");
-        QTest::newRow("węglowodorowa R60") << 2 << "60"
-                                           << "Pole temperatur po 60 min, pożar węglowodorowy"
-                                           << "pożar węglowodorowy, po 60 min";
-        QTest::newRow("zewnętrzna R60") << 1 << "60"
-                                        << "Pole temperatur po 60 min, pożar zewnętrzny"
-                                        << "pożar zewnętrzny, po 60 min";
+        QTest::addColumn<QByteArray>("plik"); // how the section file ends
+        const QByteArray parametryczny = "wspolczynnik_otworow=0,1\r\nabsorpcyjnosc=800\r\n"
+                                         "obciazenie_ogniowe=300\r\nrozwoj_pozaru=sredni\r\n";
+        QTest::newRow("węglowodorowa R60")
+            << 2 << "60"
+            << "Pole temperatur po 60 min, pożar węglowodorowy"
+            << "pożar węglowodorowy, po 60 min"
+            << QByteArray("pozar_minuty=60\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=weglowodorowa\r\n");
+        QTest::newRow("zewnętrzna R60")
+            << 1 << "60"
+            << "Pole temperatur po 60 min, pożar zewnętrzny"
+            << "pożar zewnętrzny, po 60 min"
+            << QByteArray("pozar_minuty=60\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=zewnetrzna\r\n");
         QTest::newRow("parametryczna, maksima")
             << 3 << ""
             << "Maksimum w całym pożarze (pożar parametryczny: koniec po 58,6 min, pole "
                "śledzone do "
-            << "pożar parametryczny, maksimum w całym pożarze";
-        QTest::newRow("parametryczna po 45 min") << 3 << "45"
-                                                 << "Pole temperatur po 45 min, pożar parametryczny"
-                                                 << "pożar parametryczny, po 45 min";
+            << "pożar parametryczny, maksimum w całym pożarze"
+            << "NEd=0\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=parametryczna\r\npozar_maksima=tak\r\n" +
+                   parametryczny;
+        QTest::newRow("parametryczna po 45 min")
+            << 3 << "45"
+            << "Pole temperatur po 45 min, pożar parametryczny"
+            << "pożar parametryczny, po 45 min"
+            << "pozar_minuty=45\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=parametryczna\r\n" +
+                   parametryczny;
     }
     void krzywaWybranaDajeSwojePole()
     {
@@ -329,6 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, czas);
         QFETCH(QString, naglowek);
         QFETCH(QString, podpis);
+        QFETCH(QByteArray, plik);
         Slup();
         Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
@@ -383,6 +396,28 @@ private Q_SLOTS:
                  QString::fromStdString(Liczba_Na_Tekst(w.glebokosc, 0, 3)));
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(Pret(i, 4)->text(), QString::number(w.prety[i - 1].temp));
+
+        // The section file keeps the fire: its curve with the inputs, and its time or the
+        // maxima.
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("p.txt"));
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+        QTest::mouseClick(K<QPushButton>("btn_Zapisz_"), Qt::LeftButton);
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray zapisany = f.readAll();
+        QVERIFY2(zapisany.endsWith(plik), zapisany.constData());
+
+        // Loaded again after another choice, it makes the dialog's choice that fire's once
+        // more: the field shown is that fire's, so it may be written.
+        Krzywa(d, 0);
+        QVERIFY(!Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
+        dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+        QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+        QCOMPARE(dialogi->komunikaty, QStringList());
+        QCOMPARE(Element<QComboBox>(d, "cbx_Krzywa_")->currentIndex(), krzywa);
+        QCOMPARE(maksima->isChecked(), czas.isEmpty());
+        QVERIFY(Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
 
         // A change of the curve's inputs makes the field another fire's: not written.
         if (krzywa == 3) {
