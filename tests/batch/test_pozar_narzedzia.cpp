@@ -5,6 +5,7 @@
 #include "unt_liczby.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -194,6 +195,38 @@ TEST(PozarNarzedzia, MapaTemperatur)
     EXPECT_EQ(zly.status, 2);
     EXPECT_NE(zly.bledy.find("nie/ma/m.png"), std::string::npos) << zly.bledy;
     EXPECT_EQ(zly.wyjscie, "");
+}
+
+// The map's caption says the fire and the time in the language of --lang: the same field in
+// Polish and in English differs only in the caption's line below the section.
+TEST(PozarNarzedzia, MapaMaPodpisWJezykuRaportu)
+{
+    QTemporaryDir katalog;
+    const auto mapa = [&](const QString& nazwa, const QStringList& opcje) {
+        const QString plik = katalog.filePath(nazwa);
+        const TWynik w = Uruchom_Narzedzie(slup + opcje + QStringList{"--temperature-map", plik});
+        EXPECT_EQ(w.status, 0) << w.bledy;
+        return QImage(plik);
+    };
+    const QImage en = mapa("en.png", {"--fire-minutes", "30"});
+    const QImage pl = mapa("pl.png", {"--fire-minutes", "30", "--lang", "pl"});
+    const QImage iso = mapa("iso.png", {"--fire-curve", "iso", "--fire-minutes", "30"});
+    const QImage maks = mapa("maks.png", {"--fire-curve", "parametric", "--opening-factor", "0.1",
+                                          "--absorptivity", "800", "--fire-load", "300"});
+    ASSERT_EQ(en.size(), QSize(1000, 800));
+    ASSERT_EQ(pl.size(), en.size());
+    EXPECT_EQ(iso, en); // the standard fire named or not: one fire, one caption
+    const int podpis_od = en.height() - 12 - 18, podpis_do = en.height() - 12;
+    const auto rozne = [&](const QImage& a, const QImage& b, int od, int ile) {
+        int n = 0;
+        for (int y = od; y < od + ile; ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(rozne(en, pl, 0, podpis_od), 0);
+    EXPECT_GT(rozne(en, pl, podpis_od, podpis_do - podpis_od), 50);
+    EXPECT_GT(rozne(en, maks, podpis_od, podpis_do - podpis_od), 50);
 }
 
 struct TBladPozaru {
