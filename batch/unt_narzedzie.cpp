@@ -380,7 +380,8 @@ const std::vector<TOpcja> opcje = {
     {"--m01-fire", nullptr, "VALUE",
      "with --fire-point: the fire case's smaller first-order end moment M01,fi [kNm] (without "
      "it M01,fi = M02,fi)",
-     1, [](TZadanie& z, const std::string& n, const std::string& t) { z.M01_pozaru = Liczba(n, t); }},
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.M01_pozaru = Liczba(n, t); }},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
@@ -1314,13 +1315,13 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                                   std::to_string(d.strzalki.size()) + " columns' points");
                 d.strzalki.resize(maks_punktow_wykresu);
             }
-            w.pliki.emplace_back(z.wykres, Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d)
-                                                                       : Wykres_PNG(s, d));
+            w.pliki.emplace_back(z.wykres,
+                                 Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
         }
         if (!z.raport.empty()) {
-            TDane_Raportu d = Dane_Raportu(
-                wejscie, QString::fromStdString(z.plik), z.jezyk, {},
-                pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
+            TDane_Raportu d =
+                Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, {},
+                             pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
             d.parametry_slupa = p;
             for (const auto& k : kolumny) {
                 if (d.slupy.size() == maks_slupow_raportu) {

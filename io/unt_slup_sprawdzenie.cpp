@@ -534,8 +534,8 @@ std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
         const auto M01 = i_M01 >= 0 ? liczba(i_M01) : M02; // one moment alone: M01 = M02
         if (!M01 || !M02 || !NEd)
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
-        TPrzypadek_Slupa c{
-            i_nazwa >= 0 ? pole(i_nazwa) : std::to_string(w.size() + 1), *M01, *M02, *NEd};
+        TPrzypadek_Slupa c{i_nazwa >= 0 ? pole(i_nazwa) : std::to_string(w.size() + 1), *M01, *M02,
+                           *NEd};
         if (pozar) {
             // All the fire fields empty: a case with no fire forces of its own.
             const bool puste = pole(i_M02_fi).empty() && pole(i_NEd_fi).empty() &&

@@ -70,8 +70,8 @@ std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slu
 // reads its columns by the header: name (optional), MEd or M02, NEd, M01, and the fire case's
 // NEd_fi, MEd_fi or M02_fi, M01_fi, in any order; otherwise it reads as Czytaj_Przypadki and
 // M01 = M02 (one moment alone). NEd_fi and MEd_fi go together; without M01_fi (or with its field
-// empty), M01,fi = M02,fi. A line may leave all its fire fields empty: that case has no forces of its own in
-// fire. A line that does not read is refused (przypadek_zly).
+// empty), M01,fi = M02,fi. A line may leave all its fire fields empty: that case has no forces of
+// its own in fire. A line that does not read is refused (przypadek_zly).
 std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst);
 // Whether the file's header names an M01 column.
 bool Ma_Kolumne_M01(const std::string& tekst);

@@ -7,13 +7,13 @@
 #include <QString>
 
 enum class TTekst_Slupa : int {
-    rozdzial,       // the report's chapter
-    przypadek,      // a case's heading
-    sily_pozaru,    // the fire case's own forces
-    wielkosc,       // table header
-    wzor,           // table header
-    normalna,       // table header
-    pozar,          // table header
+    rozdzial,    // the report's chapter
+    przypadek,   // a case's heading
+    sily_pozaru, // the fire case's own forces
+    wielkosc,    // table header
+    wzor,        // table header
+    normalna,    // table header
+    pozar,       // table header
     l0,
     phi_ef,
     b,
@@ -90,12 +90,26 @@ enum class TTekst_Slupa : int {
     warunek_sily,
     werdykt_tak, // %1 the case
     werdykt_nie,
-    wybory,        // the method's choices
-    strzalka,      // the chart's legend: first order to second order
+    wybory,   // the method's choices
+    strzalka, // the chart's legend: first order to second order
     strzalka_pozar,
     wartosc,
     NEd_fi,
     l0_fi,
+    // The column dialog.
+    tytul_okna,
+    menu_slup,
+    phi_ef_fi,
+    c_10,
+    c_8,
+    M01_puste, // M01 left empty
+    sily_wlasne,
+    M01_fi,
+    M02_fi,
+    R_pole,
+    sprawdz,
+    zamknij,
+    najpierw_oblicz,
     liczba
 };
 

@@ -3,9 +3,9 @@
 #include "unt_geometria.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_slupa.h"
 #include "unt_raport_napisy.h"
 #include "unt_raport_slupa.h"
-#include "unt_napisy_slupa.h"
 #include "unt_wersja.h"
 
 #include <QBuffer>
@@ -538,7 +538,8 @@ void Slup(TUklad& u, const TDane_Raportu& d)
         u.Tabela(s.naglowek_tabeli.size() == 4 ? cztery : trzy, s.naglowek_tabeli, s.wiersze, 7.5);
         if (!s.metoda_A.isEmpty()) {
             u.Akapit(s.metoda_A, 9, true, true);
-            u.Tabela(dwie, {Tekst_Slupa(S::wielkosc, j), Tekst_Slupa(S::wartosc, j)}, s.wiersze_A, 7.5);
+            u.Tabela(dwie, {Tekst_Slupa(S::wielkosc, j), Tekst_Slupa(S::wartosc, j)}, s.wiersze_A,
+                     7.5);
             if (!s.poza_zakresem_A.isEmpty())
                 u.Akapit(s.poza_zakresem_A, 8.5);
         }

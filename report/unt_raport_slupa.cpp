@@ -10,8 +10,8 @@ namespace {
 
 using T = TTekst_Slupa;
 
-// Five significant digits, without trailing zeros: the curvature and the strain are small, and each figure must let
-// its formula be recomputed by hand.
+// Five significant digits, without trailing zeros: the curvature and the strain are small, and each
+// figure must let its formula be recomputed by hand.
 QString Znaczace(double v, const char* co)
 {
     Wymagaj_Skonczonej(v, co);
@@ -78,8 +78,8 @@ const std::vector<TWiersz>& Wiersze()
         {T::d, "d (5.8.8.3 (1))", [](const TSlup_Ocena& o) { return o.wynik.d; }, true},
         {T::eps_yd, "εyd = fyd/Es (5.8.8.3 (1))",
          [](const TSlup_Ocena& o) { return o.wynik.eps_yd; }, true},
-        {T::r0, "1/r0 = εyd/(0,45 d) (5.34)",
-         [](const TSlup_Ocena& o) { return o.wynik.r0_odwr; }, true},
+        {T::r0, "1/r0 = εyd/(0,45 d) (5.34)", [](const TSlup_Ocena& o) { return o.wynik.r0_odwr; },
+         true},
         {T::nu, "nu = 1 + ω (5.36)", [](const TSlup_Ocena& o) { return o.wynik.nu; }, true},
         {T::nbal, "nbal (5.36)", [](const TSlup_Ocena& o) { return o.wynik.nbal; }, true},
         {T::Kr, "Kr = min(1; (nu − n)/(nu − nbal)) (5.36)",
@@ -88,11 +88,9 @@ const std::vector<TWiersz>& Wiersze()
          [](const TSlup_Ocena& o) { return o.wynik.beta; }, true},
         {T::Kphi, "Kφ = max(1; 1 + β φef) (5.37)",
          [](const TSlup_Ocena& o) { return o.wynik.Kphi; }, true},
-        {T::r, "1/r = Kr Kφ/r0 (5.34)", [](const TSlup_Ocena& o) { return o.wynik.r_odwr; },
-         true},
+        {T::r, "1/r = Kr Kφ/r0 (5.34)", [](const TSlup_Ocena& o) { return o.wynik.r_odwr; }, true},
         {T::c, "c (5.8.8.2 (4))", [](const TSlup_Ocena& o) { return o.wynik.c; }, true},
-        {T::e2, "e2 = (1/r) l0²/c (5.33)", [](const TSlup_Ocena& o) { return o.wynik.e2; },
-         true},
+        {T::e2, "e2 = (1/r) l0²/c (5.33)", [](const TSlup_Ocena& o) { return o.wynik.e2; }, true},
         {T::M2, "M2 = NEd e2 (5.33)", [](const TSlup_Ocena& o) { return o.wynik.M2; }, true},
     };
     return w;
@@ -143,9 +141,8 @@ std::vector<TStrona_Slupa> Strony_Slupa(const TParametry_Slupa& p,
     for (std::size_t k = 0; k < w.size(); ++k) {
         const TWynik_Slupa& c = w[k];
         TStrona_Slupa s;
-        const QString nazwa = c.przypadek.nazwa.empty()
-                                  ? QString::number(k + 1)
-                                  : QString::fromStdString(c.przypadek.nazwa);
+        const QString nazwa = c.przypadek.nazwa.empty() ? QString::number(k + 1)
+                                                        : QString::fromStdString(c.przypadek.nazwa);
         s.naglowek = Tekst_Slupa(T::przypadek, j)
                          .arg(nazwa, Znaczace(c.przypadek.NEd, "NEd"),
                               Znaczace(c.przypadek.M01, "M01"), Znaczace(c.przypadek.M02, "M02"));
@@ -158,8 +155,7 @@ std::vector<TStrona_Slupa> Strony_Slupa(const TParametry_Slupa& p,
                              Tekst_Slupa(T::normalna, j)};
         if (c.pozar)
             s.naglowek_tabeli << Tekst_Slupa(T::pozar, j);
-        auto wiersz = [&](const QString& a, const QString& b, const QString& n,
-                          const QString& f) {
+        auto wiersz = [&](const QString& a, const QString& b, const QString& n, const QString& f) {
             QStringList r = {a, b, n};
             if (c.pozar)
                 r << f;
@@ -175,15 +171,12 @@ std::vector<TStrona_Slupa> Strony_Slupa(const TParametry_Slupa& p,
             const auto [n, p_] = strona(f);
             wiersz(Tekst_Slupa(nazwa, j), QString::fromUtf8(wzor), n, p_);
         };
-        dodaj(T::MEd,
-              "MEd = max(M0e + M2; M02; M01 + 0,5 M2) (5.31), (5.8.8.2 (3)); λ ≤ λlim: M02",
+        dodaj(T::MEd, "MEd = max(M0e + M2; M02; M01 + 0,5 M2) (5.31), (5.8.8.2 (3)); λ ≤ λlim: M02",
               [](const TSlup_Ocena& o) { return Znaczace(o.wynik.MEd, "MEd"); });
-        dodaj(T::MRd_plus, "", [j](const TSlup_Ocena& o) {
-            return Opcja(o.ocena.MRd_plus, "MRd+", j);
-        });
-        dodaj(T::MRd_minus, "", [j](const TSlup_Ocena& o) {
-            return Opcja(o.ocena.MRd_minus, "MRd-", j);
-        });
+        dodaj(T::MRd_plus, "",
+              [j](const TSlup_Ocena& o) { return Opcja(o.ocena.MRd_plus, "MRd+", j); });
+        dodaj(T::MRd_minus, "",
+              [j](const TSlup_Ocena& o) { return Opcja(o.ocena.MRd_minus, "MRd-", j); });
         dodaj(T::wykorzystanie_N, "", [j](const TSlup_Ocena& o) {
             return Opcja(o.ocena.wykorzystanie_N, "the utilisation at NEd", j);
         });
@@ -220,8 +213,7 @@ std::vector<TStrona_Slupa> Strony_Slupa(const TParametry_Slupa& p,
                 if (p.R_wym)
                     s.wiersze_A.push_back(
                         {Tekst_Slupa(T::R_wymagane, j).arg(Znaczace(*p.R_wym, "R")),
-                         Tekst_Slupa(a.R >= *p.R_wym ? T::wystarczajaca : T::niewystarczajaca,
-                                     j)});
+                         Tekst_Slupa(a.R >= *p.R_wym ? T::wystarczajaca : T::niewystarczajaca, j)});
             } else {
                 QStringList warunki;
                 for (const TNiespelniony_A& n : a.niespelnione)
@@ -244,8 +236,8 @@ std::vector<TStrzalka_Wykresu> Strzalki_Slupa(const std::vector<TWynik_Slupa>& w
         s.push_back({c.przypadek.nazwa, c.normalny.dane.M02, c.normalny.wynik.MEd,
                      c.normalny.dane.NEd, false});
         if (c.pozar)
-            s.push_back(
-                {c.przypadek.nazwa, c.pozar->dane.M02, c.pozar->wynik.MEd, c.pozar->dane.NEd, true});
+            s.push_back({c.przypadek.nazwa, c.pozar->dane.M02, c.pozar->wynik.MEd,
+                         c.pozar->dane.NEd, true});
     }
     return s;
 }

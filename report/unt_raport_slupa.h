@@ -14,11 +14,11 @@
 #include <vector>
 
 struct TStrona_Slupa {
-    QString naglowek;                 // the case with its forces
-    QString sily_pozaru;              // the fire case's own forces; empty where none
-    QStringList naglowek_tabeli;      // quantity, formula, normal temperature, fire
-    std::vector<QStringList> wiersze; // every value the method took
-    QString metoda_A;                 // Method A's heading; empty without a fire
+    QString naglowek;                   // the case with its forces
+    QString sily_pozaru;                // the fire case's own forces; empty where none
+    QStringList naglowek_tabeli;        // quantity, formula, normal temperature, fire
+    std::vector<QStringList> wiersze;   // every value the method took
+    QString metoda_A;                   // Method A's heading; empty without a fire
     std::vector<QStringList> wiersze_A; // quantity, value
     QString poza_zakresem_A;            // the conditions that fail; empty inside the range
     QString werdykt;

@@ -232,7 +232,7 @@ TEST(Slup_Narzedzie, SilyPozaruPelzanieWPozarzeIC8)
             "C3;1500;50;400;1000;200;\n"
             "C4;1200;40;80;1100;-150;-100\n");
     f.close();
-    const QStringList wspolne = {"--l0", "9", "--creep", "1.5", "--curvature-c", "8",
+    const QStringList wspolne = {"--l0",           "9",  "--creep",  "1.5", "--curvature-c", "8",
                                  "--fire-minutes", "60", "--format", "csv"};
     struct {
         const char* l0_fi;
@@ -243,10 +243,9 @@ TEST(Slup_Narzedzie, SilyPozaruPelzanieWPozarzeIC8)
     const double N_fi[] = {900, 900, 1000, 1100}, M1_fi[] = {30, -20, 200, -100},
                  M2_fi[] = {60, -60, 200, -150};
     for (const auto& war : warianty) {
-        const TWynik r = Uruchom_Narzedzie(
-            QStringList{"--design-points", plik, "--l0-fire", war.l0_fi, "--creep-fire",
-                        war.phi_fi} +
-            wspolne);
+        const TWynik r = Uruchom_Narzedzie(QStringList{"--design-points", plik, "--l0-fire",
+                                                       war.l0_fi, "--creep-fire", war.phi_fi} +
+                                           wspolne);
         ASSERT_NE(r.status, 2) << r.bledy;
         const auto w = Csv(r.wyjscie);
         ASSERT_EQ(w.size(), 4U) << r.wyjscie;
@@ -316,14 +315,12 @@ TEST(Slup_Narzedzie, ZleDanePozaruIC)
         QStringList argumenty;
         const char* komunikat;
     } przypadki[] = {
-        {{"--design-point", "100:1500", "--l0", "4", "--curvature-c", "9"},
-         "is neither 10 nor 8"},
+        {{"--design-point", "100:1500", "--l0", "4", "--curvature-c", "9"}, "is neither 10 nor 8"},
         {{"--design-point", "100:1500", "--l0", "4", "--creep-fire", "-1"}, "phi_ef = -1"},
         {{"--design-point", "100:1500", "--l0", "4", "--m01-fire", "5"}, "needs --fire-point"},
         {{"--design-point", "100:1500", "--fire-point", "50:900"}, "need --l0"},
         {{"--design-point", "100:1500", "--curvature-c", "8"}, "need --l0"},
-        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--m01-fire",
-          "80"},
+        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--m01-fire", "80"},
          "|M01| <= |M02| is required"},
         {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50"}, "is not MED:NED"},
         {{"--design-points", bez_momentu, "--l0", "4"}, "NEd_fi"},
@@ -339,4 +336,3 @@ TEST(Slup_Narzedzie, ZleDanePozaruIC)
 }
 
 } // namespace
-

@@ -83,9 +83,9 @@ TEST(Slup_Raport, StronaSlupaRownaWyjsciuNarzedzia)
     f.close();
     const QString pdf = katalog.filePath("r.pdf");
     const QString svg = katalog.filePath("w.svg");
-    const TWynik r = Uruchom_Narzedzie({"--design-points", przypadki, "--l0", "9", "--l0-fire",
-                                        "6", "--fire-minutes", "60", "--format", "csv",
-                                        "--report", pdf, "--plot", svg});
+    const TWynik r = Uruchom_Narzedzie({"--design-points", przypadki, "--l0", "9", "--l0-fire", "6",
+                                        "--fire-minutes", "60", "--format", "csv", "--report", pdf,
+                                        "--plot", svg});
     ASSERT_EQ(r.status, 1) << r.bledy; // C3 fails
     const auto csv = Csv(r.wyjscie);
     ASSERT_EQ(csv.size(), 2U) << r.wyjscie;
@@ -142,8 +142,7 @@ TEST(Slup_Raport, StronaSlupaRownaWyjsciuNarzedzia)
     EXPECT_NE(tekst.find("in fire: NEd,fi = 900 kN, M01,fi = 60 kNm, M02,fi = 60 kNm"),
               std::string::npos);
     EXPECT_NE(tekst.find("Case C1: (NEd, MEd) inside every checked region."), std::string::npos);
-    EXPECT_NE(tekst.find("Case C3: (NEd, MEd) OUTSIDE the resistance region"),
-              std::string::npos);
+    EXPECT_NE(tekst.find("Case C3: (NEd, MEd) OUTSIDE the resistance region"), std::string::npos);
     EXPECT_NE(tekst.find("at least one point lies outside"), std::string::npos);
     // Method A: C1 in its range with its time against R60, C3 outside with its condition.
     EXPECT_NE(tekst.find("required resistance R60"), std::string::npos);
@@ -157,9 +156,9 @@ TEST(Slup_Raport, StronaSlupaRownaWyjsciuNarzedzia)
     const QString rysunek = QString::fromUtf8(w.readAll());
     EXPECT_TRUE(rysunek.contains(QStringLiteral("first → second order, fire")));
     const QString zimny = katalog.filePath("z.svg");
-    const TWynik z = Uruchom_Narzedzie({"--design-point", "250:1500", "--l0", "12", "--exposed",
-                                        "none", "--burnt-depth", "0", "--plot", zimny, "--lang",
-                                        "pl"});
+    const TWynik z =
+        Uruchom_Narzedzie({"--design-point", "250:1500", "--l0", "12", "--exposed", "none",
+                           "--burnt-depth", "0", "--plot", zimny, "--lang", "pl"});
     EXPECT_EQ(z.status, 1) << z.bledy;
     QFile zw(zimny);
     ASSERT_TRUE(zw.open(QIODevice::ReadOnly));
@@ -173,9 +172,9 @@ TEST(Slup_Raport, KrotkiSlupPoPolsku)
 {
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath("r.pdf");
-    const TWynik r = Uruchom_Narzedzie({"--design-point", "100:1500", "--l0", "3", "--exposed",
-                                        "none", "--burnt-depth", "0", "--report", pdf, "--lang",
-                                        "pl"});
+    const TWynik r =
+        Uruchom_Narzedzie({"--design-point", "100:1500", "--l0", "3", "--exposed", "none",
+                           "--burnt-depth", "0", "--report", pdf, "--lang", "pl"});
     ASSERT_EQ(r.status, 0) << r.bledy;
     const std::string tekst = Tekst_Pdf(pdf);
     EXPECT_NE(tekst.find("6. Słup: smukłość i efekty drugiego rzędu"), std::string::npos);
