@@ -110,7 +110,7 @@ QString Wartosc(const TWiersz& r, const TSlup_Ocena& o, int j)
 
 QString Warunek(const TNiespelniony_A& n, int j)
 {
-    const QString v = Znaczace(n.wartosc, "a condition of Method A");
+    QString v = Znaczace(n.wartosc, "a condition of Method A");
     switch (n.warunek) {
     case TWarunek_A::a:
         return Tekst_Slupa(T::warunek_a, j).arg(v);
