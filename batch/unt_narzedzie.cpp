@@ -9,6 +9,7 @@
 #include "unt_napisy_pozaru.h"
 #include "unt_pozar.h"
 #include "unt_raport.h"
+#include "unt_raport_slupa.h"
 #include "unt_wersja.h"
 
 #include <QDate>
@@ -351,6 +352,36 @@ const std::vector<TOpcja> opcje = {
      "with --l0 and --design-point MED:NED: the smaller first-order end moment M01 [kNm]; MED "
      "is then M02 (|M01| <= |M02|; without it M01 = M02)",
      1, [](TZadanie& z, const std::string& n, const std::string& t) { z.M01 = Liczba(n, t); }},
+    {"--curvature-c", nullptr, "C",
+     "with --l0: the factor c of e2 = (1/r) l0^2/c, 10 (default) or 8 where the first-order "
+     "moment is constant along the column",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const double c = Liczba(n, t);
+         if (c != 10 && c != 8)
+             throw TBlad_Opcji(n + ": \"" + t + "\" is neither 10 nor 8");
+         z.c_krzywizny = c;
+     }},
+    {"--creep-fire", nullptr, "PHI",
+     "with --l0: the effective creep ratio phi_ef in fire (default 0)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         z.pelzanie_pozaru = Liczba(n, t);
+     }},
+    {"--fire-point", nullptr, "MED:NED",
+     "with --l0 and --design-point MED:NED: the fire case's own M02,fi [kNm] and NEd,fi [kN] "
+     "(default the design point's)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const auto c = Podziel(t, ':');
+         if (c.size() != 2)
+             throw TBlad_Opcji(n + ": \"" + t + "\" is not MED:NED");
+         z.punkt_pozaru = TSilaMoment{Liczba(n, c[0]), Liczba(n, c[1])};
+     }},
+    {"--m01-fire", nullptr, "VALUE",
+     "with --fire-point: the fire case's smaller first-order end moment M01,fi [kNm] (without "
+     "it M01,fi = M02,fi)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.M01_pozaru = Liczba(n, t); }},
     {"--design-points", nullptr, "FILE",
      "check every load case of a CSV file (see below) instead of writing the table", 1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.punkty = Nazwa_Pliku(n, t); }},
@@ -515,17 +546,21 @@ M02; M0e = max(0.6 M02 + 0.4 M01, 0.4 M02) (5.32). Where lambda <= lambda_lim se
 is ignored and MEd = M02 + NEd ei; else by nominal curvature (5.8.8): d from the
 compressed edge to the bars on the tension side of mid-depth, 1/r0 = (fyd/Es)/(0.45 d),
 Kr = min(1, (1 + omega - n)/(1 + omega - 0.4)), Kphi = max(1, 1 + beta phi_ef), beta =
-0.35 + fck/200 - lambda/150, 1/r = Kr Kphi/r0, e2 = (1/r) l0^2/10, M2 = NEd e2, MEd =
-max(M0e + M2, M02, M01 + 0.5 M2). In fire the same on the 500 C reduced section with
-l0,fi (--l0-fire, default l0), phi_ef = 0, fcd, and each bar's fyd,fi and Es,theta at its
-temperature; beside it Method A of EN 1992-1-2 5.3.2 (5.7) with alpha_cc = 1, a the
+0.35 + fck/200 - lambda/150, 1/r = Kr Kphi/r0, e2 = (1/r) l0^2/c (c = 10, or 8 by
+--curvature-c), M2 = NEd e2, MEd = max(M0e + M2, M02, M01 + 0.5 M2). In fire the same on
+the 500 C reduced section with l0,fi (--l0-fire, default l0), phi_ef in fire
+(--creep-fire, default 0), fcd, and each bar's fyd,fi and Es,theta at its temperature,
+under the fire case's own NEd,fi, M01,fi, M02,fi (--fire-point, --m01-fire, or a file's
+NEd_fi, MEd_fi, M01_fi columns; default the case's); beside it Method A of EN 1992-1-2 5.3.2 (5.7) with alpha_cc = 1, a the
 smallest axis distance to an exposed face, mu_fi = NEd/NRd (NRd the normal curve's
 largest N), emax = 0.15 h: R in minutes against --fire-minutes, or the conditions of its
 range (25 <= a <= 80 mm, 2 <= l0,fi <= 6 m, 200 <= b' <= 450 mm, h <= 1.5 b, e <= emax,
 at least 4 bars) that fail. (NEd, MEd) is checked against the curves without My; where
 M02 = 0 both sides are checked and the worse kept. The output names every value taken
 (text: a "column" block per case; csv: one column per value, normal_ and fire_;
-json: "column" objects). --report and --plot are not drawn for a column.
+json: "column" objects). --plot draws each case's first-order point (M02, NEd) and its
+second-order point (MEd, NEd) joined by an arrow, at both temperatures; --report gives a
+column page per case with every value, its formula and clause, and the verdict.
 
 Load-case file (--design-points): one case per line, [NAME,] MED [kNm], NED [kN], or
 [NAME,] MEDX [kNm], MEDY [kNm], NED [kN] for the biaxial check; separated by commas or
@@ -534,7 +569,9 @@ number is a header; empty lines are skipped; a file with no case is refused. The
 numbers (three fields that all read as numbers, or four fields) make the file biaxial,
 two uniaxial; a line of the other form is refused. One line of output per case. With
 --l0, a header naming an M01 column (and MED or M02, NED, optionally NAME, in any order)
-gives each case its M01; a file with such a header needs --l0.
+gives each case its M01, and columns NEd_fi with MEd_fi (or M02_fi), optionally M01_fi,
+the fire case's own forces (a line may leave them all empty: the case's own forces then);
+a file with such a header needs --l0.
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
 was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on
@@ -697,15 +734,19 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
     if (!z.l0 && (z.l0_pozar || z.pelzanie || z.M01))
         throw TBlad_Opcji("--l0-fire, --creep and --m01 need --l0");
+    if (!z.l0 && (z.c_krzywizny || z.pelzanie_pozaru || z.punkt_pozaru || z.M01_pozaru))
+        throw TBlad_Opcji("--curvature-c, --creep-fire, --fire-point and --m01-fire need --l0");
+    if (z.M01_pozaru && !z.punkt_pozaru)
+        throw TBlad_Opcji("--m01-fire: needs --fire-point MED:NED");
+    if (z.punkt_pozaru && !z.punkt)
+        throw TBlad_Opcji("--fire-point: needs --design-point MED:NED (a load-case file names "
+                          "its NEd_fi and MEd_fi columns in its header)");
     if (z.l0) {
         if (!z.punkt && z.punkty.empty())
             throw TBlad_Opcji("--l0: needs --design-point MED:NED or --design-points");
         if (z.M01 && !z.punkt)
             throw TBlad_Opcji("--m01: needs --design-point MED:NED (a load-case file names its "
                               "M01 column in its header)");
-        if (!z.raport.empty() || !z.wykres.empty())
-            throw TBlad_Opcji("--report and --plot draw the section's check; they cannot be "
-                              "given with --l0");
     }
     if (z.krzywe_My0 &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
@@ -1158,10 +1199,11 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (!z.punkty.empty()) {
         const std::string t =
             Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
-        if (Ma_Kolumne_M01(t)) {
+        if (Ma_Kolumne_M01(t) || Ma_Kolumne_Pozaru(t)) {
             if (!z.l0)
                 throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
-                                  ": an M01 column needs --l0 (the column check)");
+                                  (Ma_Kolumne_M01(t) ? ": an M01 column" : ": a fire column") +
+                                  " needs --l0 (the column check)");
             slupy = Czytaj_Przypadki_Slupa(t);
         } else if (Przypadki_Dwukierunkowe(t)) {
             if (z.l0)
@@ -1195,8 +1237,12 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (z.punkt)
         przypadki.push_back({"", z.punkt->M, z.punkt->N});
     if (z.l0 && slupy.empty()) // one moment alone: M01 = M02
-        for (const auto& p : przypadki)
+        for (const auto& p : przypadki) {
             slupy.push_back({p.nazwa, z.M01 && z.punkt ? *z.M01 : p.MEd, p.MEd, p.NEd});
+            if (z.punkt_pozaru)
+                slupy.back().pozar = TSily_Pozaru{z.M01_pozaru.value_or(z.punkt_pozaru->M),
+                                                  z.punkt_pozaru->M, z.punkt_pozaru->N};
+        }
     if (z.punkt_dwukierunkowy)
         dwukierunkowe.push_back(*z.punkt_dwukierunkowy);
     for (const auto& p : przypadki) {
@@ -1207,6 +1253,11 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         Sprawdz_Zakres("MEd", p.M01, p.nazwa);
         Sprawdz_Zakres("MEd", p.M02, p.nazwa);
         Sprawdz_Zakres("NEd", p.NEd, p.nazwa);
+        if (p.pozar) {
+            Sprawdz_Zakres("MEd", p.pozar->M01, p.nazwa);
+            Sprawdz_Zakres("MEd", p.pozar->M02, p.nazwa);
+            Sprawdz_Zakres("NEd", p.pozar->NEd, p.nazwa);
+        }
     }
     for (const auto& p : dwukierunkowe) {
         Sprawdz_Zakres("MEd", p.MEdx, p.nazwa);
@@ -1241,6 +1292,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         p.l0 = *z.l0;
         p.l0_fi = z.l0_pozar;
         p.phi_ef = z.pelzanie.value_or(0.0);
+        p.phi_ef_fi = z.pelzanie_pozaru.value_or(0.0);
+        p.c = z.c_krzywizny.value_or(10.0);
         p.R_wym = z.pozar_minuty;
         std::vector<TWynik_Slupa> kolumny;
         kolumny.reserve(slupy.size());
@@ -1250,6 +1303,35 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                 w.status = 1;
         }
         w.tekst = Raport_Slupa(p, kolumny, z.forma);
+        // The chart and the report of the column: each case's first- and second-order points.
+        if (!z.wykres.empty()) {
+            TDane_Wykresu d;
+            d.jezyk = z.jezyk;
+            d.strzalki = Strzalki_Slupa(kolumny);
+            if (d.strzalki.size() > maks_punktow_wykresu) {
+                w.uwagi.push_back("note: the chart shows the first " +
+                                  std::to_string(maks_punktow_wykresu) + " of the " +
+                                  std::to_string(d.strzalki.size()) + " columns' points");
+                d.strzalki.resize(maks_punktow_wykresu);
+            }
+            w.pliki.emplace_back(z.wykres,
+                                 Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
+        }
+        if (!z.raport.empty()) {
+            TDane_Raportu d =
+                Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, {},
+                             pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
+            d.parametry_slupa = p;
+            for (const auto& k : kolumny) {
+                if (d.slupy.size() == maks_slupow_raportu) {
+                    ++d.pominiete;
+                    d.pominiete_poza += k.wewnatrz ? 0 : 1;
+                    continue;
+                }
+                d.slupy.push_back(k);
+            }
+            w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
+        }
         return w;
     }
     if (!przypadki.empty()) {

@@ -73,6 +73,12 @@ struct TZadanie {
     std::optional<double> l0_pozar;
     std::optional<double> pelzanie;
     std::optional<double> M01;
+    // The column's further inputs: --curvature-c, --creep-fire, and the fire case's own
+    // forces of --design-point (--fire-point MED:NED, --m01-fire).
+    std::optional<double> c_krzywizny;
+    std::optional<double> pelzanie_pozaru;
+    std::optional<TSilaMoment> punkt_pozaru;
+    std::optional<double> M01_pozaru;
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

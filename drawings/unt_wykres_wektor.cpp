@@ -2,6 +2,7 @@
 
 #include "unt_dane.h"
 #include "unt_liczby.h"
+#include "unt_napisy_slupa.h"
 #include "unt_paleta.h"
 #include "unt_raport_napisy.h"
 
@@ -106,6 +107,33 @@ double Pozycja_Legendy(QPainter& p, double x, double y_srodek, double mm, const 
     return napis.right() + 4 * mm;
 }
 
+// A column's two points joined: a hollow circle at the first-order point a, a line with an
+// arrowhead to the second-order point b, a filled circle there.
+void Rysuj_Strzalke(QPainter& p, const QPointF& a, const QPointF& b, const QColor& kolor, double mm)
+{
+    p.save();
+    p.setPen(Pioro(kolor, 0.3, mm));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(a, 1.1 * mm, 1.1 * mm);
+    const QPointF ab = b - a;
+    const double dlugosc = std::hypot(ab.x(), ab.y());
+    const double grot = 2.2 * mm;
+    // Too short to draw an arrow between the circles: the two circles say it.
+    if (dlugosc > 2.2 * mm + grot) {
+        const QPointF u = ab / dlugosc, nrm(-u.y(), u.x());
+        const QPointF poczatek = a + 1.1 * mm * u, koniec = b - 1.1 * mm * u;
+        p.drawLine(poczatek, koniec - 0.5 * grot * u);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kolor);
+        p.drawPolygon(QPolygonF({koniec, koniec - grot * u + 0.45 * grot * nrm,
+                                 koniec - grot * u - 0.45 * grot * nrm}));
+    }
+    p.setPen(Pioro(kolor, 0.15, mm));
+    p.setBrush(kolor);
+    p.drawEllipse(b, 1.1 * mm, 1.1 * mm);
+    p.restore();
+}
+
 } // namespace
 
 void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TStan& s,
@@ -115,6 +143,11 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
     for (const TPunkt_Wykresu& pk : d.punkty) {
         Wymagaj_Skonczonej(pk.M, "MEd of a design point");
         Wymagaj_Skonczonej(pk.N, "NEd of a design point");
+    }
+    for (const TStrzalka_Wykresu& st : d.strzalki) {
+        Wymagaj_Skonczonej(st.M1, "the first-order moment of a column");
+        Wymagaj_Skonczonej(st.M2, "the design moment of a column");
+        Wymagaj_Skonczonej(st.N, "NEd of a column");
     }
 
     // The extent: every curve drawn and every point, with a margin.
@@ -144,6 +177,10 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
     }
     for (const TPunkt_Wykresu& pk : d.punkty)
         obejmij(pk.M, pk.N);
+    for (const TStrzalka_Wykresu& st : d.strzalki) {
+        obejmij(st.M1, st.N);
+        obejmij(st.M2, st.N);
+    }
     obejmij(0, 0);
     const double zapas_M = std::max((M_do - M_od) * margines, 1e-3);
     const double zapas_N = std::max((N_do - N_od) * margines, 1e-3);
@@ -266,6 +303,23 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
             p.drawText(QPointF(c.x() + 1.6 * mm, c.y() - 1.2 * mm), nazwa);
         }
     }
+    // The columns: the first-order point hollow, the arrow to the second-order point, filled.
+    for (std::size_t i = 0; i < d.strzalki.size(); ++i) {
+        const TStrzalka_Wykresu& st = d.strzalki[i];
+        const QColor kolor = st.pozar ? czerwony : QColor(Qt::black);
+        const QPointF a = model.map(QPointF(st.M1, st.N));
+        const QPointF b = model.map(QPointF(st.M2, st.N));
+        Rysuj_Strzalke(p, a, b, kolor, mm);
+        if (d.strzalki.size() <= maks_podpisanych_punktow && !st.nazwa.empty()) {
+            // The name beyond the second-order point, on the side the arrow points to.
+            const QString nazwa = QString::fromStdString(st.nazwa);
+            const double szer = QFontMetricsF(p.font(), p.device()).horizontalAdvance(nazwa);
+            p.setPen(kolor);
+            p.drawText(QPointF(b.x() < a.x() ? b.x() - 1.6 * mm - szer : b.x() + 1.6 * mm,
+                               b.y() - 1.2 * mm),
+                       nazwa);
+        }
+    }
     p.restore();
 
     // The legend below the chart.
@@ -289,6 +343,17 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
                                 p.setBrush(zielony);
                                 p.drawEllipse(r.center(), 1.1 * mm, 1.1 * mm);
                             });
+    for (const bool pozar : {false, true})
+        if (std::any_of(d.strzalki.begin(), d.strzalki.end(),
+                        [pozar](const TStrzalka_Wykresu& st) { return st.pozar == pozar; }))
+            x = Pozycja_Legendy(
+                p, x, y_legendy, mm,
+                Tekst_Slupa(pozar ? TTekst_Slupa::strzalka_pozar : TTekst_Slupa::strzalka, d.jezyk),
+                [&p, mm, pozar](const QRectF& r) {
+                    Rysuj_Strzalke(p, QPointF(r.left() + 1.2 * mm, r.center().y()),
+                                   QPointF(r.right() - 1.2 * mm, r.center().y()),
+                                   pozar ? czerwony : QColor(Qt::black), mm);
+                });
     if (bez_my || bez_my_pozar) {
         const QColor kolor = bez_my ? QColor(Qt::black) : czerwony;
         Pozycja_Legendy(

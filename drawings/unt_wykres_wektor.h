@@ -28,11 +28,22 @@ struct TPunkt_Wykresu {
     double N = 0; // kN
 };
 
-// What the chart shows: the curves of the state (fire ones when they are valid) and the
-// points, with its texts in the language (0 Polish, 1 English).
+// A column's load case: its first-order point (M1, N) and its second-order point (M2, N),
+// joined by an arrow; black at normal temperature, red in fire.
+struct TStrzalka_Wykresu {
+    std::string nazwa;
+    double M1 = 0; // kNm, first order
+    double M2 = 0; // kNm, with the imperfection and the second order
+    double N = 0;  // kN
+    bool pozar = false;
+};
+
+// What the chart shows: the curves of the state (fire ones when they are valid), the points
+// and the columns' arrows, with its texts in the language (0 Polish, 1 English).
 struct TDane_Wykresu {
     std::vector<TPunkt_Wykresu> punkty;
     int jezyk = 1;
+    std::vector<TStrzalka_Wykresu> strzalki{};
 };
 
 // The chart in the rectangle (device units); mm is the number of device units per

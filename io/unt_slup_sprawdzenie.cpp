@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -16,16 +17,17 @@ namespace {
 TSlup_Ocena Strona(const TStan& s, const TObszar& obszar, bool pozar, const TParametry_Slupa& p,
                    const TPrzypadek_Slupa& c, bool ujemna)
 {
+    const TSily_Pozaru f = Sily_Slupa(c, pozar);
     TSlup_Ocena o;
     o.dane = Dane_Przekroju(s, pozar, ujemna ? -1 : 1);
     o.dane.l0 = pozar ? p.l0_fi.value_or(p.l0) : p.l0;
-    o.dane.phi_ef = pozar ? 0.0 : p.phi_ef;
+    o.dane.phi_ef = pozar ? p.phi_ef_fi : p.phi_ef;
     o.dane.c = p.c;
-    o.dane.NEd = c.NEd;
-    o.dane.M01 = c.M01;
-    o.dane.M02 = c.M02 == 0.0 ? (ujemna ? -0.0 : 0.0) : c.M02;
+    o.dane.NEd = f.NEd;
+    o.dane.M01 = f.M01;
+    o.dane.M02 = f.M02 == 0.0 ? (ujemna ? -0.0 : 0.0) : f.M02;
     o.wynik = Oblicz_Slup(o.dane, pozar ? "l0,fi" : "l0");
-    o.ocena = Ocen(obszar, o.wynik.MEd, c.NEd);
+    o.ocena = Ocen(obszar, o.wynik.MEd, f.NEd);
     return o;
 }
 
@@ -42,8 +44,9 @@ bool Gorsza(const TSlup_Ocena& a, const TSlup_Ocena& b)
 TSlup_Ocena Temperatura(const TStan& s, const TObszar& obszar, bool pozar,
                         const TParametry_Slupa& p, const TPrzypadek_Slupa& c)
 {
-    if (c.M02 != 0.0)
-        return Strona(s, obszar, pozar, p, c, c.M02 < 0.0);
+    const double M02 = Sily_Slupa(c, pozar).M02;
+    if (M02 != 0.0)
+        return Strona(s, obszar, pozar, p, c, M02 < 0.0);
     TSlup_Ocena plus = Strona(s, obszar, pozar, p, c, false);
     TSlup_Ocena minus = Strona(s, obszar, pozar, p, c, true);
     return Gorsza(minus, plus) ? minus : plus;
@@ -105,7 +108,10 @@ TPola Pola(const TSlup_Ocena& o)
             {"c", w.c},
             {"e2_m", w.e2},
             {"M2_kNm", w.M2},
-            {"MEd_kNm", w.MEd}};
+            {"MEd_kNm", w.MEd},
+            {"NEd_kN", d.NEd},
+            {"M01_kNm", d.M01},
+            {"M02_kNm", d.M02}};
 }
 
 TPola Pola_Oceny(const TOcena& o)
@@ -185,17 +191,24 @@ std::string Niespelnione(const TMetoda_A_Wynik& w)
 const char* const wybory =
     "EN 1992-1-1 5.8.3.1 slenderness limit, 5.8.8 nominal curvature; imperfection ei = l0/400 "
     "(5.2(7), theta0 = 1/200 without reduction) added with |NEd| toward M02; |M01| > |M02| "
-    "refused, not swapped; in fire the 500 C reduced section, fcd,fi = fcd, fyd,fi and Es,theta "
-    "of each bar at its temperature, phi_ef = 0; Method A (EN 1992-1-2 5.3.2 (5.7)) with "
-    "alpha_cc = 1, emax = 0.15 h";
+    "refused, not swapped; c = 10, or 8 for a constant first-order moment where chosen; in fire "
+    "the 500 C reduced section, fcd,fi = fcd, fyd,fi and Es,theta of each bar at its "
+    "temperature, phi_ef = 0 unless given, the fire case's own NEd,fi, M01,fi, M02,fi where "
+    "given (else the case's); Method A (EN 1992-1-2 5.3.2 (5.7)) with alpha_cc = 1, emax = "
+    "0.15 h";
 
 std::string Tekst_Strony(const char* nazwa, const TSlup_Ocena& o)
 {
     const std::string n = koniec_wiersza;
     std::string t = std::string("  column, ") + nazwa + ":";
+    bool krzywizna = false; // from d to MEd: the curvature's values, not taken below the limit
     for (const auto& [k, v] : Pola(o)) {
-        if (!o.wynik.drugi_rzad && std::string(k) == "d_m")
-            break; // the curvature's values are not taken below the limit
+        const bool poczatek = std::string(k) == "d_m", koniec = std::string(k) == "MEd_kNm";
+        krzywizna = krzywizna || poczatek;
+        if (!o.wynik.drugi_rzad && krzywizna) {
+            krzywizna = !koniec;
+            continue;
+        }
         if (std::string(k) == "second_order")
             continue;
         t += std::string(" ") + k + " = " + Liczba(v, true) + ";";
@@ -387,11 +400,12 @@ TWynik_Slupa Sprawdz_Slup(const TStan& s, const TObszary& obszary, const TParame
             d.b = b;
             d.h = h;
             d.omega = w.normalny.wynik.omega;
-            d.NEd_fi = przypadek.NEd;
+            const TSily_Pozaru f = Sily_Slupa(przypadek, true);
+            d.NEd_fi = f.NEd;
             d.NRd = s.max_N;
             d.l0_fi = p.l0_fi.value_or(p.l0);
             d.liczba_pretow = static_cast<int>(s.prety.size());
-            d.e = przypadek.NEd > 0.0 ? std::abs(przypadek.M02) / przypadek.NEd : 0.0;
+            d.e = f.NEd > 0.0 ? std::abs(f.M02) / f.NEd : 0.0;
             w.metoda_A_dane = d;
             w.metoda_A = Metoda_A(d);
         }
@@ -411,7 +425,12 @@ std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slu
             t += (c.przypadek.nazwa.empty() ? std::string("-") : c.przypadek.nazwa) +
                  ": NEd = " + Liczba(c.przypadek.NEd, true) +
                  " kN, M01 = " + Liczba(c.przypadek.M01, true) +
-                 " kNm, M02 = " + Liczba(c.przypadek.M02, true) + " kNm" + n;
+                 " kNm, M02 = " + Liczba(c.przypadek.M02, true) + " kNm";
+            if (const auto& f = c.przypadek.pozar)
+                t += "; fire: NEd,fi = " + Liczba(f->NEd, true) +
+                     " kN, M01,fi = " + Liczba(f->M01, true) +
+                     " kNm, M02,fi = " + Liczba(f->M02, true) + " kNm";
+            t += n;
             t += Tekst_Strony("normal temperature", c.normalny);
             if (c.pozar)
                 t += Tekst_Strony("fire", *c.pozar);
@@ -435,27 +454,52 @@ std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slu
     return t;
 }
 
-bool Ma_Kolumne_M01(const std::string& tekst)
+namespace {
+
+// Whether the header of the text names one of the columns.
+bool Naglowek_Nazywa(const std::string& tekst, std::initializer_list<const char*> nazwy)
 {
     const auto linie = Linie(tekst);
     if (linie.empty())
         return false;
     const auto pola = Pola_Linii(linie.front().second);
-    return std::any_of(pola.begin(), pola.end(),
-                       [](const std::string& f) { return Male(f) == "m01"; });
+    return std::any_of(pola.begin(), pola.end(), [&nazwy](const std::string& f) {
+        return std::any_of(nazwy.begin(), nazwy.end(),
+                           [&f](const char* n) { return Male(f) == n; });
+    });
+}
+
+} // namespace
+
+bool Ma_Kolumne_M01(const std::string& tekst)
+{
+    return Naglowek_Nazywa(tekst, {"m01"});
+}
+
+bool Ma_Kolumne_Pozaru(const std::string& tekst)
+{
+    return Naglowek_Nazywa(tekst, {"ned_fi", "med_fi", "m02_fi", "m01_fi"});
+}
+
+TSily_Pozaru Sily_Slupa(const TPrzypadek_Slupa& c, bool pozar)
+{
+    if (pozar && c.pozar)
+        return *c.pozar;
+    return {c.M01, c.M02, c.NEd};
 }
 
 std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
 {
     std::vector<TPrzypadek_Slupa> w;
-    if (!Ma_Kolumne_M01(tekst)) {
+    if (!Ma_Kolumne_M01(tekst) && !Ma_Kolumne_Pozaru(tekst)) {
         for (const TPrzypadek& p : Czytaj_Przypadki(tekst))
             w.push_back({p.nazwa, p.MEd, p.MEd, p.NEd}); // one moment alone: M01 = M02
         return w;
     }
     const auto linie = Linie(tekst);
     const auto naglowek = Pola_Linii(linie.front().second);
-    int i_nazwa = -1, i_M02 = -1, i_NEd = -1, i_M01 = -1;
+    int i_nazwa = -1, i_M02 = -1, i_NEd = -1, i_M01 = -1, i_M02_fi = -1, i_NEd_fi = -1,
+        i_M01_fi = -1;
     for (std::size_t k = 0; k < naglowek.size(); ++k) {
         const std::string f = Male(naglowek[k]);
         const int i = static_cast<int>(k);
@@ -467,24 +511,46 @@ std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
             i_NEd = i;
         else if (f == "m01")
             i_M01 = i;
+        else if (f == "med_fi" || f == "m02_fi")
+            i_M02_fi = i;
+        else if (f == "ned_fi")
+            i_NEd_fi = i;
+        else if (f == "m01_fi")
+            i_M01_fi = i;
     }
-    if (i_M02 < 0 || i_NEd < 0)
+    // The fire case's moment and force go together; M01,fi alone has nothing to go with.
+    const bool pozar = i_M02_fi >= 0 || i_NEd_fi >= 0 || i_M01_fi >= 0;
+    if (i_M02 < 0 || i_NEd < 0 || (pozar && (i_M02_fi < 0 || i_NEd_fi < 0)))
         throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linie.front().second},
                             {double(linie.front().first)});
     for (std::size_t l = 1; l < linie.size(); ++l) {
         const auto& [nr, linia] = linie[l];
         const auto pola = Pola_Linii(linia);
-        auto liczba = [&](int i) {
-            return Tekst_Na_Liczbe(pola[static_cast<std::size_t>(i)], TSeparator::przecinek_kropka);
-        };
         if (pola.size() != naglowek.size())
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
-        const auto M01 = liczba(i_M01), M02 = liczba(i_M02), NEd = liczba(i_NEd);
+        auto pole = [&](int i) -> const std::string& { return pola[static_cast<std::size_t>(i)]; };
+        auto liczba = [&](int i) { return Tekst_Na_Liczbe(pole(i), TSeparator::przecinek_kropka); };
+        const auto M02 = liczba(i_M02), NEd = liczba(i_NEd);
+        const auto M01 = i_M01 >= 0 ? liczba(i_M01) : M02; // one moment alone: M01 = M02
         if (!M01 || !M02 || !NEd)
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
-        w.push_back(
-            {i_nazwa >= 0 ? pola[static_cast<std::size_t>(i_nazwa)] : std::to_string(w.size() + 1),
-             *M01, *M02, *NEd});
+        TPrzypadek_Slupa c{i_nazwa >= 0 ? pole(i_nazwa) : std::to_string(w.size() + 1), *M01, *M02,
+                           *NEd};
+        if (pozar) {
+            // All the fire fields empty: a case with no fire forces of its own.
+            const bool puste = pole(i_M02_fi).empty() && pole(i_NEd_fi).empty() &&
+                               (i_M01_fi < 0 || pole(i_M01_fi).empty());
+            if (!puste) {
+                const auto M02_fi = liczba(i_M02_fi), NEd_fi = liczba(i_NEd_fi);
+                // An M01,fi column left empty on the line: one moment alone, M01,fi = M02,fi.
+                const auto M01_fi =
+                    i_M01_fi >= 0 && !pole(i_M01_fi).empty() ? liczba(i_M01_fi) : M02_fi;
+                if (!M01_fi || !M02_fi || !NEd_fi)
+                    throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+                c.pozar = TSily_Pozaru{*M01_fi, *M02_fi, *NEd_fi};
+            }
+        }
+        w.push_back(std::move(c));
     }
     return w;
 }

@@ -15,9 +15,17 @@
 struct TParametry_Slupa {
     double l0 = 0;               // m
     std::optional<double> l0_fi; // m, l0 unless given
-    double phi_ef = 0;           // at normal temperature; in fire phi_ef = 0
+    double phi_ef = 0;           // at normal temperature
+    double phi_ef_fi = 0;        // in fire, 0 unless given
     double c = 10;               // 10, or 8 for a constant first-order moment
     std::optional<double> R_wym; // min, the required fire resistance where known
+};
+
+// A fire case's own forces.
+struct TSily_Pozaru {
+    double M01 = 0; // kNm
+    double M02 = 0; // kNm, the larger in magnitude
+    double NEd = 0; // kN
 };
 
 struct TPrzypadek_Slupa {
@@ -25,6 +33,9 @@ struct TPrzypadek_Slupa {
     double M01 = 0; // kNm
     double M02 = 0; // kNm, the larger in magnitude
     double NEd = 0; // kN
+    // The forces of the fire case where given; else the fire check and Method A take the
+    // case's own (NEd, M01, M02).
+    std::optional<TSily_Pozaru> pozar{};
 };
 
 // One temperature's column: the formulas' values and the check of (NEd, MEd).
@@ -55,10 +66,17 @@ TWynik_Slupa Sprawdz_Slup(const TStan& s, const TObszary& obszary, const TParame
 std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slupa>& w,
                          TForma forma);
 
-// Load cases for the column check. A file whose header names an M01 column reads its
-// columns by the header: name (optional), MEd or M02, NEd and M01, in any order; otherwise
-// it reads as Czytaj_Przypadki and M01 = M02 (one moment alone). A line that does not read
-// is refused (przypadek_zly).
+// Load cases for the column check. A file whose header names an M01 column or a fire column
+// reads its columns by the header: name (optional), MEd or M02, NEd, M01, and the fire case's
+// NEd_fi, MEd_fi or M02_fi, M01_fi, in any order; otherwise it reads as Czytaj_Przypadki and
+// M01 = M02 (one moment alone). NEd_fi and MEd_fi go together; without M01_fi (or with its field
+// empty), M01,fi = M02,fi. A line may leave all its fire fields empty: that case has no forces of
+// its own in fire. A line that does not read is refused (przypadek_zly).
 std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst);
 // Whether the file's header names an M01 column.
 bool Ma_Kolumne_M01(const std::string& tekst);
+// Whether the file's header names a fire column (NEd_fi, MEd_fi, M02_fi or M01_fi).
+bool Ma_Kolumne_Pozaru(const std::string& tekst);
+
+// The forces of a case at one temperature: the fire case's own where given.
+TSily_Pozaru Sily_Slupa(const TPrzypadek_Slupa& c, bool pozar);

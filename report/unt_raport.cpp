@@ -3,7 +3,9 @@
 #include "unt_geometria.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_slupa.h"
 #include "unt_raport_napisy.h"
+#include "unt_raport_slupa.h"
 #include "unt_wersja.h"
 
 #include <QBuffer>
@@ -516,6 +518,45 @@ void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
     u.Akapit(Tekst_Raportu(T::definicje, j), 8);
 }
 
+// The column check: per case every value the method took, both temperatures side by side,
+// Method A, the verdict; then the method's choices.
+void Slup(TUklad& u, const TDane_Raportu& d)
+{
+    const int j = d.jezyk;
+    using S = TTekst_Slupa;
+    u.Rozdzial(Tekst_Slupa(S::rozdzial, j));
+    const std::vector<TKolumna> cztery = {
+        {52, Qt::AlignLeft}, {70, Qt::AlignLeft}, {26, Qt::AlignRight}, {26, Qt::AlignRight}};
+    const std::vector<TKolumna> trzy = {
+        {52, Qt::AlignLeft}, {96, Qt::AlignLeft}, {26, Qt::AlignRight}};
+    const std::vector<TKolumna> dwie = {{120, Qt::AlignLeft}, {54, Qt::AlignRight}};
+    const auto strony = Strony_Slupa(d.parametry_slupa, d.slupy, j);
+    for (const TStrona_Slupa& s : strony) {
+        u.Akapit(s.naglowek, 10, true, true);
+        if (!s.sily_pozaru.isEmpty())
+            u.Akapit(s.sily_pozaru, 9, false, true);
+        u.Tabela(s.naglowek_tabeli.size() == 4 ? cztery : trzy, s.naglowek_tabeli, s.wiersze, 7.5);
+        if (!s.metoda_A.isEmpty()) {
+            u.Akapit(s.metoda_A, 9, true, true);
+            u.Tabela(dwie, {Tekst_Slupa(S::wielkosc, j), Tekst_Slupa(S::wartosc, j)}, s.wiersze_A,
+                     7.5);
+            if (!s.poza_zakresem_A.isEmpty())
+                u.Akapit(s.poza_zakresem_A, 8.5);
+        }
+        u.Akapit(s.werdykt, 9.5, true);
+        u.Odstep(4);
+    }
+    if (d.pominiete > 0)
+        u.Akapit(Tekst_Raportu(T::pominiete, j)
+                     .arg(QString::number(d.pominiete))
+                     .arg(QString::number(d.pominiete_poza)));
+    const bool wszystkie =
+        d.pominiete_poza == 0 && std::all_of(d.slupy.begin(), d.slupy.end(),
+                                             [](const TWynik_Slupa& w) { return w.wewnatrz; });
+    u.Akapit(Tekst_Raportu(wszystkie ? T::werdykt_tak : T::werdykt_nie, j), 9.5, true, true);
+    u.Akapit(Tekst_Slupa(S::wybory, j), 8);
+}
+
 } // namespace
 
 TDane_Raportu Dane_Raportu(const TWejscie& wejscie, const QString& plik_przekroju, int jezyk,
@@ -625,13 +666,18 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
     wykres.jezyk = j;
     for (const TWynik_Przypadku& pk : d.punkty)
         wykres.punkty.push_back({pk.przypadek.nazwa, pk.przypadek.MEd, pk.przypadek.NEd});
+    wykres.strzalki = Strzalki_Slupa(d.slupy);
     u.Rysunek(wysokosc_wykresu, [&s, &wykres, mm](QPainter& p, const QRectF& r) {
         Rysuj_Wykres_Wektor(p, r, mm, s, wykres);
     });
     u.Rozdzial(Tekst_Raportu(T::r_wartosci, j));
     Wartosci(u, s, j);
-    u.Rozdzial(Tekst_Raportu(T::r_sprawdzenie, j));
-    Sprawdzenie(u, d);
+    if (d.slupy.empty()) {
+        u.Rozdzial(Tekst_Raportu(T::r_sprawdzenie, j));
+        Sprawdzenie(u, d);
+    } else {
+        Slup(u, d);
+    }
     u.Rozdzial(Tekst_Raportu(T::r_metoda, j));
     u.Akapit(Tekst_Raportu(T::metoda, j));
     u.Akapit(Tekst_Raportu(T::opis_bez_my, j));

@@ -7,6 +7,7 @@
 
 #include "unt_obszar.h"
 #include "unt_pozar.h"
+#include "unt_slup_sprawdzenie.h"
 #include "unt_wejscie.h"
 #include "unt_wykres_wektor.h"
 
@@ -55,7 +56,14 @@ struct TDane_Raportu {
     // lie outside a region: the report says so, and its verdict counts them.
     std::size_t pominiete = 0;
     std::size_t pominiete_poza = 0;
+    // The column check in place of the section's: its parameters and the checked cases, of
+    // which the first maks_slupow_raportu are listed and the rest counted.
+    TParametry_Slupa parametry_slupa{};
+    std::vector<TWynik_Slupa> slupy{};
 };
+
+// The most columns' cases a report lists, each about a page.
+inline constexpr std::size_t maks_slupow_raportu = 100;
 
 // The most load cases a report lists; those beyond are counted in its verdict. A page holds
 // about 25, so 500 cases take some 20 pages (100 000 listed took 8 336 pages and 82 s).

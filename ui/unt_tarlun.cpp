@@ -15,6 +15,7 @@
 #include "unt_obrazki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
+#include "unt_okno_slupa.h"
 #include "unt_raport.h"
 #include "unt_rysunek_przekroju.h"
 #include "unt_uklad_strony.h"
@@ -478,6 +479,16 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
     }
     connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur,
             [this] { Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); }); });
+    // The column dialog, created the first time with the state and the window's language; its
+    // first- and second-order points go to the chart.
+    connect(frm_Wykres->act_Slup_, &QAction::triggered, this, [this] {
+        auto* slup = findChild<Tfrm_Slup*>(QStringLiteral("frm_Slup"), Qt::FindDirectChildrenOnly);
+        if (slup == nullptr) {
+            slup = new Tfrm_Slup(this, dialogi_, stan_, jezyk);
+            connect(slup, &Tfrm_Slup::Wynik, frm_Wykres, &Tfrm_Wykres::Ustaw_Slup);
+        }
+        Raportuj_Bledy(slup, [slup] { slup->Pokaz(); });
+    });
     connect(frm_Wykres->act_Raport_, &QAction::triggered, frm_Wykres,
             [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Raport_Click); });
     connect(frm_Wykres->act_Zapisz_Wykres_, &QAction::triggered, frm_Wykres,
@@ -582,6 +593,8 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
     btn_ZapiszMN_->setEnabled(false);
     Odswiez_Wykres();
     frm_Kontur->Wycofaj();
+    if (auto* slup = findChild<Tfrm_Slup*>(QStringLiteral("frm_Slup"), Qt::FindDirectChildrenOnly))
+        slup->Wycofaj();
 }
 
 void Tfrm_Tarlun::Odswiez_Wykres()
@@ -912,6 +925,8 @@ void Tfrm_Tarlun::Ustaw_Napisy()
     frm_Wykres->setWindowTitle(napis(n_tytul));
     frm_Wykres->Ustaw_Jezyk(jezyk);
     frm_Kontur->Ustaw_Jezyk(jezyk);
+    if (auto* slup = findChild<Tfrm_Slup*>(QStringLiteral("frm_Slup"), Qt::FindDirectChildrenOnly))
+        slup->Ustaw_Jezyk(jezyk);
     if (auto* pozar =
             findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
         pozar->Ustaw_Jezyk(jezyk);

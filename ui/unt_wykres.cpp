@@ -3,6 +3,7 @@
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
+#include "unt_napisy_slupa.h"
 #include "unt_napisy_wykresu.h"
 #include "unt_obszar.h"
 #include "unt_osie.h"
@@ -66,6 +67,9 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     act_Raport_->setObjectName(QStringLiteral("act_Raport_"));
     act_Zapisz_Wykres_ = mnu_Wykres_->addAction(QString());
     act_Zapisz_Wykres_->setObjectName(QStringLiteral("act_Zapisz_Wykres_"));
+    mnu_Wykres_->addSeparator();
+    act_Slup_ = mnu_Wykres_->addAction(QString());
+    act_Slup_->setObjectName(QStringLiteral("act_Slup_"));
     lbl_Werdykt_Wykresu_ = new QLabel(this);
     lbl_Werdykt_Wykresu_->setObjectName(QStringLiteral("lbl_Werdykt_Wykresu_"));
     lbl_Werdykt_Wykresu_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,6 +84,7 @@ void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
     jezyk_ = jezyk;
     auto napis = [jezyk](int i) { return QString::fromStdString(napisy_okien.at(i + jezyk)); };
     act_Kontur_->setText(napis(no_menu_kontur));
+    act_Slup_->setText(Tekst_Slupa(TTekst_Slupa::menu_slup, jezyk));
     act_Raport_->setText(napis(no_menu_raport));
     act_Zapisz_Wykres_->setText(napis(no_menu_wykres));
     if (isVisible())
@@ -118,7 +123,7 @@ QString Tfrm_Wykres::Werdykt() const
 
 void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
 {
-    for (QAction* a : {act_Kontur_, act_Raport_, act_Zapisz_Wykres_})
+    for (QAction* a : {act_Kontur_, act_Slup_, act_Raport_, act_Zapisz_Wykres_})
         a->setEnabled(stan_.obliczone);
     mnu_Wykres_->popup(e->globalPos());
     e->accept();
@@ -257,6 +262,48 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
         Rysuj_Opisy(p, obraz);
     if (stan_.pokaz_punkt)
         Rysuj_Punkt(p);
+    if (stan_.obliczone)
+        Rysuj_Slup(p);
+}
+
+void Tfrm_Wykres::Ustaw_Slup(std::vector<TStrzalka_Wykresu> strzalki)
+{
+    strzalki_ = std::move(strzalki);
+    Odswiez();
+}
+
+void Tfrm_Wykres::Rysuj_Slup(QPainter& p)
+{
+    // Each temperature's first-order point hollow, the arrow to the second-order point, that
+    // point filled: black at normal temperature, red in fire.
+    constexpr double promien = 5;
+    constexpr double grot = 11;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const TStrzalka_Wykresu& st : strzalki_) {
+        const QColor kolor = st.pozar ? QColor(255, 0, 0) : QColor(Qt::black);
+        const QPointF a(x0 + skala_M * st.M1, wys_ - skala_N * st.N - y0);
+        const QPointF b(x0 + skala_M * st.M2, wys_ - skala_N * st.N - y0);
+        p.setPen(QPen(kolor, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(a, promien, promien);
+        const QPointF ab = b - a;
+        const double dlugosc = std::hypot(ab.x(), ab.y());
+        if (dlugosc > 2 * promien + grot) {
+            const QPointF u = ab / dlugosc;
+            const QPointF n(-u.y(), u.x());
+            const QPointF koniec = b - promien * u;
+            p.drawLine(a + promien * u, koniec - 0.5 * grot * u);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kolor);
+            p.drawPolygon(QPolygonF({koniec, koniec - grot * u + 0.45 * grot * n,
+                                     koniec - grot * u - 0.45 * grot * n}));
+        }
+        p.setPen(QPen(kolor, 1));
+        p.setBrush(kolor);
+        p.drawEllipse(b, promien, promien);
+    }
+    p.restore();
 }
 
 int Tfrm_Wykres::Liczba_Linii(double koniec_zakresu, std::int32_t skok)

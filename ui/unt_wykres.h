@@ -5,6 +5,7 @@
 
 #include "unt_osie.h"
 #include "unt_struktury.h"
+#include "unt_wykres_wektor.h"
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
     // enabled only while there are results.
     QMenu* mnu_Wykres_;
     QAction* act_Kontur_;        // the Mx-My curve at NEd
+    QAction* act_Slup_;          // the column dialog
     QAction* act_Raport_;        // the PDF report
     QAction* act_Zapisz_Wykres_; // the chart as a PNG or SVG file
     // Under the picture while the design point is shown: its check against each region in
@@ -51,6 +53,10 @@ public:
     // screen's pixel ratio, the chart is drawn into it and shown. Resizing and showing the
     // window come here too, also for a hidden window resized from outside.
     void Odswiez();
+    // The column's first- and second-order points, drawn joined by an arrow while there are
+    // results; none clears them.
+    void Ustaw_Slup(std::vector<TStrzalka_Wykresu> strzalki);
+    const std::vector<TStrzalka_Wykresu>& Slup() const { return strzalki_; }
     // The chart at the window's logical size and a pixel ratio of 1, as printing puts it on
     // the page whatever the screen's scale, with the verdict under it while it is shown; the
     // view mapping stays that of the screen.
@@ -86,10 +92,12 @@ private:
     int Wiersz(double N) const;
 
     void Rysuj_Bez_My(QPainter& p);
+    void Rysuj_Slup(QPainter& p);
 
     const TStan& stan_;
     int jezyk_ = 0;
     std::vector<TOpis> opisy_;
+    std::vector<TStrzalka_Wykresu> strzalki_;
     int szer_ = 0; // logical size of the picture of the last paint
     int wys_ = 0;
 };

@@ -66,7 +66,7 @@ double D(const std::map<std::string, std::string>& m, const std::string& k)
 // lambda, lambda_lim, e2, M2 and MEd recomputed from the printed inputs (EN 1992-1-1
 // 5.8.3.1, 5.8.8), to 0,1 %.
 void Sprawdz_Wzory(const std::map<std::string, std::string>& m, const std::string& s, double NEd,
-                   double M01, double M02)
+                   double M01, double M02, double c = 10)
 {
     const double l0 = D(m, s + "l0_m"), h = D(m, s + "h_m"), b = D(m, s + "b_m");
     const double Acfcd = 1000 * b * h * D(m, s + "fcd_MPa");
@@ -92,7 +92,8 @@ void Sprawdz_Wzory(const std::map<std::string, std::string>& m, const std::strin
     const double r0 = D(m, s + "eps_yd") / (0.45 * D(m, s + "d_m"));
     const double Kr = std::min(1.0, (1 + om - n) / (1 + om - 0.4));
     const double Kphi = std::max(1.0, 1 + (0.35 + D(m, s + "fck_MPa") / 200 - lam / 150) * phi);
-    const double e2 = Kr * Kphi * r0 * l0 * l0 / 10, M2 = NEd * e2;
+    EXPECT_EQ(D(m, s + "c"), c) << s;
+    const double e2 = Kr * Kphi * r0 * l0 * l0 / c, M2 = NEd * e2;
     blisko(e2, "e2_m");
     blisko(s2 * M2, "M2_kNm");
     blisko(s2 * std::max({m0e + M2, m02, m01 + 0.5 * M2}), "MEd_kNm");
@@ -214,6 +215,124 @@ TEST(Slup_Narzedzie, ZleDaneKodDwaINicNieZapisane)
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.bledy.find("an M01 column needs --l0"), std::string::npos) << r.bledy;
     EXPECT_FALSE(QFile::exists(wyjscie));
+}
+
+// The fire case's own forces, the creep ratio in fire and c = 8: the figures recomputed from
+// the printed inputs, and a few against my own model's (the default section, 60 minutes).
+TEST(Slup_Narzedzie, SilyPozaruPelzanieWPozarzeIC8)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("pozar.csv");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // C2 gives no fire forces (the case's own then); C3 leaves M01_fi empty (M01,fi = M02,fi).
+    f.write("name;NEd;M01;MEd;NEd_fi;MEd_fi;M01_fi\n"
+            "C1;1500;50;100;900;60;30\n"
+            "C2;900;-20;-60;;;\n"
+            "C3;1500;50;400;1000;200;\n"
+            "C4;1200;40;80;1100;-150;-100\n");
+    f.close();
+    const QStringList wspolne = {"--l0",           "9",  "--creep",  "1.5", "--curvature-c", "8",
+                                 "--fire-minutes", "60", "--format", "csv"};
+    struct {
+        const char* l0_fi;
+        const char* phi_fi;
+    } warianty[] = {{"3", "0.5"}, {"9", "1"}};
+    const double N[] = {1500, 900, 1500, 1200}, M1[] = {50, -20, 50, 40},
+                 M2[] = {100, -60, 400, 80};
+    const double N_fi[] = {900, 900, 1000, 1100}, M1_fi[] = {30, -20, 200, -100},
+                 M2_fi[] = {60, -60, 200, -150};
+    for (const auto& war : warianty) {
+        const TWynik r = Uruchom_Narzedzie(QStringList{"--design-points", plik, "--l0-fire",
+                                                       war.l0_fi, "--creep-fire", war.phi_fi} +
+                                           wspolne);
+        ASSERT_NE(r.status, 2) << r.bledy;
+        const auto w = Csv(r.wyjscie);
+        ASSERT_EQ(w.size(), 4U) << r.wyjscie;
+        for (std::size_t i = 0; i < 4; ++i) {
+            Sprawdz_Wzory(w[i], "normal_", N[i], M1[i], M2[i], 8);
+            Sprawdz_Wzory(w[i], "fire_", N_fi[i], M1_fi[i], M2_fi[i], 8);
+            EXPECT_EQ(D(w[i], "fire_NEd_kN"), N_fi[i]);
+            EXPECT_EQ(D(w[i], "fire_M01_kNm"), M1_fi[i]);
+            EXPECT_EQ(D(w[i], "fire_M02_kNm"), M2_fi[i]);
+            EXPECT_EQ(D(w[i], "fire_phi_ef"), std::stod(war.phi_fi));
+            // Method A under the fire case's force and eccentricity.
+            EXPECT_NEAR(D(w[i], "methodA_mu_fi"), N_fi[i] / D(w[i], "methodA_NRd_kN"), 1e-5);
+            EXPECT_NEAR(D(w[i], "methodA_e_m"), std::abs(M2_fi[i]) / N_fi[i], 1e-5);
+        }
+        if (std::string(war.l0_fi) == "9") {
+            // In fire the second order counts, with Kphi of phi_ef,fi = 1 on C1.
+            EXPECT_EQ(D(w[0], "fire_second_order"), 1.0);
+            EXPECT_GT(D(w[0], "fire_Kphi"), 1.0);
+        }
+    }
+    // My own model's figures for C1 (l0,fi = 3 m, phi_ef,fi = 0,5): at normal temperature
+    // lambda 62,3538 > 43,5264, e2 = 0,138815 m with c = 8, M2 = 208,223, MEd = 321,973; in
+    // fire lambda_lim 65,3049, second order ignored, MEd = 66,75; Method A R = 227,897 min.
+    const TWynik r = Uruchom_Narzedzie(
+        QStringList{"--design-points", plik, "--l0-fire", "3", "--creep-fire", "0.5"} + wspolne);
+    const auto w = Csv(r.wyjscie);
+    ASSERT_EQ(w.size(), 4U);
+    const struct {
+        const char* pole;
+        double wartosc;
+    } model[] = {{"normal_lambda_lim", 43.5264}, {"normal_e2_m", 0.138815},
+                 {"normal_M2_kNm", 208.223},     {"normal_MEd_kNm", 321.973},
+                 {"fire_lambda_lim", 65.3049},   {"fire_MEd_kNm", 66.75},
+                 {"methodA_R_min", 227.897}};
+    for (const auto& m : model)
+        EXPECT_NEAR(D(w[0], m.pole), m.wartosc, 1e-5 * m.wartosc) << m.pole;
+    // C3 in fire: M01_fi left empty reads as M01,fi = M02,fi (rm = 1).
+    EXPECT_EQ(D(w[2], "fire_rm"), 1.0);
+
+    // The same case as one design point with --fire-point and --m01-fire.
+    const TWynik p = Uruchom_Narzedzie(QStringList{"--design-point", "100:1500", "--m01", "50",
+                                                   "--fire-point", "60:900", "--m01-fire", "30",
+                                                   "--l0-fire", "3", "--creep-fire", "0.5"} +
+                                       wspolne);
+    ASSERT_EQ(p.status, 0) << p.bledy;
+    const auto jeden = Csv(p.wyjscie);
+    ASSERT_EQ(jeden.size(), 1U);
+    for (const char* k : {"normal_MEd_kNm", "fire_MEd_kNm", "fire_NEd_kN", "fire_M01_kNm",
+                          "methodA_R_min", "inside"})
+        EXPECT_EQ(jeden[0].at(k), w[0].at(k)) << k;
+}
+
+TEST(Slup_Narzedzie, ZleDanePozaruIC)
+{
+    QTemporaryDir katalog;
+    const QString wyjscie = katalog.filePath("wynik.txt");
+    auto plik = [&](const char* nazwa, const char* tresc) {
+        const QString p = katalog.filePath(nazwa);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return p;
+    };
+    const QString bez_momentu = plik("a.csv", "name,MEd,NEd,NEd_fi\nC1,100,1500,900\n");
+    const QString polowa = plik("b.csv", "name;MEd;NEd;NEd_fi;MEd_fi\nC1;100;1500;900;\n");
+    struct {
+        QStringList argumenty;
+        const char* komunikat;
+    } przypadki[] = {
+        {{"--design-point", "100:1500", "--l0", "4", "--curvature-c", "9"}, "is neither 10 nor 8"},
+        {{"--design-point", "100:1500", "--l0", "4", "--creep-fire", "-1"}, "phi_ef = -1"},
+        {{"--design-point", "100:1500", "--l0", "4", "--m01-fire", "5"}, "needs --fire-point"},
+        {{"--design-point", "100:1500", "--fire-point", "50:900"}, "need --l0"},
+        {{"--design-point", "100:1500", "--curvature-c", "8"}, "need --l0"},
+        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--m01-fire", "80"},
+         "|M01| <= |M02| is required"},
+        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50"}, "is not MED:NED"},
+        {{"--design-points", bez_momentu, "--l0", "4"}, "NEd_fi"},
+        {{"--design-points", polowa, "--l0", "4"}, "C1;100;1500;900;"},
+        {{"--design-points", bez_momentu}, "a fire column needs --l0"},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik r = Uruchom_Narzedzie(QStringList{"-o", wyjscie} + p.argumenty);
+        EXPECT_EQ(r.status, 2) << p.komunikat;
+        EXPECT_NE(r.bledy.find(p.komunikat), std::string::npos) << r.bledy;
+        EXPECT_FALSE(QFile::exists(wyjscie)) << p.komunikat;
+    }
 }
 
 } // namespace
