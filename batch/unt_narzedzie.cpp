@@ -1,6 +1,7 @@
 #include "unt_narzedzie.h"
 
 #include "unt_bledy.h"
+#include "unt_budynek.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_krzywa_csv.h"
@@ -374,6 +375,34 @@ const std::vector<TOpcja> opcje = {
      "5000), as PNG or SVG by the name's ending (.png or .svg)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.wykres = Nazwa_Pliku(n, t); }},
+    {"--schedule", nullptr, "FILE",
+     "check a whole building: the schedule of columns (CSV or JSON; name, section, "
+     "fire_minutes, exposed, l0, l0_fire; see below) against the forces of --forces, one "
+     "summary line per column",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         z.harmonogram = Nazwa_Pliku(n, t);
+     }},
+    {"--forces", nullptr, "FILE",
+     "with --schedule: the forces of every load combination of every column (CSV; column, "
+     "combination, NEd, MEdx, MEdy, fire)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.sily = Nazwa_Pliku(n, t); }},
+    {"--jobs", nullptr, "N",
+     "with --schedule: the number of threads (default the machine's processor count)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const auto w = Tekst_Na_Calkowita(t);
+         if (!w || *w < 1 || *w > 1024)
+             throw TBlad_Opcji(n + ": \"" + t + "\" is not a count from 1 to 1024");
+         z.watki = *w;
+     }},
+    {"--details", nullptr, nullptr,
+     "with --schedule: also one line per combination under its column", 1,
+     [](TZadanie& z, const std::string&, const std::string&) { z.szczegoly = true; }},
+    {"--timings", nullptr, nullptr,
+     "with --schedule: write the time of each step (reading, fields, curves, checks, output) "
+     "to standard error",
+     1, [](TZadanie& z, const std::string&, const std::string&) { z.czasy = true; }},
     {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
     {"--format", nullptr, "text|csv|json",
      "form of the output: text (default), csv or json (see below)", 1, Forma},
@@ -711,6 +740,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
         throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
                           "--contour or --temperatures");
+    Sprawdz_Opcje_Budynku(z);
     return z;
 }
 
@@ -1126,6 +1156,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (z.wersja)
         return {Wersja(), 0, {}, {}};
     Sprawdz_Wyjscia(z);
+    if (!z.harmonogram.empty())
+        return Wykonaj_Budynek(z);
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;

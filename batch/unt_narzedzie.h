@@ -73,6 +73,13 @@ struct TZadanie {
     std::optional<double> l0_pozar;
     std::optional<double> pelzanie;
     std::optional<double> M01;
+    // A whole building: --schedule, --forces, --jobs (the machine's count when not given),
+    // --details, --timings.
+    std::string harmonogram;
+    std::string sily;
+    std::optional<int> watki;
+    bool szczegoly = false;
+    bool czasy = false;
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.
