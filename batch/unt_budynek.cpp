@@ -628,7 +628,7 @@ std::string TBudynek::Wypisz()
         } else if (forma == TForma::csv) {
             t += "column," + Csv_Tekst(h.nazwa) + ",";
             if (odrzucony) {
-                t += ",,,,,,refused" + n;
+                t += ",,,,,,,refused" + n;
                 continue;
             }
             const TSila_Kombinacji& g = sily_.sily[rzadzaca->sila];
