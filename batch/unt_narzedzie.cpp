@@ -565,6 +565,30 @@ two uniaxial; a line of the other form is refused. One line of output per case. 
 --l0, a header naming an M01 column (and MED or M02, NED, optionally NAME, in any order)
 gives each case its M01; a file with such a header needs --l0.
 
+A building (--schedule FILE --forces FILE): the schedule is a CSV with a header (or a JSON
+array of objects with the same names, or an object whose "columns" holds it), one column a
+row: name, section (a section file, by its path from the schedule's folder), fire_minutes
+(the standard fire's R rating; empty for the burnt depth and bar temperatures of the file),
+exposed (edges joined by +, as top+left; empty for the file's), l0 and l0_fire [m] (the
+column check, uniaxial forces only). The forces are a CSV with a header: column,
+combination, NEd [kN], MEdx [kNm], optionally MEdy [kNm] (biaxial) and fire (1/0, yes/no;
+default 0), every combination of every column in any order. Names of a header in any
+order and any case; a point or a comma decimal (semicolons where commas are decimal). A
+combination is checked as the single run checks it: a normal one against the normal
+curves, a fire one against the fire curves, by the utilisation along the load line (the
+ray where MEdy is given; the column check's MEd with l0). Each distinct section file
+content, fire and exposed edges is analysed once, each distinct temperature field computed
+once; the columns are checked on --jobs threads. The summary has one line per column in
+the schedule's order: the governing combination (outside before inside, then the largest
+utilisation), the largest utilisation at normal temperature and in fire, and holds, fails
+or refused; --details adds each combination. csv: row,column,combination,fire,NEd_kN,
+MEdx_kNm,MEdy_kNm,utilisation_normal,utilisation_fire,verdict, with row "column" or
+"combination"; json: {"columns": [...], "hold", "fail", "refused_columns",
+"refused_rows"}. A row that does not read, a column without forces, forces of a column not
+in the schedule, a section file that does not load: one line on standard error naming the
+file and line, the rest checked; exit status 2 when any row was refused, else 1 when any
+column fails, else 0. Progress goes to standard error when it is a terminal.
+
 Exit status: 0 when every point lies inside every checked region or contour (or a table
 was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on
 standard error; nothing is written to -o FILE then).
