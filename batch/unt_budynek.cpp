@@ -112,27 +112,6 @@ template <class F, class O> void Rownolegle(std::size_t n, unsigned watki, F f, 
         t.join();
 }
 
-// The numbers of the output, written as the tool's other reports write them (Przecinek and
-// Kropka: three decimals, no sign on a value that rounds to zero), straight into the text.
-void Dopisz_Liczbe(std::string& t, double v, bool przecinek)
-{
-    std::array<char, 400> b{};
-    const auto [koniec, blad] =
-        std::to_chars(b.data(), b.data() + b.size(), v, std::chars_format::fixed, 3);
-    if (blad != std::errc()) {
-        t += '?';
-        return;
-    }
-    const char* p = b.data();
-    const char* const k = koniec;
-    if (*p == '-' && std::find_if(p, k, [](char c) { return c >= '1' && c <= '9'; }) == k)
-        ++p;
-    const std::size_t od = t.size();
-    t.append(p, k);
-    if (przecinek)
-        std::replace(t.begin() + static_cast<std::ptrdiff_t>(od), t.end(), '.', ',');
-}
-
 std::string Polaczone(const std::vector<std::string>& k, const char* sep)
 {
     std::string t;
@@ -539,7 +518,7 @@ std::string TBudynek::Wypisz()
     const std::string n = tekst ? koniec_wiersza : "\n";
     std::string t;
     t.reserve(wyniki_.size() * 120 + (z_.szczegoly ? sily_.sily.size() * 110 : 0) + 256);
-    auto liczba = [&](double v) { Dopisz_Liczbe(t, v, tekst); };
+    auto liczba = [&](double v) { Dopisz_Liczbe(t, v, tekst ? ',' : '.'); };
     std::size_t trzyma = 0, nie_trzyma = 0, odrzucone_slupy = 0;
     auto wykorzystanie = [&](const TWynik_Kombinacji* k) {
         if (!k) {
