@@ -8,8 +8,11 @@
 #include "unt_liczby.h"
 #include "unt_obszar.h"
 #include "unt_pozar.h"
+#include "unt_raport.h"
 #include "unt_slup_sprawdzenie.h"
 #include "unt_wejscie.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -143,6 +147,7 @@ private:
     void Analizuj(TAnaliza& a);
     void Sprawdz_Kolumne(const TStan& s, const TObszary& o, std::size_t slup);
     std::string Wypisz();
+    void Raporty(TWynik_Narzedzia& w);
     void Postep(const char* co, std::size_t zrobione, std::size_t wszystkie);
     std::string Miejsce(const TSlup_Harmonogramu& s) const
     {
@@ -156,6 +161,7 @@ private:
     std::vector<std::vector<std::size_t>> sily_slupow_; // by column, the forces' indices
     std::vector<TKolumna_Wynik> wyniki_;
     std::vector<std::unique_ptr<TAnaliza>> analizy_;
+    std::vector<std::size_t> analiza_slupa_;   // by column, its analysis
     std::vector<std::vector<TAnaliza*>> pola_; // the analyses sharing each distinct field
     std::atomic<std::size_t> sprawdzone_{0};
     std::atomic<long long> ns_krzywe_{0}, ns_sprawdzenia_{0};
@@ -178,6 +184,7 @@ void TBudynek::Czytaj()
     auto& slupy = harmonogram_.slupy;
     wyniki_.resize(slupy.size());
     sily_slupow_.resize(slupy.size());
+    analiza_slupa_.resize(slupy.size());
     std::unordered_map<std::string, std::size_t> po_nazwie;
     for (std::size_t i = 0; i < slupy.size(); ++i)
         if (!po_nazwie.emplace(slupy[i].nazwa, i).second)
@@ -248,6 +255,7 @@ void TBudynek::Czytaj()
             analizy_.push_back(std::move(an));
         }
         analizy_[a->second]->slupy.push_back(i);
+        analiza_slupa_[i] = a->second;
     }
 }
 
@@ -463,11 +471,7 @@ TWynik_Narzedzia TBudynek::Wykonaj()
         do_sprawdzenia += a->slupy.size();
     start_etapu_ = Zegar::now();
     Rownolegle(
-        analizy_.size(), watki,
-        [&](std::size_t i) {
-            Analizuj(*analizy_[i]);
-            analizy_[i].reset(); // its inputs are no longer needed
-        },
+        analizy_.size(), watki, [&](std::size_t i) { Analizuj(*analizy_[i]); },
         [&] { Postep("columns", sprawdzone_, do_sprawdzenia); });
     if (postep_)
         std::fputs("\r                                                      \r", stderr);
@@ -475,6 +479,8 @@ TWynik_Narzedzia TBudynek::Wykonaj()
     TWynik_Narzedzia w;
     w.tekst = Wypisz();
     const auto t_wyjscie = Zegar::now();
+    if (!z_.raporty.empty())
+        Raporty(w);
     for (std::size_t i = 0; i < wyniki_.size(); ++i)
         if (!wyniki_[i].blad.empty())
             odrzucone_.push_back({z_.harmonogram, harmonogram_.slupy[i].wiersz, wyniki_[i].blad});
@@ -509,6 +515,86 @@ TWynik_Narzedzia TBudynek::Wykonaj()
         w.uwagi.emplace_back(b);
     }
     return w;
+}
+
+// One PDF report per column (or per failing column) through the report of the single run,
+// drawn on this thread: the section's curves with the column's uniaxial combinations, a normal
+// one checked at normal temperature, a fire one at both. A column checked biaxially or as a
+// column (l0) has no report, and a note says so.
+void TBudynek::Raporty(TWynik_Narzedzia& w)
+{
+    struct TGotowa {
+        TStan s;
+        std::optional<TObszary> o;
+        std::optional<TPozar_Raportu> pozar;
+    };
+    if (!QDir().mkpath(Nazwa_Pliku_Opcji(z_.raporty)))
+        throw TBlad(TRodzaj_Bledu::plik_nie_zapisany, {z_.raporty, "the folder cannot be made"});
+    std::map<std::size_t, std::unique_ptr<TGotowa>> gotowe; // by analysis, a few at a time
+    std::set<std::string> nazwy;
+    std::size_t bez_raportu = 0;
+    for (std::size_t i = 0; i < wyniki_.size(); ++i) {
+        const TKolumna_Wynik& r = wyniki_[i];
+        const TSlup_Harmonogramu& h = harmonogram_.slupy[i];
+        if (!r.blad.empty())
+            continue;
+        const bool zly = std::any_of(r.kombinacje.begin(), r.kombinacje.end(),
+                                     [](const TWynik_Kombinacji& k) { return !k.wewnatrz; });
+        if (z_.raporty_zle && !zly)
+            continue;
+        if (h.l0 || std::any_of(r.kombinacje.begin(), r.kombinacje.end(), [&](const auto& k) {
+                return sily_.sily[k.sila].MEdy.has_value();
+            })) {
+            ++bez_raportu;
+            continue;
+        }
+        TAnaliza& a = *analizy_[analiza_slupa_[i]];
+        auto& g = gotowe[analiza_slupa_[i]];
+        if (!g) {
+            if (gotowe.size() > 64) {
+                gotowe.clear();
+                gotowe[analiza_slupa_[i]];
+            }
+            auto n = std::make_unique<TGotowa>();
+            if (a.z_pozarem) {
+                const auto pole = Oblicz_Pole(Zadanie_Pozaru(a.wejscie, a.parametry));
+                n->pozar = Pozar_Raportu(a.parametry, *pole);
+            }
+            Wpisz_Wejscie(n->s, a.wejscie);
+            TGlobal::Oblicz(n->s);
+            n->o.emplace(n->s);
+            gotowe[analiza_slupa_[i]] = std::move(n);
+        }
+        const TGotowa& gg = *gotowe[analiza_slupa_[i]];
+        std::vector<TWynik_Przypadku> punkty;
+        for (const auto& k : r.kombinacje) {
+            const TSila_Kombinacji& f = sily_.sily[k.sila];
+            TWynik_Przypadku p =
+                gg.o->Sprawdz({f.kombinacja + (f.pozar ? " (fire)" : ""), f.MEdx, f.NEd});
+            if (!f.pozar) {
+                p.pozar.reset();
+                p.wewnatrz = p.normalna.wewnatrz;
+            }
+            punkty.push_back(std::move(p));
+        }
+        // The column's name as a file name: no folders, no control characters.
+        std::string nazwa;
+        for (const char c : h.nazwa)
+            nazwa +=
+                c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 ? '_' : c;
+        if (nazwa.empty() || nazwa == "." || nazwa == "..")
+            nazwa = "column-" + std::to_string(i + 1);
+        std::string plik = nazwa;
+        for (int n = 2; !nazwy.insert(plik).second; ++n)
+            plik = nazwa + "-" + std::to_string(n);
+        const TDane_Raportu d =
+            Dane_Raportu(a.wejscie, Nazwa_Pliku_Opcji(a.plik), 1, punkty, gg.pozar);
+        w.pliki.emplace_back(z_.raporty + "/" + plik + ".pdf", Raport_PDF(gg.s, d));
+    }
+    if (bez_raportu > 0)
+        w.uwagi.push_back("note: " + std::to_string(bez_raportu) +
+                          " column(s) checked biaxially or as columns (l0) have no report: the "
+                          "report shows the uniaxial check of the section");
 }
 
 std::string TBudynek::Wypisz()
@@ -699,18 +785,20 @@ void Sprawdz_Opcje_Budynku(const TZadanie& z)
 {
     const bool budynek = !z.harmonogram.empty() || !z.sily.empty();
     if (!budynek) {
-        if (z.watki || z.szczegoly || z.czasy)
-            throw TBlad_Opcji("--jobs, --details and --timings need --schedule");
+        if (z.watki || z.szczegoly || z.czasy || !z.raporty.empty() || z.raporty_zle)
+            throw TBlad_Opcji("--jobs, --details, --timings and --reports need --schedule");
         return;
     }
+    if (z.raporty_zle && z.raporty.empty())
+        throw TBlad_Opcji("--reports-failing: needs --reports DIR");
     if (z.harmonogram.empty() || z.sily.empty())
         throw TBlad_Opcji("--schedule and --forces: each needs the other");
     if (!z.plik.empty() || z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur ||
         z.temperatury || z.krzywe_My0 || Z_Pozarem(z) || z.l0 || !z.raport.empty() ||
         !z.wykres.empty() || !z.mapa.empty())
         throw TBlad_Opcji("--schedule: takes its sections, fires and forces from its files; "
-                          "only --forces, --jobs, --details, --timings, --format and -o go "
-                          "with it");
+                          "only --forces, --jobs, --details, --timings, --reports, --format and -o "
+                          "go with it");
 }
 
 TWynik_Narzedzia Wykonaj_Budynek(const TZadanie& z)

@@ -399,6 +399,15 @@ const std::vector<TOpcja> opcje = {
     {"--details", nullptr, nullptr,
      "with --schedule: also one line per combination under its column", 1,
      [](TZadanie& z, const std::string&, const std::string&) { z.szczegoly = true; }},
+    {"--reports", nullptr, "DIR",
+     "with --schedule: also write one PDF report per column into the folder DIR, named by the "
+     "column (uniaxial checks without l0)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         z.raporty = Nazwa_Pliku(n, t);
+     }},
+    {"--reports-failing", nullptr, nullptr, "with --reports: only for the columns that fail", 1,
+     [](TZadanie& z, const std::string&, const std::string&) { z.raporty_zle = true; }},
     {"--timings", nullptr, nullptr,
      "with --schedule: write the time of each step (reading, fields, curves, checks, output) "
      "to standard error",
@@ -775,7 +784,7 @@ bool Z_Pozarem(const TZadanie& z)
 
 bool Rysuje(const TZadanie& z)
 {
-    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty();
+    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty() || !z.raporty.empty();
 }
 
 namespace {

@@ -80,6 +80,8 @@ struct TZadanie {
     std::optional<int> watki;
     bool szczegoly = false;
     bool czasy = false;
+    std::string raporty;      // --reports DIR
+    bool raporty_zle = false; // --reports-failing
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

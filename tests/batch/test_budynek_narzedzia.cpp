@@ -317,6 +317,38 @@ TEST_F(Budynek, JsonScheduleAndThreadCountGiveTheSameSummary)
         << j.bledy;
 }
 
+// One PDF per column through the single run's report, or only for the failing ones; none
+// for a column checked as a column (l0) or biaxially, and none for a refused column.
+TEST_F(Budynek, ReportsPerColumnOrOnlyForTheFailing)
+{
+    Zapisz(Plik("harmonogram.csv"), harmonogram);
+    Zapisz(Plik("sily.csv"), sily);
+    struct TPrzypadek {
+        bool tylko_zle;
+        std::vector<std::string> pliki;
+    };
+    for (const TPrzypadek& p :
+         {TPrzypadek{false, {"C1.pdf", "C2.pdf", "C5.pdf"}}, TPrzypadek{true, {"C5.pdf"}}}) {
+        const QString folder = Plik(p.tylko_zle ? "zle" : "wszystkie");
+        QStringList o{"--schedule", Plik("harmonogram.csv"),
+                      "--forces",   Plik("sily.csv"),
+                      "--reports",  folder};
+        if (p.tylko_zle)
+            o << "--reports-failing";
+        const TWynik r = Uruchom_Narzedzie(o);
+        EXPECT_EQ(r.status, 2) << r.bledy;
+        QStringList pdf = QDir(folder).entryList(QDir::Files, QDir::Name);
+        std::vector<std::string> nazwy;
+        for (const QString& n : pdf) {
+            nazwy.push_back(n.toStdString());
+            QFile f(folder + "/" + n);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.read(5) == "%PDF-") << n.toStdString();
+        }
+        EXPECT_EQ(nazwy, p.pliki);
+    }
+}
+
 TEST_F(Budynek, OptionsThatDoNotGoWithASchedule)
 {
     Zapisz(Plik("h.csv"), "name,section\nP1,sekcje/b.xml\n");
