@@ -340,6 +340,9 @@ void TBudynek::Sprawdz_Kolumne(const TStan& s, const TObszary& o, std::size_t sl
         TWynik_Slupa kolumna;
         if (h.l0) {
             kolumna = ::Sprawdz_Slup(s, o, p, {f.kombinacja, f.MEdx, f.MEdx, f.NEd});
+            if (f.pozar && !kolumna.pozar)
+                throw TBlad(z_.sily + ": line " + std::to_string(f.wiersz) +
+                            ": a fire combination, but the column check has no fire part");
             ocena = f.pozar ? &kolumna.pozar->ocena : &kolumna.normalny.ocena;
         } else {
             jedno = o.Sprawdz({f.kombinacja, f.MEdx, f.NEd});
