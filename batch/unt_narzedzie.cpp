@@ -1,6 +1,7 @@
 #include "unt_narzedzie.h"
 
 #include "unt_bledy.h"
+#include "unt_budynek.h"
 #include "unt_dane.h"
 #include "unt_eksport.h"
 #include "unt_krzywa_csv.h"
@@ -405,6 +406,43 @@ const std::vector<TOpcja> opcje = {
      "5000), as PNG or SVG by the name's ending (.png or .svg)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.wykres = Nazwa_Pliku(n, t); }},
+    {"--schedule", nullptr, "FILE",
+     "check a whole building: the schedule of columns (CSV or JSON; name, section, "
+     "fire_minutes, exposed, l0, l0_fire; see below) against the forces of --forces, one "
+     "summary line per column",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         z.harmonogram = Nazwa_Pliku(n, t);
+     }},
+    {"--forces", nullptr, "FILE",
+     "with --schedule: the forces of every load combination of every column (CSV; column, "
+     "combination, NEd, MEdx, MEdy, fire)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { z.sily = Nazwa_Pliku(n, t); }},
+    {"--jobs", nullptr, "N",
+     "with --schedule: the number of threads (default the machine's processor count)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         const auto w = Tekst_Na_Calkowita(t);
+         if (!w || *w < 1 || *w > 1024)
+             throw TBlad_Opcji(n + ": \"" + t + "\" is not a count from 1 to 1024");
+         z.watki = *w;
+     }},
+    {"--details", nullptr, nullptr,
+     "with --schedule: also one line per combination under its column", 1,
+     [](TZadanie& z, const std::string&, const std::string&) { z.szczegoly = true; }},
+    {"--reports", nullptr, "DIR",
+     "with --schedule: also write one PDF report per column into the folder DIR, named by the "
+     "column (uniaxial checks without l0)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         z.raporty = Nazwa_Pliku(n, t);
+     }},
+    {"--reports-failing", nullptr, nullptr, "with --reports: only for the columns that fail", 1,
+     [](TZadanie& z, const std::string&, const std::string&) { z.raporty_zle = true; }},
+    {"--timings", nullptr, nullptr,
+     "with --schedule: write the time of each step (reading, fields, curves, checks, output) "
+     "to standard error",
+     1, [](TZadanie& z, const std::string&, const std::string&) { z.czasy = true; }},
     {"--lang", nullptr, "pl|en", "language of the report and the chart (default en)", 1, Jezyk},
     {"--format", nullptr, "text|csv|json",
      "form of the output: text (default), csv or json (see below)", 1, Forma},
@@ -572,6 +610,30 @@ two uniaxial; a line of the other form is refused. One line of output per case. 
 gives each case its M01, and columns NEd_fi with MEd_fi (or M02_fi), optionally M01_fi,
 the fire case's own forces (a line may leave them all empty: the case's own forces then);
 a file with such a header needs --l0.
+
+A building (--schedule FILE --forces FILE): the schedule is a CSV with a header (or a JSON
+array of objects with the same names, or an object whose "columns" holds it), one column a
+row: name, section (a section file, by its path from the schedule's folder), fire_minutes
+(the standard fire's R rating; empty for the burnt depth and bar temperatures of the file),
+exposed (edges joined by +, as top+left; empty for the file's), l0 and l0_fire [m] (the
+column check, uniaxial forces only). The forces are a CSV with a header: column,
+combination, NEd [kN], MEdx [kNm], optionally MEdy [kNm] (biaxial) and fire (1/0, yes/no;
+default 0), every combination of every column in any order. Names of a header in any
+order and any case; a point or a comma decimal (semicolons where commas are decimal). A
+combination is checked as the single run checks it: a normal one against the normal
+curves, a fire one against the fire curves, by the utilisation along the load line (the
+ray where MEdy is given; the column check's MEd with l0). Each distinct section file
+content, fire and exposed edges is analysed once, each distinct temperature field computed
+once; the columns are checked on --jobs threads. The summary has one line per column in
+the schedule's order: the governing combination (outside before inside, then the largest
+utilisation), the largest utilisation at normal temperature and in fire, and holds, fails
+or refused; --details adds each combination. csv: row,column,combination,fire,NEd_kN,
+MEdx_kNm,MEdy_kNm,utilisation_normal,utilisation_fire,verdict, with row "column" or
+"combination"; json: {"columns": [...], "hold", "fail", "refused_columns",
+"refused_rows"}. A row that does not read, a column without forces, forces of a column not
+in the schedule, a section file that does not load: one line on standard error naming the
+file and line, the rest checked; exit status 2 when any row was refused, else 1 when any
+column fails, else 0. Progress goes to standard error when it is a terminal.
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
 was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on
@@ -752,6 +814,7 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur || z.temperatury))
         throw TBlad_Opcji("--curves-without-my: cannot be given together with a design point, "
                           "--contour or --temperatures");
+    Sprawdz_Opcje_Budynku(z);
     return z;
 }
 
@@ -762,7 +825,7 @@ bool Z_Pozarem(const TZadanie& z)
 
 bool Rysuje(const TZadanie& z)
 {
-    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty();
+    return !z.raport.empty() || !z.wykres.empty() || !z.mapa.empty() || !z.raporty.empty();
 }
 
 namespace {
@@ -1166,6 +1229,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (z.wersja)
         return {Wersja(), 0, {}, {}};
     Sprawdz_Wyjscia(z);
+    if (!z.harmonogram.empty())
+        return Wykonaj_Budynek(z);
     TWejscie wejscie = z.wejscie;
     TParametry_Pozaru parametry = z.pozar;
     std::optional<TPole_Temperatur> pole;

@@ -79,6 +79,15 @@ struct TZadanie {
     std::optional<double> pelzanie_pozaru;
     std::optional<TSilaMoment> punkt_pozaru;
     std::optional<double> M01_pozaru;
+    // A whole building: --schedule, --forces, --jobs (the machine's count when not given),
+    // --details, --timings.
+    std::string harmonogram;
+    std::string sily;
+    std::optional<int> watki;
+    bool szczegoly = false;
+    bool czasy = false;
+    std::string raporty;      // --reports DIR
+    bool raporty_zle = false; // --reports-failing
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

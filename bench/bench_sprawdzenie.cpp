@@ -59,7 +59,30 @@ void BM_Sprawdz_10000_Przypadkow_Z_Raportem(benchmark::State& stan)
     }
 }
 
+// The writing alone of the 10 000 checked cases, in each form (0 text, 1 csv, 2 json): the
+// cost of the output beyond the checks.
+void BM_Raport_10000_Przypadkow(benchmark::State& stan)
+{
+    TStan s;
+    Wpisz_Wejscie(s, Wejscie_Domyslne());
+    TGlobal::Oblicz(s);
+    const auto przypadki = Przypadki(s, 10000);
+    const TObszary obszary(s);
+    std::vector<TWynik_Przypadku> wyniki;
+    for (const auto& p : przypadki)
+        wyniki.push_back(obszary.Sprawdz(p));
+    const auto forma = static_cast<TForma>(stan.range(0));
+    std::size_t dlugosc = 0;
+    for (auto _ : stan) {
+        const std::string t = Raport_Przypadkow(wyniki, forma);
+        dlugosc = t.size();
+        benchmark::DoNotOptimize(t.data());
+    }
+    stan.counters["bytes"] = static_cast<double>(dlugosc);
+}
+
 BENCHMARK(BM_Sprawdz_10000_Przypadkow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raport_10000_Przypadkow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprawdz_10000_Przypadkow_Z_Raportem)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,32 +35,54 @@ void Tekst_Oceny(std::string& t, const char* nazwa, const TOcena& o)
     t += std::string("  inside: ") + (o.wewnatrz ? "yes" : "no") + n;
 }
 
-std::string Json_Liczba(const std::optional<double>& v)
+// The writers of one case append to the report's text: a long file of cases is written
+// into one block, with no string made per number or per line.
+void Dopisz_Kropka(std::string& t, const std::optional<double>& v)
 {
-    return v ? Kropka(*v) : std::string("null");
+    if (v)
+        Dopisz_Liczbe(t, *v, '.');
+    else
+        t += "null";
 }
 
-std::string Json_Oceny(const std::optional<TOcena>& o)
+void Json_Oceny(std::string& t, const std::optional<TOcena>& o)
 {
-    if (!o)
-        return "null";
-    return "{\"MRd_plus\": " + Json_Liczba(o->MRd_plus) +
-           ", \"MRd_minus\": " + Json_Liczba(o->MRd_minus) +
-           ", \"utilisation_at_NEd\": " + Json_Liczba(o->wykorzystanie_N) +
-           ", \"utilisation_at_NEd_none\": " +
-           (o->wykorzystanie_N ? std::string("null") : Json_Tekst(o->powod_N)) +
-           ", \"utilisation_load_line\": " + Json_Liczba(o->wykorzystanie_linii) +
-           ", \"utilisation_load_line_none\": " +
-           (o->wykorzystanie_linii ? std::string("null") : Json_Tekst(o->powod_linii)) +
-           ", \"inside\": " + (o->wewnatrz ? "true" : "false") + "}";
+    if (!o) {
+        t += "null";
+        return;
+    }
+    t += "{\"MRd_plus\": ";
+    Dopisz_Kropka(t, o->MRd_plus);
+    t += ", \"MRd_minus\": ";
+    Dopisz_Kropka(t, o->MRd_minus);
+    t += ", \"utilisation_at_NEd\": ";
+    Dopisz_Kropka(t, o->wykorzystanie_N);
+    t += ", \"utilisation_at_NEd_none\": ";
+    t += o->wykorzystanie_N ? std::string("null") : Json_Tekst(o->powod_N);
+    t += ", \"utilisation_load_line\": ";
+    Dopisz_Kropka(t, o->wykorzystanie_linii);
+    t += ", \"utilisation_load_line_none\": ";
+    t += o->wykorzystanie_linii ? std::string("null") : Json_Tekst(o->powod_linii);
+    t += ", \"inside\": ";
+    t += o->wewnatrz ? "true" : "false";
+    t += '}';
 }
 
-std::string Json_Przypadku(const TWynik_Przypadku& w)
+void Json_Przypadku(std::string& t, const TWynik_Przypadku& w)
 {
-    return "{\"name\": " + Json_Tekst(w.przypadek.nazwa) + ", \"MEd\": " + Kropka(w.przypadek.MEd) +
-           ", \"NEd\": " + Kropka(w.przypadek.NEd) + ", \"normal\": " + Json_Oceny(w.normalna) +
-           ", \"fire\": " + Json_Oceny(w.pozar) +
-           ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
+    t += "{\"name\": ";
+    t += Json_Tekst(w.przypadek.nazwa);
+    t += ", \"MEd\": ";
+    Dopisz_Liczbe(t, w.przypadek.MEd, '.');
+    t += ", \"NEd\": ";
+    Dopisz_Liczbe(t, w.przypadek.NEd, '.');
+    t += ", \"normal\": ";
+    Json_Oceny(t, w.normalna);
+    t += ", \"fire\": ";
+    Json_Oceny(t, w.pozar);
+    t += ", \"inside\": ";
+    t += w.wewnatrz ? "true" : "false";
+    t += '}';
 }
 
 const char* const naglowek_csv =
@@ -68,41 +90,81 @@ const char* const naglowek_csv =
     "inside,fire_MRd_plus_kNm,fire_MRd_minus_kNm,fire_utilisation_at_NEd,"
     "fire_utilisation_load_line,fire_inside";
 
-std::string Csv_Oceny(const std::optional<TOcena>& o)
+void Csv_Oceny(std::string& t, const std::optional<TOcena>& o)
 {
-    if (!o)
-        return ",,,,";
-    auto v = [](const std::optional<double>& x, const std::string& powod) {
-        return x ? Kropka(*x) : (powod.empty() ? std::string() : "none:" + powod);
+    if (!o) {
+        t += ",,,,";
+        return;
+    }
+    auto v = [&](const std::optional<double>& x, const std::string& powod) {
+        if (x)
+            Dopisz_Liczbe(t, *x, '.');
+        else if (!powod.empty())
+            t.append("none:").append(powod);
     };
-    return v(o->MRd_plus, "range") + "," + v(o->MRd_minus, "range") + "," +
-           v(o->wykorzystanie_N, o->powod_N) + "," + v(o->wykorzystanie_linii, o->powod_linii) +
-           "," + (o->wewnatrz ? "yes" : "no");
+    v(o->MRd_plus, "range");
+    t += ',';
+    v(o->MRd_minus, "range");
+    t += ',';
+    v(o->wykorzystanie_N, o->powod_N);
+    t += ',';
+    v(o->wykorzystanie_linii, o->powod_linii);
+    t += o->wewnatrz ? ",yes" : ",no";
 }
 
-std::string Csv_Przypadku(const TWynik_Przypadku& w)
+void Csv_Przypadku(std::string& t, const TWynik_Przypadku& w)
 {
-    return Csv_Tekst(w.przypadek.nazwa) + "," + Kropka(w.przypadek.MEd) + "," +
-           Kropka(w.przypadek.NEd) + "," + Csv_Oceny(w.normalna) + "," + Csv_Oceny(w.pozar);
+    t += Csv_Tekst(w.przypadek.nazwa);
+    t += ',';
+    Dopisz_Liczbe(t, w.przypadek.MEd, '.');
+    t += ',';
+    Dopisz_Liczbe(t, w.przypadek.NEd, '.');
+    t += ',';
+    Csv_Oceny(t, w.normalna);
+    t += ',';
+    Csv_Oceny(t, w.pozar);
 }
 
-std::string Tekst_Przypadku(const TWynik_Przypadku& w)
+void Tekst_Przypadku(std::string& t, const TWynik_Przypadku& w)
 {
-    auto czesc = [](const TOcena& o) {
-        auto mrd = [](const std::optional<double>& m) {
-            return m ? Przecinek(*m) : std::string("none");
+    auto opcja = [&](const std::optional<double>& v, const std::string& powod) {
+        if (v)
+            Dopisz_Liczbe(t, *v);
+        else
+            t.append("none (").append(powod).append(")");
+    };
+    auto czesc = [&](const TOcena& o) {
+        auto mrd = [&](const std::optional<double>& m) {
+            if (m)
+                Dopisz_Liczbe(t, *m);
+            else
+                t += "none";
         };
-        return "MRd+ = " + mrd(o.MRd_plus) + ", MRd- = " + mrd(o.MRd_minus) +
-               ", MEd/MRd = " + Tekst_Opcji(o.wykorzystanie_N, o.powod_N) +
-               ", load line = " + Tekst_Opcji(o.wykorzystanie_linii, o.powod_linii) +
-               ", inside: " + (o.wewnatrz ? "yes" : "no");
+        t += "MRd+ = ";
+        mrd(o.MRd_plus);
+        t += ", MRd- = ";
+        mrd(o.MRd_minus);
+        t += ", MEd/MRd = ";
+        opcja(o.wykorzystanie_N, o.powod_N);
+        t += ", load line = ";
+        opcja(o.wykorzystanie_linii, o.powod_linii);
+        t += o.wewnatrz ? ", inside: yes" : ", inside: no";
     };
-    std::string t = (w.przypadek.nazwa.empty() ? std::string("-") : w.przypadek.nazwa) +
-                    ": MEd = " + Przecinek(w.przypadek.MEd) +
-                    ", NEd = " + Przecinek(w.przypadek.NEd) + "; normal: " + czesc(w.normalna);
-    if (w.pozar)
-        t += "; fire: " + czesc(*w.pozar);
-    return t + koniec_wiersza;
+    if (w.przypadek.nazwa.empty())
+        t += '-';
+    else
+        t += w.przypadek.nazwa;
+    t += ": MEd = ";
+    Dopisz_Liczbe(t, w.przypadek.MEd);
+    t += ", NEd = ";
+    Dopisz_Liczbe(t, w.przypadek.NEd);
+    t += "; normal: ";
+    czesc(w.normalna);
+    if (w.pozar) {
+        t += "; fire: ";
+        czesc(*w.pozar);
+    }
+    t += koniec_wiersza;
 }
 
 } // namespace
@@ -159,10 +221,16 @@ std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
             Tekst_Oceny(t, "Fire", *w.pozar);
         return t;
     }
-    case TForma::csv:
-        return std::string(naglowek_csv) + n + Csv_Przypadku(w) + n;
-    case TForma::json:
-        return Json_Przypadku(w) + n;
+    case TForma::csv: {
+        std::string t = std::string(naglowek_csv) + n;
+        Csv_Przypadku(t, w);
+        return t + n;
+    }
+    case TForma::json: {
+        std::string t;
+        Json_Przypadku(t, w);
+        return t + n;
+    }
     }
     return {};
 }
@@ -171,21 +239,27 @@ std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma for
 {
     const std::string n = koniec_wiersza;
     std::string t;
-    t.reserve(w.size() * 200 + 200);
+    // About the length of a case's line in each form, so the text grows in one block.
+    t.reserve(w.size() * (forma == TForma::json ? 480 : forma == TForma::tekst ? 220 : 100) + 200);
     switch (forma) {
     case TForma::tekst:
         for (const auto& p : w)
-            t += Tekst_Przypadku(p);
+            Tekst_Przypadku(t, p);
         break;
     case TForma::csv:
-        t = std::string(naglowek_csv) + n;
-        for (const auto& p : w)
-            t += Csv_Przypadku(p) + n;
+        t += std::string(naglowek_csv) + n;
+        for (const auto& p : w) {
+            Csv_Przypadku(t, p);
+            t += n;
+        }
         break;
     case TForma::json:
-        t = "[" + n;
-        for (std::size_t i = 0; i < w.size(); ++i)
-            t += "  " + Json_Przypadku(w[i]) + (i + 1 < w.size() ? "," : "") + n;
+        t += "[" + n;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            t += "  ";
+            Json_Przypadku(t, w[i]);
+            t += (i + 1 < w.size() ? "," : "") + n;
+        }
         t += "]" + n;
         break;
     }

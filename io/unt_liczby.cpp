@@ -1,5 +1,6 @@
 #include "unt_liczby.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -103,6 +104,27 @@ std::string Liczba_Na_Tekst(double wartosc, int szerokosc, int miejsca)
     if (static_cast<int>(t.size()) < szerokosc)
         t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
     return t;
+}
+
+void Dopisz_Liczbe(std::string& t, double wartosc, char separator)
+{
+    std::array<char, 400> bufor{};
+    const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), wartosc,
+                                              std::chars_format::fixed, 3);
+    if (blad != std::errc()) {
+        t += '?';
+        return;
+    }
+    const char* p = bufor.data();
+    const char* const k = koniec;
+    // A value that rounds to zero is written without a sign.
+    if (*p == '-' && std::none_of(p, k, [](char c) { return c >= '1' && c <= '9'; }))
+        ++p;
+    const std::size_t od = t.size();
+    t.append(p, k);
+    for (std::size_t i = od; i < t.size(); ++i)
+        if (t[i] == '.')
+            t[i] = separator;
 }
 
 int Na_Piksel(double wartosc)

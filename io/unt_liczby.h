@@ -33,6 +33,9 @@ inline std::int32_t Tekst_Na_Calkowita(std::string_view tekst, std::int32_t domy
 // a longer number is written in full ("%8.3f" with a comma); a value that rounds to zero has
 // no sign.
 std::string Liczba_Na_Tekst(double wartosc, int szerokosc = 8, int miejsca = 3);
+// The text of Liczba_Na_Tekst(wartosc, 0, 3) with the given decimal separator, appended to t
+// without a string of its own: the writers of long reports.
+void Dopisz_Liczbe(std::string& t, double wartosc, char separator = ',');
 
 // A drawing coordinate to a pixel: to the nearest integer, halves to the even neighbour.
 // Values beyond any picture are held at ±1e6 so the conversion stays defined.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -93,3 +94,21 @@ TEST(LiczbaNaTekst, ZeroBezZnaku)
 }
 
 } // namespace
+
+// The appending writer of long reports gives the text of Liczba_Na_Tekst(v, 0, 3), with its
+// separator, after what the text already holds: halves, signs of values that round to zero,
+// the largest values, many digits.
+TEST(DopiszLiczbe, TenSamTekstCoLiczbaNaTekst)
+{
+    for (const double v : {0.0, -0.0, 0.0005, -0.0004, -0.0005, 1.0005, -2.5, 123456.789, -9.99951,
+                           1e-9, -1e-9, 1e9, -1e9, 1e300, -1.7976931348623157e308, 0.1 + 0.2}) {
+        std::string t = "x;";
+        Dopisz_Liczbe(t, v);
+        EXPECT_EQ(t, "x;" + Liczba_Na_Tekst(v, 0, 3)) << v;
+        std::string k;
+        Dopisz_Liczbe(k, v, '.');
+        std::string oczekiwany = Liczba_Na_Tekst(v, 0, 3);
+        std::replace(oczekiwany.begin(), oczekiwany.end(), ',', '.');
+        EXPECT_EQ(k, oczekiwany) << v;
+    }
+}

@@ -1,0 +1,373 @@
+// A whole building in one run (--schedule, --forces), run as a process: the summary of a small
+// building against the single-column runs of the same tool, the bad rows reported with their
+// file and line while the rest is checked, the exit status, and the forms of the inputs.
+
+#include "narzedzie_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const sekcja_a = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dane_tarlun>
+  <szer>0,35</szer>
+  <wys>0,50</wys>
+  <fck>50</fck>
+  <wsp>1,4</wsp>
+  <fyk>435</fyk>
+  <Es>200</Es>
+  <glebokosc>0,03</glebokosc>
+  <liczba_pretow>6</liczba_pretow>
+  <pret_nr_1 X="-0,1" Y="-0,2" pole="4,0" temp="20"/>
+  <pret_nr_2 X="0,1" Y="-0,2" pole="4,0" temp="20"/>
+  <pret_nr_3 X="-0,1" Y="0,0" pole="4,0" temp="20"/>
+  <pret_nr_4 X="0,1" Y="0,0" pole="4,0" temp="20"/>
+  <pret_nr_5 X="-0,1" Y="0,2" pole="4,0" temp="620"/>
+  <pret_nr_6 X="0,1" Y="0,2" pole="4,0" temp="620"/>
+</dane_tarlun>
+)";
+
+void Zapisz(const QString& nazwa, const std::string& t)
+{
+    QFile f(nazwa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(t.data(), static_cast<qint64>(t.size()));
+}
+
+std::vector<std::string> Pola(const std::string& l)
+{
+    std::vector<std::string> c(1);
+    for (char z : l) {
+        if (z == ',')
+            c.emplace_back();
+        else
+            c.back() += z;
+    }
+    return c;
+}
+
+// The csv output as one map per line, by the header's names.
+std::vector<std::map<std::string, std::string>> Csv(const std::string& t)
+{
+    std::stringstream s(t);
+    std::string l;
+    std::getline(s, l);
+    const auto naglowek = Pola(l);
+    std::vector<std::map<std::string, std::string>> w;
+    while (std::getline(s, l)) {
+        const auto c = Pola(l);
+        EXPECT_EQ(c.size(), naglowek.size()) << l;
+        std::map<std::string, std::string> m;
+        for (std::size_t i = 0; i < c.size() && i < naglowek.size(); ++i)
+            m[naglowek[i]] = c[i];
+        w.push_back(m);
+    }
+    return w;
+}
+
+class Budynek : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(katalog.isValid());
+        ASSERT_TRUE(QDir(katalog.path()).mkpath(QStringLiteral("sekcje")));
+        Zapisz(Plik("sekcje/a.xml"), sekcja_a);
+        std::string b = sekcja_a;
+        b.replace(b.find("<szer>0,35"), 10, "<szer>0,40");
+        Zapisz(Plik("sekcje/b.xml"), b);
+        // The same section as a.xml under another name: one analysis serves both.
+        Zapisz(Plik("sekcje/a_kopia.xml"), sekcja_a);
+    }
+    QString Plik(const char* nazwa) const { return katalog.filePath(QString::fromUtf8(nazwa)); }
+    std::string Sciezka(const char* nazwa) const { return Plik(nazwa).toStdString(); }
+
+    QTemporaryDir katalog;
+};
+
+// The schedule of the small building: shared sections, a column with the file's own fire
+// (C3), a column check (C4), a failing column (C5), a bad row (C6), a column without forces
+// (C7).
+const char* const harmonogram = "name,section,fire_minutes,exposed,l0\n"
+                                "C1,sekcje/a.xml,120,top+left,\n"
+                                "C2,sekcje/a_kopia.xml,120,left+top,\n"
+                                "C3,sekcje/b.xml,,,\n"
+                                "C4,sekcje/b.xml,90,top+bottom+left+right,4.5\n"
+                                "C5,sekcje/a.xml,60,top,\n"
+                                "C6,sekcje/a.xml,sixty,top,\n"
+                                "C7,sekcje/b.xml,60,top,\n";
+
+const char* const sily = "column;combination;NEd;MEdx;MEdy;fire\n"
+                         "C1;N1;1500;120;;0\n"
+                         "C2;N1;2500;400;;no\n"
+                         "C1;F1;900;80;;1\n"
+                         "C2;F1;1500;250;;yes\n"
+                         "C3;N1;1000;100;20;0\n"
+                         "C3;N2;1000;100;;0\n"
+                         "C3;F1;700;50;;1\n"
+                         "C3;F2;700;-60;15,5;1\n"
+                         "C4;N1;2000;60;;0\n"
+                         "C4;F1;1200;40;;1\n"
+                         "C5;N1;1500;100;;0\n"
+                         "C5;F1;1500;600;;1\n"
+                         "C9;N1;1;1;;0\n"
+                         "C1;N2;x;1;;0\n";
+
+TEST_F(Budynek, SummaryEqualsTheSingleColumnRunsLineByLine)
+{
+    Zapisz(Plik("harmonogram.csv"), harmonogram);
+    Zapisz(Plik("sily.csv"), sily);
+    const TWynik r = Uruchom_Narzedzie({"--schedule", Plik("harmonogram.csv"), "--forces",
+                                        Plik("sily.csv"), "--format", "csv", "--details"});
+    ASSERT_EQ(r.status, 2) << r.bledy; // rows were refused
+    const auto w = Csv(r.wyjscie);
+    std::map<std::string, std::map<std::string, std::string>> kolumny;
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> kombinacje;
+    std::vector<std::string> porzadek;
+    for (const auto& m : w) {
+        if (m.at("row") == "column") {
+            kolumny[m.at("column")] = m;
+            porzadek.push_back(m.at("column"));
+        } else {
+            kombinacje[{m.at("column"), m.at("combination")}] = m;
+        }
+    }
+    // Sorted as the schedule, the refused columns among them.
+    EXPECT_EQ(porzadek, (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C7"}));
+    EXPECT_EQ(kolumny["C7"].at("verdict"), "refused");
+    EXPECT_EQ(kolumny["C5"].at("verdict"), "fails");
+    for (const char* c : {"C1", "C2", "C3", "C4"})
+        EXPECT_EQ(kolumny[c].at("verdict"), "holds") << c;
+
+    // Each combination run alone through the tool's single-column options: the normal ones
+    // judged by their normal part, the fire ones by their fire part.
+    struct TJedna {
+        const char* slup;
+        const char* kombinacja;
+        std::vector<QString> opcje;
+        const char* kolumna_wyk; // the single run's csv column of the utilisation
+        const char* kolumna_wewnatrz;
+    };
+    const QString a = Plik("sekcje/a.xml"), b = Plik("sekcje/b.xml");
+    const QString R120 = "--fire-minutes=120", R90 = "--fire-minutes=90", R60 = "--fire-minutes=60";
+    const std::vector<TJedna> przypadki = {
+        {"C1",
+         "N1",
+         {"--section", a, R120, "--exposed=top,left", "--design-point=120:1500"},
+         "utilisation_load_line",
+         "inside"},
+        {"C1",
+         "F1",
+         {"--section", a, R120, "--exposed=top,left", "--design-point=80:900"},
+         "fire_utilisation_load_line",
+         "fire_inside"},
+        {"C2",
+         "N1",
+         {"--section", a, R120, "--exposed=top,left", "--design-point=400:2500"},
+         "utilisation_load_line",
+         "inside"},
+        {"C2",
+         "F1",
+         {"--section", a, R120, "--exposed=top,left", "--design-point=250:1500"},
+         "fire_utilisation_load_line",
+         "fire_inside"},
+        {"C3",
+         "N2",
+         {"--section", b, "--design-point=100:1000"},
+         "utilisation_load_line",
+         "inside"},
+        {"C3",
+         "F1",
+         {"--section", b, "--design-point=50:700"},
+         "fire_utilisation_load_line",
+         "fire_inside"},
+        {"C4",
+         "N1",
+         {"--section", b, R90, "--exposed=top,bottom,left,right", "--l0=4.5",
+          "--design-point=60:2000"},
+         "normal_utilisation_load_line",
+         "normal_inside"},
+        {"C4",
+         "F1",
+         {"--section", b, R90, "--exposed=top,bottom,left,right", "--l0=4.5",
+          "--design-point=40:1200"},
+         "fire_utilisation_load_line",
+         "fire_inside"},
+        {"C5",
+         "N1",
+         {"--section", a, R60, "--exposed=top", "--design-point=100:1500"},
+         "utilisation_load_line",
+         "inside"},
+        {"C5",
+         "F1",
+         {"--section", a, R60, "--exposed=top", "--design-point=600:1500"},
+         "fire_utilisation_load_line",
+         "fire_inside"},
+    };
+    for (const auto& p : przypadki) {
+        QStringList o(p.opcje.begin(), p.opcje.end());
+        o << "--format"
+          << "csv";
+        const TWynik j = Uruchom_Narzedzie(o);
+        ASSERT_LE(j.status, 1) << j.bledy;
+        const auto jw = Csv(j.wyjscie);
+        ASSERT_EQ(jw.size(), 1U) << j.wyjscie;
+        const auto& k = kombinacje.at({p.slup, p.kombinacja});
+        const bool ogien = k.at("fire") == "yes";
+        std::string wyk = jw[0].at(p.kolumna_wyk);
+        // The column check writes the shortest exact form; the summary three decimals.
+        if (wyk.find('.') != std::string::npos && wyk.size() - wyk.find('.') - 1 != 3) {
+            char t[64];
+            std::snprintf(t, sizeof t, "%.3f", std::stod(wyk));
+            wyk = t;
+        }
+        EXPECT_EQ(k.at(ogien ? "utilisation_fire" : "utilisation_normal"), wyk)
+            << p.slup << " " << p.kombinacja;
+        EXPECT_EQ(k.at("verdict"), jw[0].at(p.kolumna_wewnatrz) == "yes" ? "holds" : "fails")
+            << p.slup << " " << p.kombinacja;
+    }
+    // The biaxial combinations of C3, normal and fire, as one load-case file of the single run.
+    Zapisz(Plik("c3.csv"), "N1,100,20,1000\nF2,-60,15.5,700\n");
+    const TWynik d =
+        Uruchom_Narzedzie({"--section", b, "--design-points", Plik("c3.csv"), "--format", "csv"});
+    ASSERT_EQ(d.status, 0) << d.bledy;
+    const auto dw = Csv(d.wyjscie);
+    ASSERT_EQ(dw.size(), 2U);
+    EXPECT_EQ(kombinacje.at({"C3", "N1"}).at("utilisation_normal"), dw[0].at("utilisation_ray"));
+    EXPECT_EQ(kombinacje.at({"C3", "F2"}).at("utilisation_fire"), dw[1].at("fire_utilisation_ray"));
+    // The column's summary: its worst combination at each temperature.
+    EXPECT_EQ(kolumny["C5"].at("combination"), "F1");
+    EXPECT_EQ(kolumny["C5"].at("utilisation_fire"),
+              kombinacje.at({"C5", "F1"}).at("utilisation_fire"));
+
+    // Every bad row named with its file and line; the rest was checked.
+    const std::string h = Sciezka("harmonogram.csv") + ": line ";
+    const std::string s = Sciezka("sily.csv") + ": line ";
+    for (const std::string& blad :
+         {h + "7: fire_minutes \"sixty\"", h + "8: no forces for the column \"C7\"",
+          s + "14: the column \"C9\" is not in the schedule", s + "15: NEd \"x\" is not a number"})
+        EXPECT_NE(r.bledy.find(blad), std::string::npos) << blad << "\n" << r.bledy;
+}
+
+TEST_F(Budynek, ExitStatusTextAndJsonForms)
+{
+    Zapisz(Plik("h.csv"), "name,section\nP1,sekcje/b.xml\nP2,sekcje/b.xml\n");
+    struct TPrzypadek {
+        const char* sily;
+        int status;
+        const char* werdykt_p2;
+    };
+    for (const TPrzypadek& p :
+         {TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\nP2,K1,900,40\n", 0, "holds"},
+          TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\nP2,K1,900,900\n", 1, "fails"},
+          // Comma decimals with semicolons, columns in another order.
+          TPrzypadek{"MEdx;NEd;combination;column\n50,5;1000;K1;P1\n900,5;900;K1;P2\n", 1, "fails"},
+          TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\n", 2, "refused"}}) {
+        Zapisz(Plik("s.csv"), p.sily);
+        const TWynik t =
+            Uruchom_Narzedzie({"--schedule", Plik("h.csv"), "--forces", Plik("s.csv")});
+        EXPECT_EQ(t.status, p.status) << p.sily << t.bledy;
+        EXPECT_NE(
+            t.wyjscie.find(std::string("P2: ") +
+                           (std::string(p.werdykt_p2) == "refused" ? "refused" : "governing")),
+            std::string::npos)
+            << t.wyjscie;
+        EXPECT_NE(t.wyjscie.find(p.werdykt_p2), std::string::npos) << t.wyjscie;
+        const TWynik j = Uruchom_Narzedzie({"--schedule", Plik("h.csv"), "--forces", Plik("s.csv"),
+                                            "--format", "json", "--jobs", "1"});
+        EXPECT_EQ(j.status, p.status);
+        EXPECT_NE(j.wyjscie.find(std::string("\"verdict\": \"") + p.werdykt_p2 + "\""),
+                  std::string::npos)
+            << j.wyjscie;
+    }
+}
+
+TEST_F(Budynek, JsonScheduleAndThreadCountGiveTheSameSummary)
+{
+    Zapisz(Plik("harmonogram.csv"), harmonogram);
+    Zapisz(
+        Plik("harmonogram.json"),
+        R"([{"name": "C1", "section": "sekcje/a.xml", "fire_minutes": 120, "exposed": "top+left"},
+ {"name": "C2", "section": "sekcje/a_kopia.xml", "fire_minutes": "120", "exposed": "left+top"},
+ {"name": "C3", "section": "sekcje/b.xml"},
+ {"name": "C4", "section": "sekcje/b.xml", "fire_minutes": 90, "exposed": "top+bottom+left+right", "l0": 4.5},
+ {"name": "C5", "section": "sekcje/a.xml", "fire_minutes": 60, "exposed": "top"},
+ {"name": "C6", "section": "sekcje/a.xml", "fire_minutes": "sixty", "exposed": "top"},
+ {"name": "C7", "section": "sekcje/b.xml", "fire_minutes": 60, "exposed": "top", "l0": null}])");
+    Zapisz(Plik("sily.csv"), sily);
+    const TWynik c = Uruchom_Narzedzie({"--schedule", Plik("harmonogram.csv"), "--forces",
+                                        Plik("sily.csv"), "--details", "--jobs", "1"});
+    const TWynik j = Uruchom_Narzedzie({"--schedule", Plik("harmonogram.json"), "--forces",
+                                        Plik("sily.csv"), "--details", "--jobs", "3"});
+    EXPECT_EQ(c.status, 2);
+    EXPECT_EQ(j.status, 2);
+    EXPECT_EQ(c.wyjscie, j.wyjscie);
+    EXPECT_NE(c.wyjscie.find("6 columns: 4 hold, 1 fail, 1 refused; 4 rows refused"),
+              std::string::npos)
+        << c.wyjscie;
+    // A JSON schedule's row is named by its place among the objects.
+    EXPECT_NE(j.bledy.find(Sciezka("harmonogram.json") + ": line 6: fire_minutes"),
+              std::string::npos)
+        << j.bledy;
+}
+
+// One PDF per column through the single run's report, or only for the failing ones; none
+// for a column checked as a column (l0) or biaxially, and none for a refused column.
+TEST_F(Budynek, ReportsPerColumnOrOnlyForTheFailing)
+{
+    Zapisz(Plik("harmonogram.csv"), harmonogram);
+    Zapisz(Plik("sily.csv"), sily);
+    struct TPrzypadek {
+        bool tylko_zle;
+        std::vector<std::string> pliki;
+    };
+    for (const TPrzypadek& p :
+         {TPrzypadek{false, {"C1.pdf", "C2.pdf", "C5.pdf"}}, TPrzypadek{true, {"C5.pdf"}}}) {
+        const QString folder = Plik(p.tylko_zle ? "zle" : "wszystkie");
+        QStringList o{"--schedule", Plik("harmonogram.csv"),
+                      "--forces",   Plik("sily.csv"),
+                      "--reports",  folder};
+        if (p.tylko_zle)
+            o << "--reports-failing";
+        const TWynik r = Uruchom_Narzedzie(o);
+        EXPECT_EQ(r.status, 2) << r.bledy;
+        QStringList pdf = QDir(folder).entryList(QDir::Files, QDir::Name);
+        std::vector<std::string> nazwy;
+        for (const QString& n : pdf) {
+            nazwy.push_back(n.toStdString());
+            QFile f(folder + "/" + n);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.read(5) == "%PDF-") << n.toStdString();
+        }
+        EXPECT_EQ(nazwy, p.pliki);
+    }
+}
+
+TEST_F(Budynek, OptionsThatDoNotGoWithASchedule)
+{
+    Zapisz(Plik("h.csv"), "name,section\nP1,sekcje/b.xml\n");
+    Zapisz(Plik("s.csv"), "column,combination,NEd,MEdx\nP1,K1,1000,50\n");
+    for (const QStringList& o :
+         {QStringList{"--schedule", Plik("h.csv")},
+          QStringList{"--schedule", Plik("h.csv"), "--forces", Plik("s.csv"), "--section",
+                      Plik("sekcje/a.xml")},
+          QStringList{"--schedule", Plik("h.csv"), "--forces", Plik("s.csv"), "--fire-minutes",
+                      "60"},
+          QStringList{"--schedule", Plik("h.csv"), "--forces", Plik("s.csv"), "--jobs", "0"},
+          QStringList{"--details"},
+          // A header that does not read refuses the file.
+          QStringList{"--schedule", Plik("s.csv"), "--forces", Plik("s.csv")}}) {
+        const TWynik t = Uruchom_Narzedzie(o);
+        EXPECT_EQ(t.status, 2) << o.join(' ').toStdString();
+        EXPECT_TRUE(t.wyjscie.empty()) << t.wyjscie;
+        EXPECT_NE(t.bledy.find("tarlun-batch: "), std::string::npos);
+    }
+}
+
+} // namespace
