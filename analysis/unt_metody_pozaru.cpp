@@ -194,3 +194,96 @@ void Krzywe_Strefowe(TStan& s, const TWynik_Strefowy& w)
     s.krzywa_minus_My0 = minus_My0;
     s.rozne_My0 = rozne_My0;
 }
+
+std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole)
+{
+    Sprawdz_Pole(pole, s.szer, s.wys);
+    if (!Symetryczny_Wzgledem_Pionu(s, true))
+        throw TBlad_Analizy("the true 500 C isotherm takes a section that is its own mirror "
+                            "image about the vertical axis (edges, bars and their temperatures)");
+    const auto& g = s.siatka;
+    const double dx = s.szer / s.podzial_X;
+    const double dy = s.wys / s.podzial_Y;
+    // Per row, the cells below 500 °C; and how deep the lost cells reach from an edge.
+    std::vector<double> ile(g.y.size(), 0.0);
+    std::int64_t utracone = 0;
+    double glebokosc = 0;
+    for (std::size_t r = 0; r < g.y.size(); ++r) {
+        for (std::size_t c = 0; c < g.x.size(); ++c) {
+            if (pole.Temperatura(g.x[c], g.y[r]) < temp_izotermy) {
+                ile[r] += 1.0;
+                continue;
+            }
+            ++utracone;
+            const double od_krawedzi[] = {s.wys / 2 - g.y[r] + dy / 2, g.y[r] + s.wys / 2 + dy / 2,
+                                          g.x[c] + s.szer / 2 + dx / 2,
+                                          s.szer / 2 - g.x[c] + dx / 2};
+            const bool krawedzie[] = {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa};
+            double d = INFINITY;
+            for (int k = 0; k < liczba_krawedzi_przekroju; ++k)
+                if (krawedzie[k])
+                    d = std::min(d, od_krawedzi[k]);
+            if (std::isfinite(d))
+                glebokosc = std::max(glebokosc, d);
+        }
+    }
+    // A bar's law depends on its temperature only: set it up once.
+    std::vector<TStal_Pozar> prawa(static_cast<std::size_t>(s.liczba_pretow));
+    for (int j = 0; j < s.liczba_pretow; ++j) {
+        const TPret& pret = s.prety[j];
+        if (pret.temp <= temp_bez_redukcji)
+            continue;
+        prawa[j] = TGlobal::Stal_Pozar(s, pret.temp);
+        if (!prawa[j].okreslona)
+            throw TBlad_Analizy(TRodzaj_Bledu::prawo_stali_nieokreslone, {},
+                                {double(j + 1), pret.temp, s.fyk, s.Es - dodatek});
+    }
+    const TBeton beton = TGlobal::Beton(s.fck);
+    const double pole_komorki = dx * dy;
+    s.pozar_obliczony = false;
+    for (const int znak : {1, -1}) {
+        TTab_SilaMoment& krzywa = znak > 0 ? s.krzywa_pozar_plus : s.krzywa_pozar_minus;
+        krzywa.assign(liczba_punktow, {});
+        const TBiegun_Stali biegun = TGlobal::Biegun_Stali(
+            std::span<const TPret>(s.prety.data(), static_cast<std::size_t>(s.liczba_pretow)),
+            prawa, 0.0, double(znak), s.wys);
+        for (int i = 0; i < liczba_punktow; ++i) {
+            const TPlaszczyzna pl =
+                TGlobal::Plaszczyzna_Pozar(beton, s.wys, s.ksi[i], biegun.glebokosc, biegun.eps_st);
+            double N = 0;
+            double M = 0;
+            for (std::size_t r = 0; r < g.y.size(); ++r) {
+                if (ile[r] == 0.0)
+                    continue;
+                const double q =
+                    1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(znak * g.y[r])) * ile[r];
+                N += q;
+                M += q * g.y[r];
+            }
+            TSilaMoment p{M * pole_komorki, N * pole_komorki};
+            for (int j = 0; j < s.liczba_pretow; ++j) {
+                const TPret& pret = s.prety[j];
+                const double eps = pl.Eps(znak * pret.y);
+                const double q = 1000.0 * (pret.temp > temp_bez_redukcji
+                                               ? TGlobal::Sigma_Stal_Pozar(prawa[j], eps)
+                                               : TGlobal::Sigma_Stal(s.fyk, s.eps_yk, eps));
+                p.N += q * pret.pole;
+                p.M += q * pret.pole * pret.y;
+            }
+            if (!std::isfinite(p.M) || !std::isfinite(p.N))
+                throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {"pozar_izoterma"},
+                                    {double(i + 1), p.M, p.N});
+            krzywa[i] = p;
+        }
+    }
+    // The grid's reduced section is the whole one: the cells lost are in the curves alone.
+    TGlobal::Przekroj_Zredukowany(s, -s.szer, s.szer, -s.wys, s.wys);
+    s.glebokosc = std::max(glebokosc, dodatek);
+    s.pozar_obliczony = true;
+    const TTab_SilaMoment plus_My0 = s.krzywa_plus_My0;
+    const TTab_SilaMoment minus_My0 = s.krzywa_minus_My0;
+    Krzywe_Bez_My(s);
+    s.krzywa_plus_My0 = plus_My0;
+    s.krzywa_minus_My0 = minus_My0;
+    return utracone;
+}

@@ -83,3 +83,14 @@ TWynik_Strefowy Metoda_Strefowa(double szer, double wys,
 // concrete has fcd,fi; the bars keep their laws in fire. The branches without My follow; the
 // normal-temperature curves and fcd stay as they were; s.glebokosc becomes the largest az.
 void Krzywe_Strefowe(TStan& s, const TWynik_Strefowy& w);
+
+// The 500 °C isotherm with its real shape: every cell of the state's grid whose centre is at
+// 500 °C or more in the field is lost, the rest counts at full strength. The fire curves of a
+// state TGlobal::Oblicz has computed (its bars at their temperatures) are replaced by those
+// of the cells that remain, with the planes and the bars' laws of the 500 °C curves. Returns
+// the cells lost. The branches without My follow; a section that is not its own mirror image
+// about the vertical axis (whose planes would carry My) is refused (TBlad_Analizy), as the
+// branches without My integrate rectangles of cells only. s.glebokosc becomes the largest depth
+// of a lost cell's far side below an exposed edge (the guard 1e-8 m where none is lost).
+inline constexpr double temp_izotermy = 500.0; // °C
+std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole);

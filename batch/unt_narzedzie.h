@@ -7,6 +7,7 @@
 #include "unt_blad.h"
 #include "unt_dwukierunkowe_narzedzia.h"
 #include "unt_formy.h"
+#include "unt_metody_narzedzia.h"
 #include "unt_pozar.h"
 #include "unt_slup_sprawdzenie.h"
 #include "unt_wejscie.h"
@@ -73,6 +74,7 @@ struct TZadanie {
     std::optional<double> l0_pozar;
     std::optional<double> pelzanie;
     std::optional<double> M01;
+    TMetody_Pozaru metody; // --fire-method, --aggregate, --zones, --member
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

@@ -215,3 +215,65 @@ TEST(Strefy, SciskanieBezPretowZFcdFi)
 }
 
 } // namespace
+
+namespace {
+
+// No cell reaches 500 °C: the true isotherm keeps the whole section, its fire curves those of
+// the cold section (bars at 20 °C keep their law at normal temperature).
+TEST(Izoterma_Rzeczywista, BezKomorkiPonad500JakPrzekrojZimny)
+{
+    TStan s = Przekroj_Domyslny();
+    s.kraw_gorna = s.kraw_dolna = true;
+    s.glebokosc = 0.01; // the 500 °C rectangle, replaced
+    const auto pole =
+        Pole(s.szer, s.wys, 7, 10, [](double, double y) { return 499.9 - 900 * std::fabs(y); });
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pole), 0);
+    ASSERT_TRUE(s.pozar_obliczony);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, s.krzywa_plus[i].N, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, s.krzywa_plus[i].M, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].N, s.krzywa_minus[i].N, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].M, s.krzywa_minus[i].M, 1e-9) << i;
+    }
+}
+
+// A field hot in the top 0,05 m: the cells lost are those of the 500 °C rectangle, and the
+// curves are its curves; hot corners in the same field lose more and carry less.
+TEST(Izoterma_Rzeczywista, PasJakProstokatNarozaMniej)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    // 600 °C above y = 0,2 (rows 0 to 9 of 100), 300 °C below, linear within one 5 mm step.
+    const auto pas =
+        Pole(s.szer, s.wys, 70, 100, [](double, double y) { return y > 0.1999 ? 600.0 : 300.0; });
+    TStan prostokat = s;
+    prostokat.glebokosc = 0.05;
+    TGlobal::Oblicz(prostokat);
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pas), 10 * 50);
+    EXPECT_NEAR(s.glebokosc, 0.05, 1e-7);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, prostokat.krzywa_pozar_plus[i].N, 1e-6) << i;
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, prostokat.krzywa_pozar_plus[i].M, 1e-6) << i;
+    }
+    const auto naroza = Pole(s.szer, s.wys, 70, 100, [](double x, double y) {
+        return y > 0.1999 || (y > 0.1 && std::fabs(x) > 0.125) ? 600.0 : 300.0;
+    });
+    // The corners lose 7 columns of 7 mm each side over 20 rows of 5 mm: 0,0098 m² more at
+    // fcd in pure compression.
+    TStan z_narozami = s;
+    Krzywe_Izotermy_Rzeczywistej(z_narozami, naroza);
+    EXPECT_LT(TGlobal::Maksimum(z_narozami.krzywa_pozar_plus).N,
+              TGlobal::Maksimum(s.krzywa_pozar_plus).N - 1000 * s.fcd * 0.0098 * 0.99);
+}
+
+TEST(Izoterma_Rzeczywista, NiesymetrycznyOdrzucony)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    s.kraw_lewa = true;
+    TGlobal::Oblicz(s);
+    const auto pole = Pole(s.szer, s.wys, 7, 10, [](double, double) { return 100.0; });
+    EXPECT_THROW(Krzywe_Izotermy_Rzeczywistej(s, pole), TBlad_Analizy);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "unt_metody_narzedzia.h"
+
+#include "unt_liczby.h"
+#include "unt_narzedzie.h"
+#include "unt_pozar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+const char* Nazwa_Metody(TMetoda_Pozaru m)
+{
+    switch (m) {
+    case TMetoda_Pozaru::izoterma_rzeczywista:
+        return "true-isotherm";
+    case TMetoda_Pozaru::strefy:
+        return "zones";
+    case TMetoda_Pozaru::izoterma:
+        break;
+    }
+    return "isotherm";
+}
+
+void Metoda_Pozaru_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    for (const TMetoda_Pozaru k :
+         {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista, TMetoda_Pozaru::strefy})
+        if (t == Nazwa_Metody(k)) {
+            m.metoda = k;
+            return;
+        }
+    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm or zones");
+}
+
+void Kruszywo_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    if (t == "siliceous")
+        m.strefowe.kruszywo = TKruszywo::krzemianowe;
+    else if (t == "calcareous")
+        m.strefowe.kruszywo = TKruszywo::wapienne;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not siliceous or calcareous");
+}
+
+void Strefy_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    const auto k = Tekst_Na_Calkowita(t);
+    if (!k || *k < najmniej_stref || *k > 1000)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not a whole number of zones from 3 to 1000");
+    m.strefowe.strefy = *k;
+    m.strefy_podane = true;
+}
+
+void Element_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    if (t == "column")
+        m.strefowe.element = TElement::slup;
+    else if (t == "beam")
+        m.strefowe.element = TElement::belka;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not column or beam");
+    m.strefy_podane = true;
+}
+
+TWynik_Strefowy Zastosuj_Strefy(TStan& s, const TMetody_Pozaru& m, const TPole_Temperatur& pole)
+{
+    const TWynik_Strefowy w =
+        Metoda_Strefowa(s.szer, s.wys, {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa},
+                        Pole_Przekroju(pole), s.fck, s.gamma_C, m.strefowe);
+    Krzywe_Strefowe(s, w);
+    return w;
+}
+
+std::string Zastosuj_Izoterme_Rzeczywista(TStan& s, const TPole_Temperatur& pole, bool& bez_betonu)
+{
+    const std::int64_t utracone = Krzywe_Izotermy_Rzeczywistej(s, Pole_Przekroju(pole));
+    const std::int64_t komorek = std::int64_t{s.podzial_X} * s.podzial_Y;
+    bez_betonu = utracone == komorek;
+    return "true 500 C isotherm: " + std::to_string(utracone) + " of the " +
+           std::to_string(komorek) +
+           " grid cells at 500 C or more lost (their centres' field temperature), the rest at "
+           "full strength";
+}
+
+bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w)
+{
+    const auto& k = w.krawedzie;
+    return !(w.kc_M > 0.0) || k[0].az + k[1].az >= s.wys - dodatek ||
+           k[2].az + k[3].az >= s.szer - dodatek;
+}
+
+std::vector<std::string> Opis_Strefowy(const TWynik_Strefowy& w, const TParametry_Strefowe& p,
+                                       bool przecinek)
+{
+    static const std::array<const char*, liczba_krawedzi_przekroju> nazwy = {"top", "bottom",
+                                                                             "left", "right"};
+    // Fixed decimals, the decimal point; never -0.
+    auto liczba = [przecinek](double v, int cyfry) {
+        std::array<char, 64> b{};
+        std::snprintf(b.data(), b.size(), "%.*f", cyfry, v == 0 ? 0.0 : v);
+        std::string s(b.data());
+        if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-')
+            s.erase(0, 1);
+        if (przecinek)
+            std::replace(s.begin(), s.end(), '.', ',');
+        return s;
+    };
+    std::vector<std::string> t;
+    t.push_back(std::string("zone method (EN 1992-1-2 Annex B.2): ") +
+                (p.kruszywo == TKruszywo::wapienne ? "calcareous" : "siliceous") +
+                " aggregate, n = " + std::to_string(p.strefy) + " zones, " +
+                (p.element == TElement::belka
+                     ? "beam, az = w (1 - kc,m/kc(theta_M)) (B.12)"
+                     : "column, az = w (1 - (kc,m/kc(theta_M))^1.3) (B.13)"));
+    for (int k = 0; k < liczba_krawedzi_przekroju; ++k) {
+        const TStrefy_Krawedzi& e = w.krawedzie[k];
+        if (!e.nagrzewana)
+            continue;
+        std::string z;
+        for (std::size_t i = 0; i < e.temp.size(); ++i)
+            z += (i ? " " : "") + liczba(e.temp[i], 1);
+        t.push_back(
+            std::string(nazwy[k]) + ": w = " + liczba(e.w, 4) + " m, zone temperatures [C] " + z +
+            ", kc,m = " + liczba(e.kc_m, 4) + " (B.11), theta_M = " + liczba(e.temp_M, 1) +
+            " C, kc(theta_M) = " + liczba(e.kc_M, 4) + ", az = " + liczba(e.az * 1000, 3) + " mm");
+    }
+    t.push_back("kc(theta_M) of the section = " + liczba(w.kc_M, 4) +
+                " (the smallest of the edges), fcd,fi = kc(theta_M) fck/gamma_c = " +
+                liczba(w.fcd_fi, 3) + " MPa");
+    return t;
+}
