@@ -16,6 +16,8 @@ const char* Nazwa_Metody(TMetoda_Pozaru m)
         return "true-isotherm";
     case TMetoda_Pozaru::strefy:
         return "zones";
+    case TMetoda_Pozaru::wszystkie:
+        return "all";
     case TMetoda_Pozaru::izoterma:
         break;
     }
@@ -24,13 +26,13 @@ const char* Nazwa_Metody(TMetoda_Pozaru m)
 
 void Metoda_Pozaru_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
 {
-    for (const TMetoda_Pozaru k :
-         {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista, TMetoda_Pozaru::strefy})
+    for (const TMetoda_Pozaru k : {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista,
+                                   TMetoda_Pozaru::strefy, TMetoda_Pozaru::wszystkie})
         if (t == Nazwa_Metody(k)) {
             m.metoda = k;
             return;
         }
-    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm or zones");
+    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm, zones or all");
 }
 
 void Kruszywo_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
@@ -128,5 +130,92 @@ std::vector<std::string> Opis_Strefowy(const TWynik_Strefowy& w, const TParametr
     t.push_back("kc(theta_M) of the section = " + liczba(w.kc_M, 4) +
                 " (the smallest of the edges), fcd,fi = kc(theta_M) fck/gamma_c = " +
                 liczba(w.fcd_fi, 3) + " MPa");
+    return t;
+}
+
+std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Pozaru& m,
+                                              const TPole_Temperatur& pole,
+                                              const std::vector<TPrzypadek>& przypadki,
+                                              std::vector<std::string>& uwagi)
+{
+    TStan rzeczywista = s;
+    bool bez_betonu = false;
+    uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(rzeczywista, pole, bez_betonu));
+    TStan strefy = s;
+    const TWynik_Strefowy w = Zastosuj_Strefy(strefy, m, pole);
+    for (const std::string& l : Opis_Strefowy(w, m.strefowe))
+        uwagi.push_back("note: " + l);
+    const TObszary obszary[] = {TObszary(s), TObszary(rzeczywista), TObszary(strefy)};
+    std::vector<TWerdykty_Metod> wynik;
+    wynik.reserve(przypadki.size());
+    for (const TPrzypadek& p : przypadki) {
+        TWerdykty_Metod r;
+        r.przypadek = p;
+        r.normalna = Ocen(obszary[0].normalny, p.MEd, p.NEd);
+        r.wewnatrz = r.normalna.wewnatrz;
+        for (const TObszary& o : obszary) {
+            if (o.pozar) {
+                r.pozar.push_back(Ocen(*o.pozar, p.MEd, p.NEd));
+                r.wewnatrz = r.wewnatrz && r.pozar.back()->wewnatrz;
+            } else {
+                r.pozar.emplace_back();
+            }
+        }
+        wynik.push_back(std::move(r));
+    }
+    return wynik;
+}
+
+std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    static const std::array<const char*, 4> metody = {"normal", "isotherm", "true-isotherm",
+                                                      "zones"};
+    const bool tekst = forma == TForma::tekst;
+    auto liczba = [&](const std::optional<double>& v) {
+        if (!v)
+            return std::string(forma == TForma::json ? "null" : tekst ? "none" : "");
+        return tekst ? Przecinek(*v) : Kropka(*v);
+    };
+    std::string t;
+    if (tekst)
+        t = "case; MEd [kNm]; NEd [kN]; method; MRd+ [kNm]; MRd- [kNm]; MEd/MRd; inside" + n;
+    else if (forma == TForma::csv)
+        t = "name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,MRd_minus_kNm,utilisation_at_NEd,inside" + n;
+    else
+        t = "[" + n;
+    bool pierwszy = true;
+    for (const TWerdykty_Metod& r : w) {
+        for (std::size_t k = 0; k < metody.size(); ++k) {
+            const std::optional<TOcena>& o =
+                k == 0 ? std::optional<TOcena>(r.normalna) : r.pozar[k - 1];
+            const std::string MEd = liczba(r.przypadek.MEd);
+            const std::string NEd = liczba(r.przypadek.NEd);
+            const std::string wewnatrz = o ? (o->wewnatrz ? "true" : "false") : "null";
+            if (forma == TForma::json) {
+                t += std::string(pierwszy ? "" : "," + n) +
+                     "  {\"name\": " + Json_Tekst(r.przypadek.nazwa) + ", \"MEd\": " + MEd +
+                     ", \"NEd\": " + NEd + ", \"method\": \"" + metody[k] +
+                     "\", \"MRd_plus\": " + liczba(o ? o->MRd_plus : std::nullopt) +
+                     ", \"MRd_minus\": " + liczba(o ? o->MRd_minus : std::nullopt) +
+                     ", \"utilisation_at_NEd\": " + liczba(o ? o->wykorzystanie_N : std::nullopt) +
+                     ", \"inside\": " + wewnatrz + "}";
+                pierwszy = false;
+                continue;
+            }
+            const std::string jest = o ? (o->wewnatrz ? "yes" : "no") : "no fire curve";
+            const std::string sep = tekst ? "; " : ",";
+            t += (tekst ? r.przypadek.nazwa : Csv_Tekst(r.przypadek.nazwa)) + sep + MEd + sep +
+                 NEd + sep + metody[k] + sep + liczba(o ? o->MRd_plus : std::nullopt) + sep +
+                 liczba(o ? o->MRd_minus : std::nullopt) + sep +
+                 liczba(o ? o->wykorzystanie_N : std::nullopt) + sep +
+                 (tekst                ? jest
+                  : wewnatrz == "null" ? std::string()
+                                       : wewnatrz) +
+                 n;
+        }
+    }
+    if (forma == TForma::json)
+        t += n + "]" + n;
     return t;
 }

@@ -6,13 +6,16 @@
 // number of zones and member kind, and the words that report them.
 
 #include "unt_cieplo.h"
+#include "unt_formy.h"
 #include "unt_metody_pozaru.h"
+#include "unt_obszar.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class TMetoda_Pozaru { izoterma, izoterma_rzeczywista, strefy };
+// wszystkie: each of the three, side by side, for design points.
+enum class TMetoda_Pozaru { izoterma, izoterma_rzeczywista, strefy, wszystkie };
 
 // The method's name as --fire-method takes it.
 const char* Nazwa_Metody(TMetoda_Pozaru m);
@@ -46,3 +49,21 @@ bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w);
 // and fcd,fi. Numbers with the decimal point, or the decimal comma with przecinek.
 std::vector<std::string> Opis_Strefowy(const TWynik_Strefowy& w, const TParametry_Strefowe& p,
                                        bool przecinek = false);
+
+// The check of load cases by each method: the state TGlobal::Oblicz has computed (the 500 C
+// rectangle's curves), the field and the methods' parameters. Per case, the verdict at normal
+// temperature and one per method (none where the method gives no fire curve, a rectangle of
+// no burnt depth); wewnatrz when inside every region.
+struct TWerdykty_Metod {
+    TPrzypadek przypadek;
+    TOcena normalna;
+    std::vector<std::optional<TOcena>> pozar; // isotherm, true-isotherm, zones
+    bool wewnatrz = false;
+};
+std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Pozaru& m,
+                                              const TPole_Temperatur& pole,
+                                              const std::vector<TPrzypadek>& przypadki,
+                                              std::vector<std::string>& uwagi);
+// The table of the verdicts: one line (text, csv) or object (json) per case and method, the
+// normal temperature first: MRd+ and MRd- at NEd, the utilisation MEd/MRd, inside.
+std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma);

@@ -331,9 +331,10 @@ const std::vector<TOpcja> opcje = {
      "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
-    {"--fire-method", nullptr, "isotherm|true-isotherm|zones",
+    {"--fire-method", nullptr, "isotherm|true-isotherm|zones|all",
      "with a fire: the method of the hot section, the 500 C isotherm's rectangle (default), "
-     "the true 500 C isotherm or the zone method of EN 1992-1-2 Annex B.2 (see below)",
+     "the true 500 C isotherm or the zone method of EN 1992-1-2 Annex B.2; all lists the "
+     "verdict of each design point by each (see below)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) {
          Metoda_Pozaru_Opcja(z.metody, n, t);
@@ -344,10 +345,11 @@ const std::vector<TOpcja> opcje = {
          Kruszywo_Opcja(z.metody, n, t);
      }},
     {"--zones", nullptr, "N",
-     "with --fire-method zones: zones of each equivalent wall, at least 3 (default 10)", 1,
+     "with --fire-method zones or all: zones of each equivalent wall, at least 3 (default 10)", 1,
      [](TZadanie& z, const std::string& n, const std::string& t) { Strefy_Opcja(z.metody, n, t); }},
     {"--member", nullptr, "column|beam",
-     "with --fire-method zones: the member, az by (B.13) for a column (default) or (B.12) for "
+     "with --fire-method zones or all: the member, az by (B.13) for a column (default) or "
+     "(B.12) for "
      "a beam or slab",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) {
@@ -503,6 +505,12 @@ until no point warms any more, and the bars and the burnt depth are taken from t
 maxima; with --fire-minutes T it gives the field at T. Every output says which curve and
 which time: --temperatures in its text, csv (curve and time lines) and json (fire_curve,
 field, and the parametric fire's values) forms, the others in a note on standard error.
+
+All methods (--fire-method all, with --design-point MED:NED or --design-points): one line
+per case and method (normal, isotherm, true-isotherm, zones): MEd, NEd, MRd+ and MRd- at
+NEd, MEd/MRd and inside, as text, csv (name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,
+MRd_minus_kNm,utilisation_at_NEd,inside) or json; exit status 1 when any case lies
+outside any method's region.
 
 True isotherm (--fire-method true-isotherm): every grid cell whose centre lies at 500 C
 or more in the field is lost, the rest counts at full strength (rounded corners instead
@@ -737,13 +745,17 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         if (!z.mapa.empty())
             throw TBlad_Opcji("--temperature-map: needs --fire-minutes or --fire-curve");
     }
-    if (z.metody.strefy_podane && z.metody.metoda != TMetoda_Pozaru::strefy)
-        throw TBlad_Opcji("--zones and --member need --fire-method zones");
+    if (z.metody.strefy_podane && z.metody.metoda != TMetoda_Pozaru::strefy &&
+        z.metody.metoda != TMetoda_Pozaru::wszystkie)
+        throw TBlad_Opcji("--zones and --member need --fire-method zones or all");
     if (z.metody.metoda != TMetoda_Pozaru::izoterma) {
         const std::string metoda = std::string("--fire-method ") + Nazwa_Metody(z.metody.metoda);
         if (!Z_Pozarem(z))
             throw TBlad_Opcji(metoda + ": needs --fire-minutes or --fire-curve, whose "
                                        "temperature field the method reads");
+        if (z.metody.metoda == TMetoda_Pozaru::wszystkie && !z.punkt && z.punkty.empty())
+            throw TBlad_Opcji(metoda + ": needs --design-point MED:NED or --design-points, whose "
+                                       "verdicts it lists by each method");
         if (z.l0 || z.punkt_dwukierunkowy || z.kontur || !z.raport.empty() || !z.wykres.empty())
             throw TBlad_Opcji(metoda + ": cannot be given together with --l0, a biaxial design "
                                        "point, --contour, --report or --plot, which take the "
@@ -1322,6 +1334,14 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                 w.status = 1;
         }
         w.tekst = Raport_Slupa(p, kolumny, z.forma);
+        return w;
+    }
+    if (z.metody.metoda == TMetoda_Pozaru::wszystkie) {
+        const auto werdykty = Sprawdz_Metodami(s, z.metody, *pole, przypadki, w.uwagi);
+        for (const auto& r : werdykty)
+            if (!r.wewnatrz)
+                w.status = 1;
+        w.tekst = Raport_Metod(werdykty, z.forma);
         return w;
     }
     if (!przypadki.empty()) {

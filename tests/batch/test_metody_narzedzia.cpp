@@ -163,6 +163,39 @@ TEST(Strefy_Narzedzia, DomyslnaIzotermaIWerdyktStref)
     EXPECT_GT(MRd(w.wyjscie), 1.05 * MRd(k.wyjscie)) << w.wyjscie << k.wyjscie;
 }
 
+// All methods side by side: per case one row for the normal temperature and one per method,
+// each the verdict that method alone gives; the exit status is 1 where any method fails.
+TEST(Metody_Narzedzia, WszystkieObokSiebie)
+{
+    const QStringList pozar = slup + QStringList{"--fire-minutes", "120", "--format", "json"};
+    for (const char* punkt : {"50:800", "20:300"}) {
+        const QStringList p = pozar + QStringList{"--design-point", punkt};
+        const TWynik w = Uruchom_Narzedzie(p + QStringList{"--fire-method", "all"});
+        const QJsonArray a = QJsonDocument::fromJson(QByteArray::fromStdString(w.wyjscie)).array();
+        ASSERT_EQ(a.size(), 4) << w.wyjscie;
+        bool wszystkie_wewnatrz = true;
+        int k = 0;
+        for (const char* metoda : {"normal", "isotherm", "true-isotherm", "zones"}) {
+            const QJsonObject o = a[k++].toObject();
+            EXPECT_EQ(o["method"].toString().toStdString(), metoda);
+            wszystkie_wewnatrz = wszystkie_wewnatrz && o["inside"].toBool();
+            const TWynik sam =
+                Uruchom_Narzedzie(p + QStringList{"--fire-method", k == 1 ? "isotherm" : metoda});
+            const QJsonObject s = QJsonDocument::fromJson(QByteArray::fromStdString(sam.wyjscie))
+                                      .object()[k == 1 ? "normal" : "fire"]
+                                      .toObject();
+            EXPECT_EQ(o["MRd_plus"].toDouble(), s["MRd_plus"].toDouble()) << metoda << punkt;
+            EXPECT_EQ(o["MRd_minus"].toDouble(), s["MRd_minus"].toDouble()) << metoda << punkt;
+            EXPECT_EQ(o["inside"].toBool(), s["inside"].toBool()) << metoda << punkt;
+        }
+        EXPECT_EQ(w.status, wszystkie_wewnatrz ? 0 : 1) << punkt;
+    }
+    // The first point lies inside the rectangle's fire curves and outside the zone curves.
+    const TWynik w =
+        Uruchom_Narzedzie(pozar + QStringList{"--design-point", "50:800", "--fire-method", "all"});
+    EXPECT_EQ(w.status, 1);
+}
+
 struct TBlad_Opcji_Strefy {
     QStringList argumenty;
     const char* komunikat;
@@ -188,10 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
     Opcje, Strefy_Bledy,
     ::testing::Values(
         TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "zone"},
-                           "--fire-method: \"zone\" is not isotherm, true-isotherm or zones"},
+                           "--fire-method: \"zone\" is not isotherm, true-isotherm, zones or all"},
         TBlad_Opcji_Strefy{
             {"--fire-minutes", "60", "--fire-method", "true-isotherm", "--exposed", "top,left"},
             "the true 500 C isotherm takes a section that is its own mirror image"},
+        TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "all"},
+                           "--fire-method all: needs --design-point MED:NED or --design-points"},
         TBlad_Opcji_Strefy{{"--fire-method", "true-isotherm"},
                            "--fire-method true-isotherm: needs --fire-minutes"},
         TBlad_Opcji_Strefy{{"--aggregate", "basalt"},
@@ -203,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "zones", "--member", "wall"},
                            "--member: \"wall\" is not column or beam"},
         TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--zones", "5"},
-                           "--zones and --member need --fire-method zones"},
+                           "--zones and --member need --fire-method zones or all"},
         TBlad_Opcji_Strefy{{"--fire-method", "zones"}, "--fire-method zones: needs --fire-minutes"},
         TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "zones", "--contour", "100"},
                            "--fire-method zones: cannot be given together with"}));
