@@ -55,6 +55,30 @@ void Sprawdz_Pole(const TPole_Przekroju& pole, double szer, double wys)
             throw TBlad_Analizy("the temperature field holds a value that is not a number");
 }
 
+// The highest temperature of the field over the rectangle [x0, x1] × [y0, y1]. The field is
+// bilinear between its points, so on each piece its highest value lies at a corner of the
+// piece: at a corner of the rectangle, where a line of the field's points crosses a side, or at
+// a point of the field inside.
+double Najwyzsza_W_Prostokacie(const TPole_Przekroju& pole, double x0, double x1, double y0,
+                               double y1)
+{
+    auto wspolrzedne = [](double a0, double a1, double od, double krok, int n) {
+        std::vector<double> w{a0, a1};
+        const int i0 = std::max(0, static_cast<int>(std::ceil((a0 - od) / krok)));
+        const int i1 = std::min(n, static_cast<int>(std::floor((a1 - od) / krok)));
+        for (int i = i0; i <= i1; ++i)
+            w.push_back(od + i * krok);
+        return w;
+    };
+    const auto xs = wspolrzedne(x0, x1, -pole.szer / 2, pole.szer / pole.nx, pole.nx);
+    const auto ys = wspolrzedne(y0, y1, -pole.wys / 2, pole.wys / pole.ny, pole.ny);
+    double t = -INFINITY;
+    for (const double y : ys)
+        for (const double x : xs)
+            t = std::max(t, pole.Temperatura(x, y));
+    return t;
+}
+
 } // namespace
 
 double Wsp_kc(TKruszywo kruszywo, double temp)
@@ -210,7 +234,9 @@ std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole)
     double glebokosc = 0;
     for (std::size_t r = 0; r < g.y.size(); ++r) {
         for (std::size_t c = 0; c < g.x.size(); ++c) {
-            if (pole.Temperatura(g.x[c], g.y[r]) < temp_izotermy) {
+            // A cell the isotherm cuts is lost whole, on the safe side.
+            if (Najwyzsza_W_Prostokacie(pole, g.x[c] - dx / 2, g.x[c] + dx / 2, g.y[r] - dy / 2,
+                                        g.y[r] + dy / 2) < temp_izotermy) {
                 ile[r] += 1.0;
                 continue;
             }

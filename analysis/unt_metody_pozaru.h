@@ -84,8 +84,9 @@ TWynik_Strefowy Metoda_Strefowa(double szer, double wys,
 // normal-temperature curves and fcd stay as they were; s.glebokosc becomes the largest az.
 void Krzywe_Strefowe(TStan& s, const TWynik_Strefowy& w);
 
-// The 500 °C isotherm with its real shape: every cell of the state's grid whose centre is at
-// 500 °C or more in the field is lost, the rest counts at full strength. The fire curves of a
+// The 500 °C isotherm with its real shape: every cell of the state's grid that the field heats
+// to 500 °C or more anywhere is lost (a cell the isotherm cuts goes whole, on the safe side),
+// the rest counts at full strength. The fire curves of a
 // state TGlobal::Oblicz has computed (its bars at their temperatures) are replaced by those
 // of the cells that remain, with the planes and the bars' laws of the 500 °C curves. Returns
 // the cells lost. The branches without My follow; a section that is not its own mirror image

@@ -67,7 +67,7 @@ void Element_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t
 
 TWynik_Strefowy Zastosuj_Strefy(TStan& s, const TMetody_Pozaru& m, const TPole_Temperatur& pole)
 {
-    const TWynik_Strefowy w =
+    TWynik_Strefowy w =
         Metoda_Strefowa(s.szer, s.wys, {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa},
                         Pole_Przekroju(pole), s.fck, s.gamma_C, m.strefowe);
     Krzywe_Strefowe(s, w);
@@ -81,8 +81,9 @@ std::string Zastosuj_Izoterme_Rzeczywista(TStan& s, const TPole_Temperatur& pole
     bez_betonu = utracone == komorek;
     return "true 500 C isotherm: " + std::to_string(utracone) + " of the " +
            std::to_string(komorek) +
-           " grid cells at 500 C or more lost (their centres' field temperature), the rest at "
-           "full strength";
+           " grid cells that reach 500 C anywhere lost (a cell the isotherm cuts goes whole), the "
+           "rest "
+           "at full strength";
 }
 
 bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w)
@@ -155,7 +156,7 @@ std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Poza
         r.wewnatrz = r.normalna.wewnatrz;
         for (const TObszary& o : obszary) {
             if (o.pozar) {
-                r.pozar.push_back(Ocen(*o.pozar, p.MEd, p.NEd));
+                r.pozar.emplace_back(Ocen(*o.pozar, p.MEd, p.NEd));
                 r.wewnatrz = r.wewnatrz && r.pozar.back()->wewnatrz;
             } else {
                 r.pozar.emplace_back();
@@ -192,27 +193,35 @@ std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma)
             const std::string MEd = liczba(r.przypadek.MEd);
             const std::string NEd = liczba(r.przypadek.NEd);
             const std::string wewnatrz = o ? (o->wewnatrz ? "true" : "false") : "null";
+            const std::string MRd_plus = liczba(o ? o->MRd_plus : std::nullopt);
+            const std::string MRd_minus = liczba(o ? o->MRd_minus : std::nullopt);
+            const std::string wykorzystanie = liczba(o ? o->wykorzystanie_N : std::nullopt);
             if (forma == TForma::json) {
-                t += std::string(pierwszy ? "" : "," + n) +
-                     "  {\"name\": " + Json_Tekst(r.przypadek.nazwa) + ", \"MEd\": " + MEd +
-                     ", \"NEd\": " + NEd + ", \"method\": \"" + metody[k] +
-                     "\", \"MRd_plus\": " + liczba(o ? o->MRd_plus : std::nullopt) +
-                     ", \"MRd_minus\": " + liczba(o ? o->MRd_minus : std::nullopt) +
-                     ", \"utilisation_at_NEd\": " + liczba(o ? o->wykorzystanie_N : std::nullopt) +
-                     ", \"inside\": " + wewnatrz + "}";
+                if (!pierwszy)
+                    t += "," + n;
                 pierwszy = false;
+                for (const std::string& c :
+                     {std::string("  {\"name\": "), Json_Tekst(r.przypadek.nazwa),
+                      std::string(", \"MEd\": "), MEd, std::string(", \"NEd\": "), NEd,
+                      std::string(", \"method\": \""), std::string(metody[k]),
+                      std::string("\", \"MRd_plus\": "), MRd_plus, std::string(", \"MRd_minus\": "),
+                      MRd_minus, std::string(", \"utilisation_at_NEd\": "), wykorzystanie,
+                      std::string(", \"inside\": "), wewnatrz, std::string("}")})
+                    t += c;
                 continue;
             }
             const std::string jest = o ? (o->wewnatrz ? "yes" : "no") : "no fire curve";
             const std::string sep = tekst ? "; " : ",";
-            t += (tekst ? r.przypadek.nazwa : Csv_Tekst(r.przypadek.nazwa)) + sep + MEd + sep +
-                 NEd + sep + metody[k] + sep + liczba(o ? o->MRd_plus : std::nullopt) + sep +
-                 liczba(o ? o->MRd_minus : std::nullopt) + sep +
-                 liczba(o ? o->wykorzystanie_N : std::nullopt) + sep +
-                 (tekst                ? jest
-                  : wewnatrz == "null" ? std::string()
-                                       : wewnatrz) +
-                 n;
+            const std::string werdykt = tekst ? jest : o ? wewnatrz : std::string();
+            const std::string nazwa = tekst ? r.przypadek.nazwa : Csv_Tekst(r.przypadek.nazwa);
+            const std::array<const std::string*, 8> pola = {
+                &nazwa, &MEd, &NEd, nullptr, &MRd_plus, &MRd_minus, &wykorzystanie, &werdykt};
+            for (std::size_t i = 0; i < pola.size(); ++i) {
+                if (i > 0)
+                    t += sep;
+                t += pola[i] ? *pola[i] : std::string(metody[k]);
+            }
+            t += n;
         }
     }
     if (forma == TForma::json)

@@ -512,9 +512,10 @@ NEd, MEd/MRd and inside, as text, csv (name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,
 MRd_minus_kNm,utilisation_at_NEd,inside) or json; exit status 1 when any case lies
 outside any method's region.
 
-True isotherm (--fire-method true-isotherm): every grid cell whose centre lies at 500 C
-or more in the field is lost, the rest counts at full strength (rounded corners instead
-of the rectangle); with no cell at 500 C the fire curves are those of the whole section
+True isotherm (--fire-method true-isotherm): every grid cell that the field heats to
+500 C or more anywhere is lost (a cell the isotherm cuts goes whole, on the safe side),
+the rest counts at full strength (rounded corners instead of the rectangle); with no
+cell at 500 C the fire curves are those of the whole section
 with the bars at their temperatures. The number of cells lost is noted on standard error.
 Only for a section that is its own mirror image about its vertical axis (exposed edges,
 bars and their temperatures). Not with --l0, --contour, --report, --plot or biaxial

@@ -243,9 +243,10 @@ TEST(Izoterma_Rzeczywista, BezKomorkiPonad500JakPrzekrojZimny)
 TEST(Izoterma_Rzeczywista, PasJakProstokatNarozaMniej)
 {
     TStan s = Przekroj_Domyslny_W_Pozarze();
-    // 600 °C above y = 0,2 (rows 0 to 9 of 100), 300 °C below, linear within one 5 mm step.
+    // 600 °C from y = 0,205 up, 300 °C up to y = 0,2, linear between: the rows 0 to 9 of 100
+    // (y above 0,2) reach 500 °C at their top or within, the row below stays at 300 °C.
     const auto pas =
-        Pole(s.szer, s.wys, 70, 100, [](double, double y) { return y > 0.1999 ? 600.0 : 300.0; });
+        Pole(s.szer, s.wys, 70, 100, [](double, double y) { return y > 0.2001 ? 600.0 : 300.0; });
     TStan prostokat = s;
     prostokat.glebokosc = 0.05;
     TGlobal::Oblicz(prostokat);
@@ -257,7 +258,7 @@ TEST(Izoterma_Rzeczywista, PasJakProstokatNarozaMniej)
         EXPECT_NEAR(s.krzywa_pozar_plus[i].M, prostokat.krzywa_pozar_plus[i].M, 1e-6) << i;
     }
     const auto naroza = Pole(s.szer, s.wys, 70, 100, [](double x, double y) {
-        return y > 0.1999 || (y > 0.1 && std::fabs(x) > 0.125) ? 600.0 : 300.0;
+        return y > 0.2001 || (y > 0.1 && std::fabs(x) > 0.125) ? 600.0 : 300.0;
     });
     // The corners lose 7 columns of 7 mm each side over 20 rows of 5 mm: 0,0098 m² more at
     // fcd in pure compression.
@@ -265,6 +266,26 @@ TEST(Izoterma_Rzeczywista, PasJakProstokatNarozaMniej)
     Krzywe_Izotermy_Rzeczywistej(z_narozami, naroza);
     EXPECT_LT(TGlobal::Maksimum(z_narozami.krzywa_pozar_plus).N,
               TGlobal::Maksimum(s.krzywa_pozar_plus).N - 1000 * s.fcd * 0.0098 * 0.99);
+}
+
+// A cell is lost where any part of it reaches 500 °C, not only its centre: a field at 490 °C
+// everywhere but one point of it at 520 °C between cell centres loses the four cells around.
+TEST(Izoterma_Rzeczywista, KomorkaCietaTraconaCala)
+{
+    TStan s = Przekroj_Domyslny();
+    s.kraw_gorna = true;
+    s.glebokosc = 0.01;
+    s.prety.clear();
+    s.liczba_pretow = 0;
+    // The field's points every 7 mm × 5 mm, on the corners of the grid's cells: the point at
+    // x = 0,007, y = 0 is a corner of the cells of rows 49, 50 and columns 25, 26.
+    const auto pole = Pole(s.szer, s.wys, 50, 100, [](double x, double y) {
+        return std::fabs(x - 0.007) < 1e-6 && std::fabs(y) < 1e-6 ? 520.0 : 490.0;
+    });
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pole), 4);
+    const double N = TGlobal::Maksimum(s.krzywa_pozar_plus).N;
+    EXPECT_NEAR(N, TGlobal::Maksimum(s.krzywa_plus).N * (5000.0 - 4.0) / 5000.0, 1e-6 * N);
 }
 
 TEST(Izoterma_Rzeczywista, NiesymetrycznyOdrzucony)
