@@ -67,8 +67,29 @@ void BM_Pole_Domyslny_R120(benchmark::State& stan)
     }
 }
 
+// The methods alone on a field computed once, the analysis (Oblicz) included.
+void BM_Metody_Bez_Pola_R120(benchmark::State& stan)
+{
+    TWejscie w = Wejscie_Domyslne();
+    const auto pole = Oblicz_Pozar(w, R120());
+    const TPole_Przekroju p = Pole_Przekroju(*pole);
+    for (auto _ : stan) {
+        TStan s;
+        Wpisz_Wejscie(s, w);
+        TGlobal::Oblicz(s);
+        TStan r = s;
+        benchmark::DoNotOptimize(Krzywe_Izotermy_Rzeczywistej(r, p));
+        const TWynik_Strefowy strefy =
+            Metoda_Strefowa(s.szer, s.wys, {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa},
+                            p, s.fck, s.gamma_C, {});
+        Krzywe_Strefowe(s, strefy);
+        benchmark::DoNotOptimize(s.krzywa_pozar_plus.data());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_Metody_Bez_Pola_R120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pole_Domyslny_R120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Izoterma_Domyslny_R120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Izoterma_Rzeczywista_Domyslny_R120)->Unit(benchmark::kMillisecond);
