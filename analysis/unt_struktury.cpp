@@ -322,6 +322,11 @@ void TGlobal::Przekroj_Zredukowany(TStan& s)
     const double xmax = s.szer / 2.0 - (s.kraw_prawa ? s.glebokosc : 0.0);
     const double ymin = -s.wys / 2.0 + (s.kraw_dolna ? s.glebokosc : 0.0);
     const double ymax = s.wys / 2.0 - (s.kraw_gorna ? s.glebokosc : 0.0);
+    Przekroj_Zredukowany(s, xmin, xmax, ymin, ymax);
+}
+
+void TGlobal::Przekroj_Zredukowany(TStan& s, double xmin, double xmax, double ymin, double ymax)
+{
     auto& g = s.siatka;
     const double dx = s.szer / s.podzial_X;
     const double dy = s.wys / s.podzial_Y;

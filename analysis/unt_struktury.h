@@ -182,6 +182,8 @@ public:
     static void Utworz_Ksi(TStan& s);
     static void Utworz_Siatke(TStan& s);
     static void Przekroj_Zredukowany(TStan& s);
+    // The reduced section of the bounds xmin <= x <= xmax, ymin <= y <= ymax (m) on the grid.
+    static void Przekroj_Zredukowany(TStan& s, double xmin, double xmax, double ymin, double ymax);
     static void Krzywe_Normalne(TStan& s);
     static void Krzywe_Pozar(TStan& s);
     static void Krzywa(TStan& s, TTab_SilaMoment& krzywa);

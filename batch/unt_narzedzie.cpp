@@ -333,6 +333,30 @@ const std::vector<TOpcja> opcje = {
      "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
+    {"--fire-method", nullptr, "isotherm|true-isotherm|zones|all",
+     "with a fire: the method of the hot section, the 500 C isotherm's rectangle (default), "
+     "the true 500 C isotherm or the zone method of EN 1992-1-2 Annex B.2; all lists the "
+     "verdict of each design point by each (see below)",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         Metoda_Pozaru_Opcja(z.metody, n, t);
+     }},
+    {"--aggregate", nullptr, "siliceous|calcareous",
+     "aggregate of the concrete, which sets its strength in fire (default siliceous)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         Kruszywo_Opcja(z.metody, n, t);
+     }},
+    {"--zones", nullptr, "N",
+     "with --fire-method zones or all: zones of each equivalent wall, at least 3 (default 10)", 1,
+     [](TZadanie& z, const std::string& n, const std::string& t) { Strefy_Opcja(z.metody, n, t); }},
+    {"--member", nullptr, "column|beam",
+     "with --fire-method zones or all: the member, az by (B.13) for a column (default) or "
+     "(B.12) for "
+     "a beam or slab",
+     1,
+     [](TZadanie& z, const std::string& n, const std::string& t) {
+         Element_Opcja(z.metody, n, t);
+     }},
     {"--design-point", nullptr, "MED:NED",
      "check the point MEd [kNm], NEd [kN] instead of writing the table; with three numbers, "
      "MEDX:MEDY:NED, the biaxial check of MEdx, MEdy [kNm] (Mx positive with the top "
@@ -550,6 +574,35 @@ until no point warms any more, and the bars and the burnt depth are taken from t
 maxima; with --fire-minutes T it gives the field at T. Every output says which curve and
 which time: --temperatures in its text, csv (curve and time lines) and json (fire_curve,
 field, and the parametric fire's values) forms, the others in a note on standard error.
+
+All methods (--fire-method all, with --design-point MED:NED or --design-points): one line
+per case and method (normal, isotherm, true-isotherm, zones): MEd, NEd, MRd+ and MRd- at
+NEd, MEd/MRd and inside, as text, csv (name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,
+MRd_minus_kNm,utilisation_at_NEd,inside) or json; exit status 1 when any case lies
+outside any method's region.
+
+True isotherm (--fire-method true-isotherm): every grid cell that the field heats to
+500 C or more anywhere is lost (a cell the isotherm cuts goes whole, on the safe side),
+the rest counts at full strength (rounded corners instead of the rectangle); with no
+cell at 500 C the fire curves are those of the whole section
+with the bars at their temperatures. The number of cells lost is noted on standard error.
+Only for a section that is its own mirror image about its vertical axis (exposed edges,
+bars and their temperatures). Not with --l0, --contour, --report, --plot or biaxial
+points.
+
+Zone method (--fire-method zones, EN 1992-1-2 Annex B.2): on each exposed edge an
+equivalent wall of half-width w (the whole side from a single exposed edge, half of it
+between two exposed opposite edges) in n zones (--zones, default 10), their mid-point
+temperatures from the field along the normal at the middle of the edge; kc from Table 3.1
+for the aggregate (--aggregate); kc,m = ((1 - 0.2/n)/n) sum kc(theta_i) (B.11); theta_M
+at the depth w; az = w (1 - (kc,m/kc(theta_M))^1.3) for a column (B.13, the default) or
+w (1 - kc,m/kc(theta_M)) for a beam or slab (--member beam, B.12), no less than 0. The
+fire curves are those of the section less az on each exposed edge, its concrete at
+fcd,fi = kc(theta_M) fck/gamma_c with the smallest kc(theta_M) of the edges, the bars at
+their own temperatures. The check and the table take these curves instead of the 500 C
+ones; every value the method took is written to standard error (and, with
+--temperatures, into the text). Not with --l0, --contour, --report, --plot or biaxial
+points.
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At
@@ -791,6 +844,22 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
             throw TBlad_Opcji("--temperatures: needs --fire-minutes or --fire-curve");
         if (!z.mapa.empty())
             throw TBlad_Opcji("--temperature-map: needs --fire-minutes or --fire-curve");
+    }
+    if (z.metody.strefy_podane && z.metody.metoda != TMetoda_Pozaru::strefy &&
+        z.metody.metoda != TMetoda_Pozaru::wszystkie)
+        throw TBlad_Opcji("--zones and --member need --fire-method zones or all");
+    if (z.metody.metoda != TMetoda_Pozaru::izoterma) {
+        const std::string metoda = std::string("--fire-method ") + Nazwa_Metody(z.metody.metoda);
+        if (!Z_Pozarem(z))
+            throw TBlad_Opcji(metoda + ": needs --fire-minutes or --fire-curve, whose "
+                                       "temperature field the method reads");
+        if (z.metody.metoda == TMetoda_Pozaru::wszystkie && !z.punkt && z.punkty.empty())
+            throw TBlad_Opcji(metoda + ": needs --design-point MED:NED or --design-points, whose "
+                                       "verdicts it lists by each method");
+        if (z.l0 || z.punkt_dwukierunkowy || z.kontur || !z.raport.empty() || !z.wykres.empty())
+            throw TBlad_Opcji(metoda + ": cannot be given together with --l0, a biaxial design "
+                                       "point, --contour, --report or --plot, which take the "
+                                       "500 C isotherm");
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
@@ -1348,6 +1417,21 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
                             {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
     TGlobal::Oblicz(s);
+    // The zone method replaces the fire curves of the 500 C isotherm by its own and says, on
+    // standard error, every value it took.
+    std::optional<TWynik_Strefowy> strefy;
+    bool bez_betonu = Bez_Betonu(wejscie);
+    if (z.metody.metoda != TMetoda_Pozaru::izoterma && !dwukierunkowe.empty())
+        throw TBlad_Opcji(std::string("--fire-method ") + Nazwa_Metody(z.metody.metoda) +
+                          ": the biaxial check takes the 500 C isotherm");
+    if (z.metody.metoda == TMetoda_Pozaru::strefy) {
+        strefy = Zastosuj_Strefy(s, z.metody, *pole);
+        bez_betonu = Bez_Betonu_Strefy(s, *strefy);
+        for (const std::string& l : Opis_Strefowy(*strefy, z.metody.strefowe))
+            w.uwagi.push_back("note: " + l);
+    } else if (z.metody.metoda == TMetoda_Pozaru::izoterma_rzeczywista) {
+        w.uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(s, *pole, bez_betonu));
+    }
     std::vector<TWynik_Przypadku> wyniki;
     if (z.l0) {
         // The column: every case's design moment with the second order, checked against the
@@ -1399,6 +1483,14 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         }
         return w;
     }
+    if (z.metody.metoda == TMetoda_Pozaru::wszystkie) {
+        const auto werdykty = Sprawdz_Metodami(s, z.metody, *pole, przypadki, w.uwagi);
+        for (const auto& r : werdykty)
+            if (!r.wewnatrz)
+                w.status = 1;
+        w.tekst = Raport_Metod(werdykty, z.forma);
+        return w;
+    }
     if (!przypadki.empty()) {
         const TObszary obszary(s);
         wyniki.reserve(przypadki.size());
@@ -1417,9 +1509,12 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                                         : Raport_Przypadkow_Dwukierunkowych(d, z.forma);
     } else if (z.kontur)
         w.tekst = Raport_Konturu(s, *z.kontur, z.forma);
-    else if (z.temperatury)
+    else if (z.temperatury) {
         w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
-    else if (z.punkt)
+        if (strefy && z.forma == TForma::tekst)
+            for (const std::string& l : Opis_Strefowy(*strefy, z.metody.strefowe, true))
+                w.tekst += l + koniec_wiersza;
+    } else if (z.punkt)
         w.tekst = Raport_Punktu(wyniki.front(), z.forma);
     else if (!z.punkty.empty())
         w.tekst = Raport_Przypadkow(wyniki, z.forma);
@@ -1429,7 +1524,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         w.tekst = Tabela_Krzywych_Danych(s, z.forma);
     // The check and the contour say in words that the fire's field left no concrete; the
     // curve table keeps the form of the window's file, the temperatures say it themselves.
-    if (Z_Pozarem(z) && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
+    if (Z_Pozarem(z) && bez_betonu && z.forma == TForma::tekst && !z.temperatury &&
         (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
         w.tekst += "Fire: " +
                    (parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima

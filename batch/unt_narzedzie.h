@@ -7,6 +7,7 @@
 #include "unt_blad.h"
 #include "unt_dwukierunkowe_narzedzia.h"
 #include "unt_formy.h"
+#include "unt_metody_narzedzia.h"
 #include "unt_pozar.h"
 #include "unt_slup_sprawdzenie.h"
 #include "unt_wejscie.h"
@@ -88,6 +89,7 @@ struct TZadanie {
     bool czasy = false;
     std::string raporty;      // --reports DIR
     bool raporty_zle = false; // --reports-failing
+    TMetody_Pozaru metody; // --fire-method, --aggregate, --zones, --member
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

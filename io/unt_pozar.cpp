@@ -52,3 +52,8 @@ std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie& w, const TParametry_Pozar
         Wpisz_Pole(w, *pole);
     return pole;
 }
+
+TPole_Przekroju Pole_Przekroju(const TPole_Temperatur& pole)
+{
+    return {pole.szer, pole.wys, pole.nx, pole.ny, pole.temp};
+}

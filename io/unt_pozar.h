@@ -4,6 +4,7 @@
 // and each bar's temperature, shared by the window's fire dialog and the command-line tool.
 
 #include "unt_cieplo.h"
+#include "unt_metody_pozaru.h"
 #include "unt_wejscie.h"
 
 #include <optional>
@@ -41,3 +42,7 @@ void Wpisz_Pole(TWejscie& w, const TPole_Temperatur& pole);
 // when stopped through postep. Throws TBlad_Ciepla for a task it refuses.
 std::optional<TPole_Temperatur> Oblicz_Pozar(TWejscie& w, const TParametry_Pozaru& p,
                                              TPostep_Ciepla* postep = nullptr);
+
+// The field as the analysis' methods of the hot section take it: the temperatures at the
+// field's own nodes over the same rectangle, read between them as the field itself does.
+TPole_Przekroju Pole_Przekroju(const TPole_Temperatur& pole);

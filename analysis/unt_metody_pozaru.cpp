@@ -1,0 +1,315 @@
+#include "unt_metody_pozaru.h"
+
+#include "unt_bez_my.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// EN 1992-1-2 Table 3.1: the temperature, fc,theta/fck of siliceous and of calcareous
+// aggregate, and eps_c1,theta, eps_cu1,theta (per mille) of both; at 1200 °C the table gives
+// no strain, and the strains of 1100 °C are kept.
+constexpr std::array<double, 13> temperatury = {20,  100, 200, 300,  400,  500, 600,
+                                                700, 800, 900, 1000, 1100, 1200};
+constexpr std::array<double, 13> kc_krzemianowe = {1.00, 1.00, 0.95, 0.85, 0.75, 0.60, 0.45,
+                                                   0.30, 0.15, 0.08, 0.04, 0.01, 0.00};
+constexpr std::array<double, 13> kc_wapienne = {1.00, 1.00, 0.97, 0.91, 0.85, 0.74, 0.60,
+                                                0.43, 0.27, 0.15, 0.06, 0.02, 0.00};
+constexpr std::array<double, 13> eps_c1 = {2.5,  4.0,  5.5,  7.0,  10.0, 15.0, 25.0,
+                                           25.0, 25.0, 25.0, 25.0, 25.0, 25.0};
+constexpr std::array<double, 13> eps_cu1 = {20.0, 22.5, 25.0, 27.5, 30.0, 32.5, 35.0,
+                                            37.5, 40.0, 42.5, 45.0, 47.5, 47.5};
+
+// Linear between the rows; the first row below 20 °C, the last above 1200 °C.
+double Wiersz_Tablicy(const std::array<double, 13>& wartosci, double temp)
+{
+    if (!(temp > temperatury.front()))
+        return wartosci.front();
+    if (temp >= temperatury.back())
+        return wartosci.back();
+    std::size_t k = 1;
+    while (temp > temperatury[k])
+        ++k;
+    const double t0 = temperatury[k - 1];
+    const double t1 = temperatury[k];
+    return wartosci[k - 1] + (wartosci[k] - wartosci[k - 1]) * (temp - t0) / (t1 - t0);
+}
+
+constexpr int najwiecej_stref = 1000;
+// How far the field's rectangle may lie from the section's (m): the section's sides carry the
+// 1e-8 guard.
+constexpr double tol_wymiaru = 1e-6;
+
+void Sprawdz_Pole(const TPole_Przekroju& pole, double szer, double wys)
+{
+    const bool wymiary = pole.nx >= 1 && pole.ny >= 1 &&
+                         std::fabs(pole.szer - szer) <= tol_wymiaru &&
+                         std::fabs(pole.wys - wys) <= tol_wymiaru;
+    if (!wymiary || pole.temp.size() != static_cast<std::size_t>(pole.nx + 1) *
+                                            static_cast<std::size_t>(pole.ny + 1))
+        throw TBlad_Analizy("the temperature field does not cover the section's rectangle");
+    for (const double t : pole.temp)
+        if (!std::isfinite(t))
+            throw TBlad_Analizy("the temperature field holds a value that is not a number");
+}
+
+// The highest temperature of the field over the rectangle [x0, x1] × [y0, y1]. The field is
+// bilinear between its points, so on each piece its highest value lies at a corner of the
+// piece: at a corner of the rectangle, where a line of the field's points crosses a side, or at
+// a point of the field inside.
+double Najwyzsza_W_Prostokacie(const TPole_Przekroju& pole, double x0, double x1, double y0,
+                               double y1)
+{
+    auto wspolrzedne = [](double a0, double a1, double od, double krok, int n) {
+        std::vector<double> w{a0, a1};
+        const int i0 = std::max(0, static_cast<int>(std::ceil((a0 - od) / krok)));
+        const int i1 = std::min(n, static_cast<int>(std::floor((a1 - od) / krok)));
+        for (int i = i0; i <= i1; ++i)
+            w.push_back(od + i * krok);
+        return w;
+    };
+    const auto xs = wspolrzedne(x0, x1, -pole.szer / 2, pole.szer / pole.nx, pole.nx);
+    const auto ys = wspolrzedne(y0, y1, -pole.wys / 2, pole.wys / pole.ny, pole.ny);
+    double t = -INFINITY;
+    for (const double y : ys)
+        for (const double x : xs)
+            t = std::max(t, pole.Temperatura(x, y));
+    return t;
+}
+
+} // namespace
+
+double Wsp_kc(TKruszywo kruszywo, double temp)
+{
+    return Wiersz_Tablicy(kruszywo == TKruszywo::wapienne ? kc_wapienne : kc_krzemianowe, temp);
+}
+
+double Eps_c1_Pozar(double temp)
+{
+    return Wiersz_Tablicy(eps_c1, temp);
+}
+
+double Eps_cu1_Pozar(double temp)
+{
+    return Wiersz_Tablicy(eps_cu1, temp);
+}
+
+double TPole_Przekroju::Temperatura(double x, double y) const
+{
+    const double u = std::clamp((x + szer / 2) * nx / szer, 0.0, static_cast<double>(nx));
+    const double v = std::clamp((y + wys / 2) * ny / wys, 0.0, static_cast<double>(ny));
+    const int i = std::min(static_cast<int>(u), nx - 1);
+    const int j = std::min(static_cast<int>(v), ny - 1);
+    const double a = u - i;
+    const double b = v - j;
+    auto wezel = [this](int ii, int jj) {
+        return temp[static_cast<std::size_t>(jj) * static_cast<std::size_t>(nx + 1) +
+                    static_cast<std::size_t>(ii)];
+    };
+    return (1 - a) * (1 - b) * wezel(i, j) + a * (1 - b) * wezel(i + 1, j) +
+           (1 - a) * b * wezel(i, j + 1) + a * b * wezel(i + 1, j + 1);
+}
+
+TWynik_Strefowy Metoda_Strefowa(double szer, double wys,
+                                const std::array<bool, liczba_krawedzi_przekroju>& nagrzewane,
+                                const TPole_Przekroju& pole, double fck, double gamma_C,
+                                const TParametry_Strefowe& p)
+{
+    if (p.strefy < najmniej_stref || p.strefy > najwiecej_stref)
+        throw TBlad_Analizy("the zone method takes " + std::to_string(najmniej_stref) + " to " +
+                            std::to_string(najwiecej_stref) + " zones, not " +
+                            std::to_string(p.strefy));
+    if (std::none_of(nagrzewane.begin(), nagrzewane.end(), [](bool b) { return b; }))
+        throw TBlad_Analizy("the zone method needs an exposed edge");
+    Sprawdz_Pole(pole, szer, wys);
+    TWynik_Strefowy wynik;
+    const int n = p.strefy;
+    for (int k = 0; k < liczba_krawedzi_przekroju; ++k) {
+        if (!nagrzewane[k])
+            continue;
+        TStrefy_Krawedzi& e = wynik.krawedzie[k];
+        e.nagrzewana = true;
+        // The normal at the middle of the edge, inward: the point at the depth d below edge k.
+        const bool pozioma = k < 2; // top or bottom
+        const int przeciwna = k ^ 1;
+        const double rozpietosc = pozioma ? wys : szer;
+        // The equivalent wall: between two exposed opposite edges each is the face of a wall
+        // of half the extent's thickness; alone, the extent is the half-width of a wall heated
+        // on both faces (EN 1992-1-2 B.2, Figure B.4).
+        e.w = nagrzewane[przeciwna] ? rozpietosc / 2.0 : rozpietosc;
+        auto punkt = [&](double d) {
+            switch (k) {
+            case 0:
+                return pole.Temperatura(0.0, wys / 2.0 - d);
+            case 1:
+                return pole.Temperatura(0.0, -wys / 2.0 + d);
+            case 2:
+                return pole.Temperatura(-szer / 2.0 + d, 0.0);
+            default:
+                return pole.Temperatura(szer / 2.0 - d, 0.0);
+            }
+        };
+        e.temp.resize(static_cast<std::size_t>(n));
+        double suma = 0;
+        for (int i = 0; i < n; ++i) {
+            e.temp[static_cast<std::size_t>(i)] = punkt((i + 0.5) * e.w / n);
+            suma += Wsp_kc(p.kruszywo, e.temp[static_cast<std::size_t>(i)]);
+        }
+        // EN 1992-1-2 B.2 (B.11): kc,m = ((1 - 0,2/n)/n)·sum kc(theta_i).
+        e.kc_m = (1.0 - 0.2 / n) / n * suma;
+        e.temp_M = punkt(e.w);
+        e.kc_M = Wsp_kc(p.kruszywo, e.temp_M);
+        if (!(e.kc_M > 0.0)) {
+            e.az = e.w; // no strength at M: the whole wall is lost
+        } else {
+            // The ratio is below 1 where the wall is hotter toward its face; a wall hotter
+            // at M than toward its face loses nothing rather than gaining width.
+            const double r = std::min(e.kc_m / e.kc_M, 1.0);
+            // EN 1992-1-2 B.2 (B.13) for columns and walls in compression, (B.12) for beams
+            // and slabs.
+            e.az = p.element == TElement::slup ? e.w * (1.0 - std::pow(r, 1.3)) : e.w * (1.0 - r);
+        }
+        wynik.kc_M = std::min(wynik.kc_M, e.kc_M);
+    }
+    // EN 1992-1-2 B.2 (5): fcd,fi = kc(theta_M)·fck/gamma_C.
+    wynik.fcd_fi = wynik.kc_M * fck / gamma_C;
+    return wynik;
+}
+
+void Krzywe_Strefowe(TStan& s, const TWynik_Strefowy& w)
+{
+    const auto& k = w.krawedzie;
+    const double xmin = -s.szer / 2.0 + k[2].az;
+    const double xmax = s.szer / 2.0 - k[3].az;
+    const double ymin = -s.wys / 2.0 + k[1].az;
+    const double ymax = s.wys / 2.0 - k[0].az;
+    const double fcd = s.fcd;
+    const TTab_SilaMoment plus_My0 = s.krzywa_plus_My0;
+    const TTab_SilaMoment minus_My0 = s.krzywa_minus_My0;
+    const bool rozne_My0 = s.rozne_My0;
+    s.pozar_obliczony = false;
+    s.fcd = w.kc_M * fcd;
+    try {
+        TGlobal::Przekroj_Zredukowany(s, xmin, xmax, ymin, ymax);
+        TGlobal::Krzywe_Pozar(s);
+        for (const auto* krzywa : {&s.krzywa_pozar_plus, &s.krzywa_pozar_minus})
+            for (std::size_t i = 0; i < krzywa->size(); ++i)
+                if (!std::isfinite((*krzywa)[i].M) || !std::isfinite((*krzywa)[i].N))
+                    throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {"pozar_strefy"},
+                                        {double(i + 1), (*krzywa)[i].M, (*krzywa)[i].N});
+        // The fire curves count where the burnt depth is positive: the largest az, or the
+        // guard where no edge loses any width (the concrete is still weakened by kc).
+        double az = 0;
+        for (const auto& e : k)
+            az = std::max(az, e.az);
+        s.glebokosc = std::max(az, dodatek);
+        s.pozar_obliczony = true;
+        Krzywe_Bez_My(s);
+    } catch (...) {
+        s.fcd = fcd;
+        s.pozar_obliczony = false;
+        throw;
+    }
+    // The branches without My at normal temperature were those of the section's own fcd.
+    s.fcd = fcd;
+    s.krzywa_plus_My0 = plus_My0;
+    s.krzywa_minus_My0 = minus_My0;
+    s.rozne_My0 = rozne_My0;
+}
+
+std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole)
+{
+    Sprawdz_Pole(pole, s.szer, s.wys);
+    if (!Symetryczny_Wzgledem_Pionu(s, true))
+        throw TBlad_Analizy("the true 500 C isotherm takes a section that is its own mirror "
+                            "image about the vertical axis (edges, bars and their temperatures)");
+    const auto& g = s.siatka;
+    const double dx = s.szer / s.podzial_X;
+    const double dy = s.wys / s.podzial_Y;
+    // Per row, the cells below 500 °C; and how deep the lost cells reach from an edge.
+    std::vector<double> ile(g.y.size(), 0.0);
+    std::int64_t utracone = 0;
+    double glebokosc = 0;
+    for (std::size_t r = 0; r < g.y.size(); ++r) {
+        for (std::size_t c = 0; c < g.x.size(); ++c) {
+            // A cell the isotherm cuts is lost whole, on the safe side.
+            if (Najwyzsza_W_Prostokacie(pole, g.x[c] - dx / 2, g.x[c] + dx / 2, g.y[r] - dy / 2,
+                                        g.y[r] + dy / 2) < temp_izotermy) {
+                ile[r] += 1.0;
+                continue;
+            }
+            ++utracone;
+            const double od_krawedzi[] = {s.wys / 2 - g.y[r] + dy / 2, g.y[r] + s.wys / 2 + dy / 2,
+                                          g.x[c] + s.szer / 2 + dx / 2,
+                                          s.szer / 2 - g.x[c] + dx / 2};
+            const bool krawedzie[] = {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa};
+            double d = INFINITY;
+            for (int k = 0; k < liczba_krawedzi_przekroju; ++k)
+                if (krawedzie[k])
+                    d = std::min(d, od_krawedzi[k]);
+            if (std::isfinite(d))
+                glebokosc = std::max(glebokosc, d);
+        }
+    }
+    // A bar's law depends on its temperature only: set it up once.
+    std::vector<TStal_Pozar> prawa(static_cast<std::size_t>(s.liczba_pretow));
+    for (int j = 0; j < s.liczba_pretow; ++j) {
+        const TPret& pret = s.prety[j];
+        if (pret.temp <= temp_bez_redukcji)
+            continue;
+        prawa[j] = TGlobal::Stal_Pozar(s, pret.temp);
+        if (!prawa[j].okreslona)
+            throw TBlad_Analizy(TRodzaj_Bledu::prawo_stali_nieokreslone, {},
+                                {double(j + 1), pret.temp, s.fyk, s.Es - dodatek});
+    }
+    const TBeton beton = TGlobal::Beton(s.fck);
+    const double pole_komorki = dx * dy;
+    s.pozar_obliczony = false;
+    for (const int znak : {1, -1}) {
+        TTab_SilaMoment& krzywa = znak > 0 ? s.krzywa_pozar_plus : s.krzywa_pozar_minus;
+        krzywa.assign(liczba_punktow, {});
+        const TBiegun_Stali biegun = TGlobal::Biegun_Stali(
+            std::span<const TPret>(s.prety.data(), static_cast<std::size_t>(s.liczba_pretow)),
+            prawa, 0.0, double(znak), s.wys);
+        for (int i = 0; i < liczba_punktow; ++i) {
+            const TPlaszczyzna pl =
+                TGlobal::Plaszczyzna_Pozar(beton, s.wys, s.ksi[i], biegun.glebokosc, biegun.eps_st);
+            double N = 0;
+            double M = 0;
+            for (std::size_t r = 0; r < g.y.size(); ++r) {
+                if (ile[r] == 0.0)
+                    continue;
+                const double q =
+                    1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(znak * g.y[r])) * ile[r];
+                N += q;
+                M += q * g.y[r];
+            }
+            TSilaMoment p{M * pole_komorki, N * pole_komorki};
+            for (int j = 0; j < s.liczba_pretow; ++j) {
+                const TPret& pret = s.prety[j];
+                const double eps = pl.Eps(znak * pret.y);
+                const double q = 1000.0 * (pret.temp > temp_bez_redukcji
+                                               ? TGlobal::Sigma_Stal_Pozar(prawa[j], eps)
+                                               : TGlobal::Sigma_Stal(s.fyk, s.eps_yk, eps));
+                p.N += q * pret.pole;
+                p.M += q * pret.pole * pret.y;
+            }
+            if (!std::isfinite(p.M) || !std::isfinite(p.N))
+                throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {"pozar_izoterma"},
+                                    {double(i + 1), p.M, p.N});
+            krzywa[i] = p;
+        }
+    }
+    // The grid's reduced section is the whole one: the cells lost are in the curves alone.
+    TGlobal::Przekroj_Zredukowany(s, -s.szer, s.szer, -s.wys, s.wys);
+    s.glebokosc = std::max(glebokosc, dodatek);
+    s.pozar_obliczony = true;
+    const TTab_SilaMoment plus_My0 = s.krzywa_plus_My0;
+    const TTab_SilaMoment minus_My0 = s.krzywa_minus_My0;
+    Krzywe_Bez_My(s);
+    s.krzywa_plus_My0 = plus_My0;
+    s.krzywa_minus_My0 = minus_My0;
+    return utracone;
+}

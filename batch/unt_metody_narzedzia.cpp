@@ -1,0 +1,230 @@
+#include "unt_metody_narzedzia.h"
+
+#include "unt_liczby.h"
+#include "unt_narzedzie.h"
+#include "unt_pozar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+const char* Nazwa_Metody(TMetoda_Pozaru m)
+{
+    switch (m) {
+    case TMetoda_Pozaru::izoterma_rzeczywista:
+        return "true-isotherm";
+    case TMetoda_Pozaru::strefy:
+        return "zones";
+    case TMetoda_Pozaru::wszystkie:
+        return "all";
+    case TMetoda_Pozaru::izoterma:
+        break;
+    }
+    return "isotherm";
+}
+
+void Metoda_Pozaru_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    for (const TMetoda_Pozaru k : {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista,
+                                   TMetoda_Pozaru::strefy, TMetoda_Pozaru::wszystkie})
+        if (t == Nazwa_Metody(k)) {
+            m.metoda = k;
+            return;
+        }
+    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm, zones or all");
+}
+
+void Kruszywo_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    if (t == "siliceous")
+        m.strefowe.kruszywo = TKruszywo::krzemianowe;
+    else if (t == "calcareous")
+        m.strefowe.kruszywo = TKruszywo::wapienne;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not siliceous or calcareous");
+}
+
+void Strefy_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    const auto k = Tekst_Na_Calkowita(t);
+    if (!k || *k < najmniej_stref || *k > 1000)
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not a whole number of zones from 3 to 1000");
+    m.strefowe.strefy = *k;
+    m.strefy_podane = true;
+}
+
+void Element_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
+{
+    if (t == "column")
+        m.strefowe.element = TElement::slup;
+    else if (t == "beam")
+        m.strefowe.element = TElement::belka;
+    else
+        throw TBlad_Opcji(n + ": \"" + t + "\" is not column or beam");
+    m.strefy_podane = true;
+}
+
+TWynik_Strefowy Zastosuj_Strefy(TStan& s, const TMetody_Pozaru& m, const TPole_Temperatur& pole)
+{
+    TWynik_Strefowy w =
+        Metoda_Strefowa(s.szer, s.wys, {s.kraw_gorna, s.kraw_dolna, s.kraw_lewa, s.kraw_prawa},
+                        Pole_Przekroju(pole), s.fck, s.gamma_C, m.strefowe);
+    Krzywe_Strefowe(s, w);
+    return w;
+}
+
+std::string Zastosuj_Izoterme_Rzeczywista(TStan& s, const TPole_Temperatur& pole, bool& bez_betonu)
+{
+    const std::int64_t utracone = Krzywe_Izotermy_Rzeczywistej(s, Pole_Przekroju(pole));
+    const std::int64_t komorek = std::int64_t{s.podzial_X} * s.podzial_Y;
+    bez_betonu = utracone == komorek;
+    return "true 500 C isotherm: " + std::to_string(utracone) + " of the " +
+           std::to_string(komorek) +
+           " grid cells that reach 500 C anywhere lost (a cell the isotherm cuts goes whole), the "
+           "rest "
+           "at full strength";
+}
+
+bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w)
+{
+    const auto& k = w.krawedzie;
+    return !(w.kc_M > 0.0) || k[0].az + k[1].az >= s.wys - dodatek ||
+           k[2].az + k[3].az >= s.szer - dodatek;
+}
+
+std::vector<std::string> Opis_Strefowy(const TWynik_Strefowy& w, const TParametry_Strefowe& p,
+                                       bool przecinek)
+{
+    static const std::array<const char*, liczba_krawedzi_przekroju> nazwy = {"top", "bottom",
+                                                                             "left", "right"};
+    // Fixed decimals, the decimal point; never -0.
+    auto liczba = [przecinek](double v, int cyfry) {
+        std::array<char, 64> b{};
+        std::snprintf(b.data(), b.size(), "%.*f", cyfry, v == 0 ? 0.0 : v);
+        std::string s(b.data());
+        if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-')
+            s.erase(0, 1);
+        if (przecinek)
+            std::replace(s.begin(), s.end(), '.', ',');
+        return s;
+    };
+    std::vector<std::string> t;
+    t.push_back(std::string("zone method (EN 1992-1-2 Annex B.2): ") +
+                (p.kruszywo == TKruszywo::wapienne ? "calcareous" : "siliceous") +
+                " aggregate, n = " + std::to_string(p.strefy) + " zones, " +
+                (p.element == TElement::belka
+                     ? "beam, az = w (1 - kc,m/kc(theta_M)) (B.12)"
+                     : "column, az = w (1 - (kc,m/kc(theta_M))^1.3) (B.13)"));
+    for (int k = 0; k < liczba_krawedzi_przekroju; ++k) {
+        const TStrefy_Krawedzi& e = w.krawedzie[k];
+        if (!e.nagrzewana)
+            continue;
+        std::string z;
+        for (std::size_t i = 0; i < e.temp.size(); ++i)
+            z += (i ? " " : "") + liczba(e.temp[i], 1);
+        t.push_back(
+            std::string(nazwy[k]) + ": w = " + liczba(e.w, 4) + " m, zone temperatures [C] " + z +
+            ", kc,m = " + liczba(e.kc_m, 4) + " (B.11), theta_M = " + liczba(e.temp_M, 1) +
+            " C, kc(theta_M) = " + liczba(e.kc_M, 4) + ", az = " + liczba(e.az * 1000, 3) + " mm");
+    }
+    t.push_back("kc(theta_M) of the section = " + liczba(w.kc_M, 4) +
+                " (the smallest of the edges), fcd,fi = kc(theta_M) fck/gamma_c = " +
+                liczba(w.fcd_fi, 3) + " MPa");
+    return t;
+}
+
+std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Pozaru& m,
+                                              const TPole_Temperatur& pole,
+                                              const std::vector<TPrzypadek>& przypadki,
+                                              std::vector<std::string>& uwagi)
+{
+    TStan rzeczywista = s;
+    bool bez_betonu = false;
+    uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(rzeczywista, pole, bez_betonu));
+    TStan strefy = s;
+    const TWynik_Strefowy w = Zastosuj_Strefy(strefy, m, pole);
+    for (const std::string& l : Opis_Strefowy(w, m.strefowe))
+        uwagi.push_back("note: " + l);
+    const TObszary obszary[] = {TObszary(s), TObszary(rzeczywista), TObszary(strefy)};
+    std::vector<TWerdykty_Metod> wynik;
+    wynik.reserve(przypadki.size());
+    for (const TPrzypadek& p : przypadki) {
+        TWerdykty_Metod r;
+        r.przypadek = p;
+        r.normalna = Ocen(obszary[0].normalny, p.MEd, p.NEd);
+        r.wewnatrz = r.normalna.wewnatrz;
+        for (const TObszary& o : obszary) {
+            if (o.pozar) {
+                r.pozar.emplace_back(Ocen(*o.pozar, p.MEd, p.NEd));
+                r.wewnatrz = r.wewnatrz && r.pozar.back()->wewnatrz;
+            } else {
+                r.pozar.emplace_back();
+            }
+        }
+        wynik.push_back(std::move(r));
+    }
+    return wynik;
+}
+
+std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    static const std::array<const char*, 4> metody = {"normal", "isotherm", "true-isotherm",
+                                                      "zones"};
+    const bool tekst = forma == TForma::tekst;
+    auto liczba = [&](const std::optional<double>& v) {
+        if (!v)
+            return std::string(forma == TForma::json ? "null" : tekst ? "none" : "");
+        return tekst ? Przecinek(*v) : Kropka(*v);
+    };
+    std::string t;
+    if (tekst)
+        t = "case; MEd [kNm]; NEd [kN]; method; MRd+ [kNm]; MRd- [kNm]; MEd/MRd; inside" + n;
+    else if (forma == TForma::csv)
+        t = "name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,MRd_minus_kNm,utilisation_at_NEd,inside" + n;
+    else
+        t = "[" + n;
+    bool pierwszy = true;
+    for (const TWerdykty_Metod& r : w) {
+        for (std::size_t k = 0; k < metody.size(); ++k) {
+            const std::optional<TOcena>& o =
+                k == 0 ? std::optional<TOcena>(r.normalna) : r.pozar[k - 1];
+            const std::string MEd = liczba(r.przypadek.MEd);
+            const std::string NEd = liczba(r.przypadek.NEd);
+            const std::string wewnatrz = o ? (o->wewnatrz ? "true" : "false") : "null";
+            const std::string MRd_plus = liczba(o ? o->MRd_plus : std::nullopt);
+            const std::string MRd_minus = liczba(o ? o->MRd_minus : std::nullopt);
+            const std::string wykorzystanie = liczba(o ? o->wykorzystanie_N : std::nullopt);
+            if (forma == TForma::json) {
+                if (!pierwszy)
+                    t += "," + n;
+                pierwszy = false;
+                for (const std::string& c :
+                     {std::string("  {\"name\": "), Json_Tekst(r.przypadek.nazwa),
+                      std::string(", \"MEd\": "), MEd, std::string(", \"NEd\": "), NEd,
+                      std::string(", \"method\": \""), std::string(metody[k]),
+                      std::string("\", \"MRd_plus\": "), MRd_plus, std::string(", \"MRd_minus\": "),
+                      MRd_minus, std::string(", \"utilisation_at_NEd\": "), wykorzystanie,
+                      std::string(", \"inside\": "), wewnatrz, std::string("}")})
+                    t += c;
+                continue;
+            }
+            const std::string jest = o ? (o->wewnatrz ? "yes" : "no") : "no fire curve";
+            const std::string sep = tekst ? "; " : ",";
+            const std::string werdykt = tekst ? jest : o ? wewnatrz : std::string();
+            const std::string nazwa = tekst ? r.przypadek.nazwa : Csv_Tekst(r.przypadek.nazwa);
+            const std::array<const std::string*, 8> pola = {
+                &nazwa, &MEd, &NEd, nullptr, &MRd_plus, &MRd_minus, &wykorzystanie, &werdykt};
+            for (std::size_t i = 0; i < pola.size(); ++i) {
+                if (i > 0)
+                    t += sep;
+                t += pola[i] ? *pola[i] : std::string(metody[k]);
+            }
+            t += n;
+        }
+    }
+    if (forma == TForma::json)
+        t += n + "]" + n;
+    return t;
+}

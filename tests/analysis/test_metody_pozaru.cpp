@@ -1,0 +1,300 @@
+// The concrete's law in fire and the zone method on a field handed over as plain data.
+
+#include "przekroj_domyslny.h"
+#include "unt_metody_pozaru.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+struct TWierszTablicy {
+    TKruszywo kruszywo;
+    double temp;    // °C
+    double kc;      // fc,theta / fck
+    double eps_c1;  // per mille
+    double eps_cu1; // per mille
+};
+
+void PrintTo(const TWierszTablicy& w, std::ostream* os)
+{
+    *os << (w.kruszywo == TKruszywo::wapienne ? "calcareous " : "siliceous ") << w.temp << " C";
+}
+
+class Tablica31 : public ::testing::TestWithParam<TWierszTablicy> {};
+
+TEST_P(Tablica31, WierszeIMiedzyNimi)
+{
+    const auto w = GetParam();
+    EXPECT_NEAR(Wsp_kc(w.kruszywo, w.temp), w.kc, 1e-12);
+    EXPECT_NEAR(Eps_c1_Pozar(w.temp), w.eps_c1, 1e-12);
+    EXPECT_NEAR(Eps_cu1_Pozar(w.temp), w.eps_cu1, 1e-12);
+}
+
+constexpr auto K = TKruszywo::krzemianowe;
+constexpr auto W = TKruszywo::wapienne;
+
+// The rows of the table, the values halfway and a quarter between rows worked by hand, and the
+// ends: below 20 °C the first row, above 1200 °C no strength.
+INSTANTIATE_TEST_SUITE_P(
+    Kruszywa, Tablica31,
+    ::testing::Values(
+        TWierszTablicy{K, -10, 1.00, 2.5, 20.0}, TWierszTablicy{K, 20, 1.00, 2.5, 20.0},
+        TWierszTablicy{K, 100, 1.00, 4.0, 22.5}, TWierszTablicy{K, 200, 0.95, 5.5, 25.0},
+        TWierszTablicy{K, 250, 0.90, 6.25, 26.25}, TWierszTablicy{K, 400, 0.75, 10.0, 30.0},
+        TWierszTablicy{K, 525, 0.5625, 17.5, 33.125}, TWierszTablicy{K, 600, 0.45, 25.0, 35.0},
+        TWierszTablicy{K, 800, 0.15, 25.0, 40.0}, TWierszTablicy{K, 1100, 0.01, 25.0, 47.5},
+        TWierszTablicy{K, 1150, 0.005, 25.0, 47.5}, TWierszTablicy{K, 1200, 0.00, 25.0, 47.5},
+        TWierszTablicy{K, 1500, 0.00, 25.0, 47.5}, TWierszTablicy{W, 20, 1.00, 2.5, 20.0},
+        TWierszTablicy{W, 200, 0.97, 5.5, 25.0}, TWierszTablicy{W, 300, 0.91, 7.0, 27.5},
+        TWierszTablicy{W, 450, 0.795, 12.5, 31.25}, TWierszTablicy{W, 500, 0.74, 15.0, 32.5},
+        TWierszTablicy{W, 700, 0.43, 25.0, 37.5}, TWierszTablicy{W, 750, 0.35, 25.0, 38.75},
+        TWierszTablicy{W, 1000, 0.06, 25.0, 45.0}, TWierszTablicy{W, 1200, 0.00, 25.0, 47.5}));
+
+// A field over szer × wys given by the temperature at each point, sampled on nx × ny intervals.
+TPole_Przekroju Pole(double szer, double wys, int nx, int ny,
+                     const std::function<double(double, double)>& t)
+{
+    TPole_Przekroju p{szer, wys, nx, ny, {}};
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i)
+            p.temp.push_back(t(-szer / 2 + i * szer / nx, -wys / 2 + j * wys / ny));
+    return p;
+}
+
+struct TSciana {
+    const char* opis;
+    TKruszywo kruszywo;
+    TElement element;
+    double t0, spadek; // °C at the face, °C/m inward: linear in the depth
+    double kc_m, kc_M, az;
+};
+
+void PrintTo(const TSciana& s, std::ostream* os)
+{
+    *os << s.opis;
+}
+
+class Sciana : public ::testing::TestWithParam<TSciana> {};
+
+// A wall 0,2 m thick heated on its left face, its field linear in the depth d: w = 0,2 m, four
+// zones at d = 0,025, 0,075, 0,125 and 0,175 m, M at d = 0,2 m (the unexposed face).
+// The field at 900 − 4000·d: zones at 800, 600, 400, 200 °C, M at 100 °C (kc = 1).
+//   siliceous kc 0,15 + 0,45 + 0,75 + 0,95 = 2,30; kc,m = (1 − 0,05)/4 · 2,30 = 0,54625
+//     column az = 0,2·(1 − 0,54625^1,3) = 0,108875; beam az = 0,2·(1 − 0,54625) = 0,09075
+//   calcareous kc 0,27 + 0,60 + 0,85 + 0,97 = 2,69; kc,m = 0,638875
+//     column az = 0,2·(1 − 0,638875^1,3) = 0,088296; beam az = 0,072225
+// The field at 1000 − 2500·d: zones at 937,5, 812,5, 687,5, 562,5 °C, M at 500 °C.
+//   siliceous kc 0,065 + 0,14125 + 0,31875 + 0,50625 = 1,03125; kc,m = 0,244921875,
+//   kc(theta_M) = 0,60, ratio 0,408203125: column az = 0,2·(1 − ratio^1,3) = 0,137602,
+//   beam az = 0,2·(1 − ratio) = 0,118359
+TEST_P(Sciana, JednostronnieNagrzewana)
+{
+    const auto c = GetParam();
+    const auto pole =
+        Pole(0.2, 1.0, 4, 2, [&](double x, double) { return c.t0 - c.spadek * (x + 0.1); });
+    const TWynik_Strefowy w = Metoda_Strefowa(0.2, 1.0, {false, false, true, false}, pole, 40, 1.0,
+                                              {c.kruszywo, 4, c.element});
+    const TStrefy_Krawedzi& e = w.krawedzie[2];
+    ASSERT_TRUE(e.nagrzewana);
+    EXPECT_DOUBLE_EQ(e.w, 0.2);
+    EXPECT_NEAR(e.kc_m, c.kc_m, 1e-12);
+    EXPECT_NEAR(e.kc_M, c.kc_M, 1e-12);
+    EXPECT_NEAR(e.az, c.az, 1e-6);
+    EXPECT_NEAR(w.fcd_fi, c.kc_M * 40, 1e-9);
+    for (int k : {0, 1, 3})
+        EXPECT_EQ(w.krawedzie[k].az, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reczne, Sciana,
+    ::testing::Values(
+        TSciana{"siliceous column", K, TElement::slup, 900, 4000, 0.54625, 1.0, 0.108875},
+        TSciana{"siliceous beam", K, TElement::belka, 900, 4000, 0.54625, 1.0, 0.09075},
+        TSciana{"calcareous column", W, TElement::slup, 900, 4000, 0.638875, 1.0, 0.088296},
+        TSciana{"calcareous beam", W, TElement::belka, 900, 4000, 0.638875, 1.0, 0.072225},
+        TSciana{"hot centre column", K, TElement::slup, 1000, 2500, 0.244921875, 0.6, 0.137602},
+        TSciana{"hot centre beam", K, TElement::belka, 1000, 2500, 0.244921875, 0.6, 0.118359}));
+
+// Heated on both faces, the same wall twice as thick: each face's zones reach the middle only,
+// where M lies, and both faces lose the same width as the wall heated on one face.
+TEST(Strefy, ScianaDwustronnieNagrzewana)
+{
+    const auto pole =
+        Pole(0.4, 1.0, 8, 2, [](double x, double) { return 900 - 4000 * (0.2 - std::fabs(x)); });
+    const TWynik_Strefowy w = Metoda_Strefowa(0.4, 1.0, {false, false, true, true}, pole, 40, 1.0,
+                                              {K, 4, TElement::slup});
+    for (int k : {2, 3}) {
+        EXPECT_DOUBLE_EQ(w.krawedzie[k].w, 0.2);
+        EXPECT_NEAR(w.krawedzie[k].az, 0.108875, 1e-6);
+        EXPECT_NEAR(w.krawedzie[k].temp_M, 100, 1e-9);
+    }
+}
+
+// A wall hotter at M than at its face loses no width: the ratio is held at 1.
+TEST(Strefy, GoretszySrodekNieDodajeBetonu)
+{
+    const auto pole = Pole(0.2, 1.0, 4, 2, [](double x, double) { return 300 + 1000 * (x + 0.1); });
+    const TWynik_Strefowy w =
+        Metoda_Strefowa(0.2, 1.0, {false, false, true, false}, pole, 40, 1.0, {});
+    EXPECT_EQ(w.krawedzie[2].az, 0.0);
+    EXPECT_NEAR(w.fcd_fi, Wsp_kc(K, 500) * 40, 1e-12);
+}
+
+TEST(Strefy, BledneWejscie)
+{
+    const auto pole = Pole(0.2, 1.0, 4, 2, [](double, double) { return 20.0; });
+    const std::array<bool, 4> lewa{false, false, true, false};
+    EXPECT_THROW(Metoda_Strefowa(0.2, 1.0, lewa, pole, 40, 1.0, {K, 2, TElement::slup}),
+                 TBlad_Analizy);
+    EXPECT_THROW(Metoda_Strefowa(0.2, 1.0, {}, pole, 40, 1.0, {}), TBlad_Analizy);
+    EXPECT_THROW(Metoda_Strefowa(0.3, 1.0, lewa, pole, 40, 1.0, {}), TBlad_Analizy);
+    auto zle = pole;
+    zle.temp[3] = NAN;
+    EXPECT_THROW(Metoda_Strefowa(0.2, 1.0, lewa, zle, 40, 1.0, {}), TBlad_Analizy);
+    zle.temp.pop_back();
+    EXPECT_THROW(Metoda_Strefowa(0.2, 1.0, lewa, zle, 40, 1.0, {}), TBlad_Analizy);
+}
+
+// The default section heated on its top edge with a field cold at M: its zone curves are the
+// 500 °C curves of the same section with the burnt depth az, as both lose that much concrete
+// from the top and keep full strength below.
+TEST(Strefy, KrzyweJakIzotermaPrzyZimnymSrodku)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    const auto pole = Pole(0.35 + dodatek, 0.5 + dodatek, 7, 10, [](double, double y) {
+        return std::max(20.0, 900 - 4000 * (0.25 - y));
+    });
+    const TWynik_Strefowy w =
+        Metoda_Strefowa(s.szer, s.wys, {true, false, false, false}, pole, s.fck, s.gamma_C, {});
+    ASSERT_EQ(w.kc_M, 1.0);
+    ASSERT_GT(w.krawedzie[0].az, 0.05);
+    TStan izoterma = s;
+    izoterma.glebokosc = w.krawedzie[0].az;
+    TGlobal::Oblicz(izoterma);
+    TGlobal::Oblicz(s);
+    Krzywe_Strefowe(s, w);
+    ASSERT_TRUE(s.pozar_obliczony);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, izoterma.krzywa_pozar_plus[i].N, 1e-6) << i;
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, izoterma.krzywa_pozar_plus[i].M, 1e-6) << i;
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].M, izoterma.krzywa_pozar_minus[i].M, 1e-6) << i;
+    }
+    // The normal-temperature curves and fcd are the section's own.
+    EXPECT_EQ(s.fcd, izoterma.fcd);
+    EXPECT_EQ(s.krzywa_plus_My0.back().N, izoterma.krzywa_plus_My0.back().N);
+}
+
+// Without bars, pure compression carries fcd,fi over the reduced section: kc(theta_M) < 1
+// weakens the concrete, az on all four edges shrinks it.
+TEST(Strefy, SciskanieBezPretowZFcdFi)
+{
+    TStan s = Przekroj_Domyslny();
+    s.prety.clear();
+    s.liczba_pretow = 0;
+    s.kraw_gorna = s.kraw_dolna = s.kraw_lewa = s.kraw_prawa = true;
+    // Hot at every face and 550 °C at the centre: distance to the nearest face.
+    const auto pole = Pole(s.szer, s.wys, 70, 100, [&](double x, double y) {
+        const double d = std::min(s.szer / 2 - std::fabs(x), s.wys / 2 - std::fabs(y));
+        return 550 + 3000 * std::max(0.0, 0.1 - d);
+    });
+    const TWynik_Strefowy w = Metoda_Strefowa(s.szer, s.wys, {true, true, true, true}, pole, s.fck,
+                                              s.gamma_C, {W, 10, TElement::slup});
+    EXPECT_NEAR(w.kc_M, 0.74 - 0.14 * 0.5, 1e-12);
+    TGlobal::Oblicz(s);
+    Krzywe_Strefowe(s, w);
+    const auto& k = w.krawedzie;
+    const double pole_zred = (s.szer - k[2].az - k[3].az) * (s.wys - k[0].az - k[1].az);
+    const double N = TGlobal::Maksimum(s.krzywa_pozar_plus).N;
+    EXPECT_NEAR(N, 1000 * w.fcd_fi * pole_zred, 1e-3 * N);
+    EXPECT_LT(N, 0.6 * TGlobal::Maksimum(s.krzywa_plus).N);
+}
+
+} // namespace
+
+namespace {
+
+// No cell reaches 500 °C: the true isotherm keeps the whole section, its fire curves those of
+// the cold section (bars at 20 °C keep their law at normal temperature).
+TEST(Izoterma_Rzeczywista, BezKomorkiPonad500JakPrzekrojZimny)
+{
+    TStan s = Przekroj_Domyslny();
+    s.kraw_gorna = s.kraw_dolna = true;
+    s.glebokosc = 0.01; // the 500 °C rectangle, replaced
+    const auto pole =
+        Pole(s.szer, s.wys, 7, 10, [](double, double y) { return 499.9 - 900 * std::fabs(y); });
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pole), 0);
+    ASSERT_TRUE(s.pozar_obliczony);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, s.krzywa_plus[i].N, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, s.krzywa_plus[i].M, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].N, s.krzywa_minus[i].N, 1e-9) << i;
+        EXPECT_NEAR(s.krzywa_pozar_minus[i].M, s.krzywa_minus[i].M, 1e-9) << i;
+    }
+}
+
+// A field hot in the top 0,05 m: the cells lost are those of the 500 °C rectangle, and the
+// curves are its curves; hot corners in the same field lose more and carry less.
+TEST(Izoterma_Rzeczywista, PasJakProstokatNarozaMniej)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    // 600 °C from y = 0,205 up, 300 °C up to y = 0,2, linear between: the rows 0 to 9 of 100
+    // (y above 0,2) reach 500 °C at their top or within, the row below stays at 300 °C.
+    const auto pas =
+        Pole(s.szer, s.wys, 70, 100, [](double, double y) { return y > 0.2001 ? 600.0 : 300.0; });
+    TStan prostokat = s;
+    prostokat.glebokosc = 0.05;
+    TGlobal::Oblicz(prostokat);
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pas), 10 * 50);
+    EXPECT_NEAR(s.glebokosc, 0.05, 1e-7);
+    for (int i = 0; i < liczba_punktow; ++i) {
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].N, prostokat.krzywa_pozar_plus[i].N, 1e-6) << i;
+        EXPECT_NEAR(s.krzywa_pozar_plus[i].M, prostokat.krzywa_pozar_plus[i].M, 1e-6) << i;
+    }
+    const auto naroza = Pole(s.szer, s.wys, 70, 100, [](double x, double y) {
+        return y > 0.2001 || (y > 0.1 && std::fabs(x) > 0.125) ? 600.0 : 300.0;
+    });
+    // The corners lose 7 columns of 7 mm each side over 20 rows of 5 mm: 0,0098 m² more at
+    // fcd in pure compression.
+    TStan z_narozami = s;
+    Krzywe_Izotermy_Rzeczywistej(z_narozami, naroza);
+    EXPECT_LT(TGlobal::Maksimum(z_narozami.krzywa_pozar_plus).N,
+              TGlobal::Maksimum(s.krzywa_pozar_plus).N - 1000 * s.fcd * 0.0098 * 0.99);
+}
+
+// A cell is lost where any part of it reaches 500 °C, not only its centre: a field at 490 °C
+// everywhere but one point of it at 520 °C between cell centres loses the four cells around.
+TEST(Izoterma_Rzeczywista, KomorkaCietaTraconaCala)
+{
+    TStan s = Przekroj_Domyslny();
+    s.kraw_gorna = true;
+    s.glebokosc = 0.01;
+    s.prety.clear();
+    s.liczba_pretow = 0;
+    // The field's points every 7 mm × 5 mm, on the corners of the grid's cells: the point at
+    // x = 0,007, y = 0 is a corner of the cells of rows 49, 50 and columns 25, 26.
+    const auto pole = Pole(s.szer, s.wys, 50, 100, [](double x, double y) {
+        return std::fabs(x - 0.007) < 1e-6 && std::fabs(y) < 1e-6 ? 520.0 : 490.0;
+    });
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Izotermy_Rzeczywistej(s, pole), 4);
+    const double N = TGlobal::Maksimum(s.krzywa_pozar_plus).N;
+    EXPECT_NEAR(N, TGlobal::Maksimum(s.krzywa_plus).N * (5000.0 - 4.0) / 5000.0, 1e-6 * N);
+}
+
+TEST(Izoterma_Rzeczywista, NiesymetrycznyOdrzucony)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    s.kraw_lewa = true;
+    TGlobal::Oblicz(s);
+    const auto pole = Pole(s.szer, s.wys, 7, 10, [](double, double) { return 100.0; });
+    EXPECT_THROW(Krzywe_Izotermy_Rzeczywistej(s, pole), TBlad_Analizy);
+}
+
+} // namespace
