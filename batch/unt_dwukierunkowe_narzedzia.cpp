@@ -113,13 +113,13 @@ std::string Csv_Przypadku(const TWynik_Dwukierunkowy& w)
            "," + Csv_Sprawdzenia(w.normalne) + "," + Csv_Sprawdzenia(w.pozar);
 }
 
-std::string Json_Przypadku(const TWynik_Dwukierunkowy& w)
+std::string Json_Przypadku(const TWynik_Dwukierunkowy& w, const std::string& uwaga_pozaru)
 {
     const auto& p = w.przypadek;
     return "{\"name\": " + Json_Tekst(p.nazwa) + ", \"MEdx\": " + Kropka(p.MEdx) +
            ", \"MEdy\": " + Kropka(p.MEdy) + ", \"NEd\": " + Kropka(p.NEd) +
            ", \"normal\": " + Json_Sprawdzenia(w.normalne) +
-           ", \"fire\": " + Json_Sprawdzenia(w.pozar) +
+           ", \"fire\": " + Json_Sprawdzenia(w.pozar) + Json_Uwagi_Pozaru(uwaga_pozaru) +
            ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
 }
 
@@ -256,10 +256,11 @@ Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy
     return wyniki;
 }
 
-std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma)
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma,
+                                          const std::string& uwaga_pozaru)
 {
     if (forma != TForma::tekst)
-        return Raport_Przypadkow_Dwukierunkowych({w}, forma);
+        return Raport_Przypadkow_Dwukierunkowych({w}, forma, uwaga_pozaru);
     const std::string n = koniec_wiersza;
     const auto& p = w.przypadek;
     std::string t = "Design point (biaxial): MEdx = " + Przecinek(p.MEdx) +
@@ -272,7 +273,7 @@ std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma 
 }
 
 std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
-                                              TForma forma)
+                                              TForma forma, const std::string& uwaga_pozaru)
 {
     std::string t;
     if (forma == TForma::csv) {
@@ -282,7 +283,7 @@ std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierun
     } else if (forma == TForma::json) {
         t = std::string("{\"moments\": ") + Json_Tekst(znaki_momentow) + ", \"cases\": [";
         for (std::size_t i = 0; i < w.size(); ++i)
-            t += (i ? ", " : "") + Json_Przypadku(w[i]);
+            t += (i ? ", " : "") + Json_Przypadku(w[i], uwaga_pozaru);
         t += "]}\n";
     } else {
         const std::string n = koniec_wiersza;
@@ -311,7 +312,8 @@ std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierun
     return t;
 }
 
-std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma,
+                           const std::string& uwaga_pozaru)
 {
     Sprawdz_Prace(s, Ma_Pozar(s) ? 2 : 1, false);
     std::vector<std::pair<const char*, TKontur>> kontury;
@@ -343,7 +345,7 @@ std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
         }
         if (kontury.size() == 1)
             t += ", \"fire\": null";
-        t += "}\n";
+        t += Json_Uwagi_Pozaru(uwaga_pozaru) + "}\n";
     } else {
         const std::string n = koniec_wiersza;
         t = "Mx-My contour at NEd = " + Przecinek(NEd) + " kN; " + znaki_momentow + "." + n;

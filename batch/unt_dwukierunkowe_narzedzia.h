@@ -67,9 +67,12 @@ inline constexpr double maks_pracy_konturu = 1e5;
 std::vector<TWynik_Dwukierunkowy>
 Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
 
-std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma);
+// uwaga_pozaru, where not empty, is written in json as "fire_note" beside each "fire".
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma,
+                                          const std::string& uwaga_pozaru = {});
 std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
-                                              TForma forma);
+                                              TForma forma, const std::string& uwaga_pozaru = {});
 
 // The contour table at NEd (theta, MRdx, MRdy) at normal temperature and in fire.
-std::string Raport_Konturu(const TStan& s, double NEd, TForma forma);
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma,
+                           const std::string& uwaga_pozaru = {});

@@ -454,7 +454,9 @@ isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
 temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
 through), the burnt depth is the most the exposed edges allow, the fire curves are those
-of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
+of the bars alone, and every output says "no concrete left at R<T>: the bars carry
+alone": text in a last line "Fire: ...", csv in a last comment line "# Fire: ...", json in
+a "fire_note" beside each "fire", the chart (--plot) in a line under its legend.
 
 Other fires (--fire-curve): the field as above under another gas temperature, with the
 convection coefficient of its kind (EN 1991-1-2):
@@ -1262,34 +1264,40 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                 w.status = 1;
         }
     }
+    // Where the fire curves integrate no concrete, every output says so in words: json in a
+    // "fire_note" beside the fire's results, text and csv in a last line (csv as a comment,
+    // the text curve table with the line end of its file); the temperatures say it themselves.
+    const std::optional<TPozar_Raportu> pozar_raportu =
+        pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt;
+    const std::string bez_betonu =
+        z.temperatury ? std::string() : Uwaga_Bez_Betonu(s, pozar_raportu, 1).toStdString();
+    const std::string uwaga_json = z.forma == TForma::json ? bez_betonu : std::string();
     if (!dwukierunkowe.empty()) {
         const auto d = Sprawdz_Dwukierunkowo(s, dwukierunkowe);
         for (const auto& r : d)
             if (!r.wewnatrz)
                 w.status = 1;
-        w.tekst = z.punkt_dwukierunkowy ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma)
-                                        : Raport_Przypadkow_Dwukierunkowych(d, z.forma);
+        w.tekst = z.punkt_dwukierunkowy
+                      ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma, uwaga_json)
+                      : Raport_Przypadkow_Dwukierunkowych(d, z.forma, uwaga_json);
     } else if (z.kontur)
-        w.tekst = Raport_Konturu(s, *z.kontur, z.forma);
+        w.tekst = Raport_Konturu(s, *z.kontur, z.forma, uwaga_json);
     else if (z.temperatury)
         w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
     else if (z.punkt)
-        w.tekst = Raport_Punktu(wyniki.front(), z.forma);
+        w.tekst = Raport_Punktu(wyniki.front(), z.forma, uwaga_json);
     else if (!z.punkty.empty())
-        w.tekst = Raport_Przypadkow(wyniki, z.forma);
+        w.tekst = Raport_Przypadkow(wyniki, z.forma, uwaga_json);
     else if (z.krzywe_My0)
-        w.tekst = Tabela_Krzywych_Bez_My(s, z.forma);
+        w.tekst = Tabela_Krzywych_Bez_My(s, z.forma, uwaga_json);
     else
-        w.tekst = Tabela_Krzywych_Danych(s, z.forma);
-    // The check and the contour say in words that the fire's field left no concrete; the
-    // curve table keeps the form of the window's file, the temperatures say it themselves.
-    if (Z_Pozarem(z) && Bez_Betonu(wejscie) && z.forma == TForma::tekst && !z.temperatury &&
-        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
-        w.tekst += "Fire: " +
-                   (parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima
-                        ? Bez_Betonu_Tekst(parametry.czas_min)
-                        : std::string(bez_betonu_bez_R)) +
-                   koniec_wiersza;
+        w.tekst = Tabela_Krzywych_Danych(s, z.forma, uwaga_json);
+    if (!bez_betonu.empty() && z.forma != TForma::json) {
+        const bool tabela_okna = z.forma == TForma::tekst && !z.krzywe_My0 && !z.kontur &&
+                                 !z.punkt && !z.punkt_dwukierunkowy && z.punkty.empty();
+        w.tekst += (z.forma == TForma::csv ? "# Fire: " : "Fire: ") + bez_betonu +
+                   (tabela_okna ? "\r\n" : koniec_wiersza);
+    }
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {
@@ -1301,6 +1309,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (!z.wykres.empty()) {
         TDane_Wykresu d;
         d.jezyk = z.jezyk;
+        d.uwaga = Uwaga_Bez_Betonu(s, pozar_raportu, z.jezyk);
         for (const auto& p : przypadki) {
             if (d.punkty.size() == maks_punktow_wykresu) {
                 w.uwagi.push_back("note: the chart shows the first " +
@@ -1315,8 +1324,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     }
     if (!z.raport.empty()) {
         const TDane_Raportu d =
-            Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki,
-                         pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
+            Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki, pozar_raportu);
         w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
     }
     return w;

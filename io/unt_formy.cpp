@@ -55,11 +55,11 @@ std::string Json_Oceny(const std::optional<TOcena>& o)
            ", \"inside\": " + (o->wewnatrz ? "true" : "false") + "}";
 }
 
-std::string Json_Przypadku(const TWynik_Przypadku& w)
+std::string Json_Przypadku(const TWynik_Przypadku& w, const std::string& uwaga_pozaru)
 {
     return "{\"name\": " + Json_Tekst(w.przypadek.nazwa) + ", \"MEd\": " + Kropka(w.przypadek.MEd) +
            ", \"NEd\": " + Kropka(w.przypadek.NEd) + ", \"normal\": " + Json_Oceny(w.normalna) +
-           ", \"fire\": " + Json_Oceny(w.pozar) +
+           ", \"fire\": " + Json_Oceny(w.pozar) + Json_Uwagi_Pozaru(uwaga_pozaru) +
            ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
 }
 
@@ -147,7 +147,23 @@ std::string Csv_Tekst(const std::string& t)
     return w + "\"";
 }
 
-std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
+std::string Json_Uwagi_Pozaru(const std::string& uwaga_pozaru)
+{
+    return uwaga_pozaru.empty() ? std::string() : ", \"fire_note\": " + Json_Tekst(uwaga_pozaru);
+}
+
+namespace {
+
+// The "fire_note" of a curve table, on a line of its own as the table's other fields.
+std::string Uwaga_Tabeli(const std::string& uwaga_pozaru, const std::string& n)
+{
+    return uwaga_pozaru.empty() ? std::string()
+                                : "," + n + "  \"fire_note\": " + Json_Tekst(uwaga_pozaru);
+}
+
+} // namespace
+
+std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma, const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     switch (forma) {
@@ -162,12 +178,13 @@ std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
     case TForma::csv:
         return std::string(naglowek_csv) + n + Csv_Przypadku(w) + n;
     case TForma::json:
-        return Json_Przypadku(w) + n;
+        return Json_Przypadku(w, uwaga_pozaru) + n;
     }
     return {};
 }
 
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma)
+std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma,
+                              const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     std::string t;
@@ -185,14 +202,14 @@ std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma for
     case TForma::json:
         t = "[" + n;
         for (std::size_t i = 0; i < w.size(); ++i)
-            t += "  " + Json_Przypadku(w[i]) + (i + 1 < w.size() ? "," : "") + n;
+            t += "  " + Json_Przypadku(w[i], uwaga_pozaru) + (i + 1 < w.size() ? "," : "") + n;
         t += "]" + n;
         break;
     }
     return t;
 }
 
-std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
+std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma, const std::string& uwaga_pozaru)
 {
     if (forma == TForma::tekst)
         return Tabela_Krzywych(s);
@@ -221,12 +238,12 @@ std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
         return b + "  ]";
     };
     t = "{" + n + "  \"normal\": " + blok(s.krzywa_plus, s.krzywa_minus) + "," + n +
-        "  \"fire\": " + (pozar ? blok(s.krzywa_pozar_plus, s.krzywa_pozar_minus) : "null") + n +
-        "}" + n;
+        "  \"fire\": " + (pozar ? blok(s.krzywa_pozar_plus, s.krzywa_pozar_minus) : "null") +
+        Uwaga_Tabeli(uwaga_pozaru, n) + n + "}" + n;
     return t;
 }
 
-std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
+std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma, const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     const bool pozar = s.pozar_obliczony && s.glebokosc > 0.0;
@@ -277,8 +294,8 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
         };
         t = "{" + n + "  \"normal\": " + para(s.krzywa_plus_My0, s.krzywa_minus_My0) + "," + n +
             "  \"fire\": " +
-            (pozar ? para(s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0) : "null") + n + "}" +
-            n;
+            (pozar ? para(s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0) : "null") +
+            Uwaga_Tabeli(uwaga_pozaru, n) + n + "}" + n;
         return t;
     }
     }

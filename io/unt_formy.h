@@ -39,16 +39,27 @@ template <class F> void Dla_Linii(const std::string& tekst, F f)
 }
 
 // The report of one design point, and of many load cases (one line or object per case).
-std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma);
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma);
+// uwaga_pozaru, where not empty, is written in json as "fire_note" beside each "fire" (words
+// on the fire's result, such as that no concrete is left); the text and csv forms leave it to
+// the caller.
+std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma,
+                          const std::string& uwaga_pozaru = {});
+std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma,
+                              const std::string& uwaga_pozaru = {});
 
-// The curve table in csv or json (the text form is Tabela_Krzywych, the window's export).
-std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma);
+// The curve table in csv or json (the text form is Tabela_Krzywych, the window's export);
+// uwaga_pozaru as above.
+std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma,
+                                   const std::string& uwaga_pozaru = {});
 
 // The branches without My (unt_bez_my.h), one line or object per point: the curve (normal or
 // fire), the branch (+ or -), the point's number from 1, M [kNm] and N [kN]. A branch has as
 // many points as its planes that a turn frees of My, so the two of a curve may differ.
-std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma);
+std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma,
+                                   const std::string& uwaga_pozaru = {});
+
+// ", \"fire_note\": \"...\"" for a json object, or nothing for empty words.
+std::string Json_Uwagi_Pozaru(const std::string& uwaga_pozaru);
 
 // Load cases from CSV text: an optional name column, MEd [kNm], NEd [kN]; comma or
 // semicolon separated, decimal point or comma (a comma decimal needs the semicolon); a

@@ -64,4 +64,6 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     " (500 °C up to the middle)",
     "brak betonu przy R%1: nośność mają same pręty",
     "no concrete left at R%1: the bars carry alone",
+    "brak betonu: nośność mają same pręty",
+    "no concrete left: the bars carry alone",
 };

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_pozaru = 56;
+inline constexpr int liczba_napisow_pozaru = 58;
 extern const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru;
 
 enum TNapis_Pozaru : int {
@@ -36,6 +36,7 @@ enum TNapis_Pozaru : int {
     np_inny_blad = 46, // %1 the analysis' own words
     np_za_dlugo = 48,  // %1 the node updates it would take, %2 the bound
     np_oczko_za_male = 50,
-    np_do_srodka = 52,  // after an edge's isotherm depth: 500 °C reaches the middle
-    np_bez_betonu = 54, // %1 minutes: the 500 °C isotherm leaves no concrete
+    np_do_srodka = 52,        // after an edge's isotherm depth: 500 °C reaches the middle
+    np_bez_betonu = 54,       // %1 minutes: the 500 °C isotherm leaves no concrete
+    np_bez_betonu_bez_R = 56, // the same where no fire resistance class is named
 };

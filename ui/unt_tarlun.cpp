@@ -163,6 +163,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     t_Licznik_->start();
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
     frm_Wykres = new Tfrm_Wykres(this, stan_);
+    frm_Wykres->uwaga_pozaru = [this] { return Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk); };
     frm_Wydruk = new Tfrm_Wydruk(this);
     frm_Kontur = new Tfrm_Kontur(this, stan_);
     Utworz_Prety();
@@ -1196,6 +1197,7 @@ TDane_Wykresu Tfrm_Tarlun::Dane_Wykresu() const
 {
     TDane_Wykresu d;
     d.jezyk = jezyk;
+    d.uwaga = Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk);
     if (stan_.pokaz_punkt)
         d.punkty.push_back({std::string(), stan_.MEd, stan_.NEd});
     return d;
