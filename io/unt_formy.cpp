@@ -183,30 +183,49 @@ std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma, const std::st
     return {};
 }
 
+std::string Poczatek_Przypadkow(TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    switch (forma) {
+    case TForma::tekst:
+        return {};
+    case TForma::csv:
+        return std::string(naglowek_csv) + n;
+    case TForma::json:
+        return "[" + n;
+    }
+    return {};
+}
+
+std::string Wiersz_Przypadku(const TWynik_Przypadku& w, TForma forma, bool pierwszy,
+                             const std::string& uwaga_pozaru)
+{
+    const std::string n = koniec_wiersza;
+    switch (forma) {
+    case TForma::tekst:
+        return Tekst_Przypadku(w);
+    case TForma::csv:
+        return Csv_Przypadku(w) + n;
+    case TForma::json:
+        // The comma before every object but the first, so that no case need be known ahead.
+        return (pierwszy ? std::string("  ") : "," + n + "  ") + Json_Przypadku(w, uwaga_pozaru);
+    }
+    return {};
+}
+
+std::string Koniec_Przypadkow(TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    return forma == TForma::json ? n + "]" + n : std::string();
+}
+
 std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma,
                               const std::string& uwaga_pozaru)
 {
-    const std::string n = koniec_wiersza;
-    std::string t;
-    t.reserve(w.size() * 200 + 200);
-    switch (forma) {
-    case TForma::tekst:
-        for (const auto& p : w)
-            t += Tekst_Przypadku(p);
-        break;
-    case TForma::csv:
-        t = std::string(naglowek_csv) + n;
-        for (const auto& p : w)
-            t += Csv_Przypadku(p) + n;
-        break;
-    case TForma::json:
-        t = "[" + n;
-        for (std::size_t i = 0; i < w.size(); ++i)
-            t += "  " + Json_Przypadku(w[i], uwaga_pozaru) + (i + 1 < w.size() ? "," : "") + n;
-        t += "]" + n;
-        break;
-    }
-    return t;
+    std::string t = Poczatek_Przypadkow(forma);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        t += Wiersz_Przypadku(w[i], forma, i == 0, uwaga_pozaru);
+    return t + Koniec_Przypadkow(forma);
 }
 
 std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma, const std::string& uwaga_pozaru)
@@ -305,6 +324,13 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma, const std::stri
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
 {
     std::vector<TPrzypadek> przypadki;
+    Dla_Przypadkow(tekst, [&](TPrzypadek&& p) { przypadki.push_back(std::move(p)); });
+    return przypadki;
+}
+
+void Dla_Przypadkow(const std::string& tekst, const std::function<void(TPrzypadek&&)>& f)
+{
+    std::size_t liczba = 0;
     bool pierwszy = true;
     Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         const char znak = linia.find(';') != std::string::npos ? ';' : ',';
@@ -334,11 +360,11 @@ std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
                 return;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
-        std::string nazwa = z_nazwa ? pola[0] : std::to_string(przypadki.size() + 1);
+        std::string nazwa = z_nazwa ? pola[0] : std::to_string(liczba + 1);
         const auto a = nazwa.find_first_not_of(" \t");
         const auto b = nazwa.find_last_not_of(" \t");
         nazwa = a == std::string::npos ? std::string() : nazwa.substr(a, b - a + 1);
-        przypadki.push_back({nazwa, *M, *N});
+        ++liczba;
+        f({nazwa, *M, *N});
     });
-    return przypadki;
 }

@@ -7,6 +7,7 @@
 #include "unt_struktury.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,15 @@ std::string Json_Uwagi_Pozaru(const std::string& uwaga_pozaru);
 // first line of which no field is a number is a header; empty lines are skipped. A line that does
 // not read is refused (TBlad_Wejscia, przypadek_zly, naming the line).
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst);
+// The same, one case at a time, holding none: f(case) for each, in the file's order.
+void Dla_Przypadkow(const std::string& tekst, const std::function<void(TPrzypadek&&)>& f);
+
+// The report of many load cases written a piece at a time, holding no case: its head, each
+// case's line or object (the first told so), its end; together equal to Raport_Przypadkow.
+std::string Poczatek_Przypadkow(TForma forma);
+std::string Wiersz_Przypadku(const TWynik_Przypadku& w, TForma forma, bool pierwszy,
+                             const std::string& uwaga_pozaru = {});
+std::string Koniec_Przypadkow(TForma forma);
 
 // Numbers and texts as the reports write them: three decimals with a comma (text) or a point
 // (csv, json); a name quoted for csv where it holds a separator or a quote, and for json.

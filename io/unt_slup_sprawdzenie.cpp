@@ -437,12 +437,18 @@ std::string Raport_Slupa(const TParametry_Slupa& p, const std::vector<TWynik_Slu
 
 bool Ma_Kolumne_M01(const std::string& tekst)
 {
-    const auto linie = Linie(tekst);
-    if (linie.empty())
-        return false;
-    const auto pola = Pola_Linii(linie.front().second);
-    return std::any_of(pola.begin(), pola.end(),
-                       [](const std::string& f) { return Male(f) == "m01"; });
+    // The first line with text decides; the rest is not split (a long file costs nothing).
+    bool pierwsza = true;
+    bool m01 = false;
+    Dla_Linii(tekst, [&](const std::string& linia, int) {
+        if (!pierwsza)
+            return;
+        pierwsza = false;
+        const auto pola = Pola_Linii(linia);
+        m01 = std::any_of(pola.begin(), pola.end(),
+                          [](const std::string& f) { return Male(f) == "m01"; });
+    });
+    return m01;
 }
 
 std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
