@@ -457,8 +457,9 @@ up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] a
 temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
 through), the burnt depth is the most the exposed edges allow, the fire curves are those
 of the bars alone, and every output says "no concrete left at R<T>: the bars carry
-alone": text in a last line "Fire: ...", csv in a last comment line "# Fire: ...", json in
-a "fire_note" beside each "fire", the chart (--plot) in a line under its legend.
+alone": text in a last line "Fire: ..." (the curve table: the words alone), csv in a last
+comment line "# Fire: ...", json in a "fire_note" beside each "fire", the chart (--plot) in
+a line under its legend.
 
 Other fires (--fire-curve): the field as above under another gas temperature, with the
 convection coefficient of its kind (EN 1991-1-2):
@@ -1323,8 +1324,9 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         }
     }
     // Where the fire curves integrate no concrete, every output says so in words: json in a
-    // "fire_note" beside the fire's results, text and csv in a last line (csv as a comment,
-    // the text curve table with the line end of its file); the temperatures say it themselves.
+    // "fire_note" beside the fire's results, text and csv in a last line (csv as a comment;
+    // the text curve table the words alone with the line end of its file, as the window's
+    // export writes them); the temperatures say it themselves.
     const std::optional<TPozar_Raportu> pozar_raportu =
         pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt;
     const std::string bez_betonu =
@@ -1334,8 +1336,9 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (!bez_betonu.empty() && z.forma != TForma::json) {
         const bool tabela_okna = z.forma == TForma::tekst && !z.krzywe_My0 && !z.kontur &&
                                  !z.punkt && !z.punkt_dwukierunkowy && z.punkty.empty();
-        ogon = (z.forma == TForma::csv ? "# Fire: " : "Fire: ") + bez_betonu +
-               (tabela_okna ? "\r\n" : koniec_wiersza);
+        ogon = tabela_okna
+                   ? bez_betonu + "\r\n"
+                   : (z.forma == TForma::csv ? "# Fire: " : "Fire: ") + bez_betonu + koniec_wiersza;
     }
     // The report's cases from a streamed file: the first maks_punktow_raportu listed, the rest
     // counted with those outside.
@@ -1357,11 +1360,11 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (strumien_jedno || strumien_dwu) {
         // The text made case by case while it is written; the status from the same checks.
         const std::string plik = z.punkty;
-        auto zrodlo = tekst_przypadkow;
         const TForma forma = z.forma;
         if (strumien_jedno) {
             auto obszary = std::make_shared<const TObszary>(s);
-            w.strumien = [zrodlo, obszary, forma, uwaga_json, ogon](const TPisz& pisz) {
+            w.strumien = [zrodlo = tekst_przypadkow, obszary, forma, uwaga_json,
+                          ogon](const TPisz& pisz) {
                 int status = 0;
                 bool pierwszy = true;
                 pisz(Poczatek_Przypadkow(forma));
@@ -1377,7 +1380,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             };
         } else {
             auto sprawdzanie = std::make_shared<const TSprawdzanie_Dwukierunkowe>(s, w_pliku);
-            w.strumien = [zrodlo, sprawdzanie, forma, uwaga_json, ogon](const TPisz& pisz) {
+            w.strumien = [zrodlo = tekst_przypadkow, sprawdzanie, forma, uwaga_json,
+                          ogon](const TPisz& pisz) {
                 int status = 0;
                 bool pierwszy = true;
                 pisz(Poczatek_Przypadkow_Dwukierunkowych(forma));

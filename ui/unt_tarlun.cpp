@@ -950,7 +950,10 @@ void Tfrm_Tarlun::btn_ZapiszMN_Click()
         return;
     sfd_ZapiszMN_.nazwa = plik->nazwa;
     sfd_ZapiszMN_.indeks_filtra = plik->indeks_filtra;
-    const std::string tabela = Tabela_Krzywych(stan_);
+    // A fire that left no concrete says so under the table, in the window's language.
+    std::string tabela = Tabela_Krzywych(stan_);
+    if (const QString uwaga = Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk); !uwaga.isEmpty())
+        tabela += uwaga.toStdString() + "\r\n";
     Zapisz_Plik(plik->nazwa, QByteArray(tabela.data(), static_cast<qsizetype>(tabela.size())));
 }
 

@@ -115,7 +115,10 @@ TEST(BezBetonuNarzedzia, KazdeWyjscieMowiSlowami)
             ASSERT_NE(r.status, 2) << r.bledy;
             const std::string f = forma;
             if (f == "text") {
-                EXPECT_EQ(Ostatnia_Linia(r.wyjscie), "Fire: " + slowa) << r.wyjscie;
+                // The curve table, the window's file, has the words alone.
+                EXPECT_EQ(Ostatnia_Linia(r.wyjscie),
+                          (w.argumenty.isEmpty() ? "" : "Fire: ") + slowa)
+                    << r.wyjscie;
             } else if (f == "csv") {
                 EXPECT_EQ(Ostatnia_Linia(r.wyjscie), "# Fire: " + slowa) << r.wyjscie;
             } else {
@@ -160,6 +163,8 @@ TEST(BezBetonuNarzedzia, PozarKtoryStygnieBezKlasy)
     EXPECT_EQ(Uwagi_Json(j.wyjscie), QStringList{"no concrete left: the bars carry alone"});
     const TWynik c = Uruchom_Narzedzie(maly + QStringList{"--format", "csv"});
     EXPECT_EQ(Ostatnia_Linia(c.wyjscie), "# Fire: no concrete left: the bars carry alone");
+    const TWynik t = Uruchom_Narzedzie(maly);
+    EXPECT_EQ(Ostatnia_Linia(t.wyjscie), "no concrete left: the bars carry alone");
 }
 
 // The chart file: the SVG holds the words in the chosen language; the PNG writes them in red

@@ -16,11 +16,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -234,6 +236,15 @@ private Q_SLOTS:
                 czerwone += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
             }
         QVERIFY2(czerwone > 100, qPrintable(QString::number(czerwone)));
+        // The exported curve table ends with the words.
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("wyniki_N-M.txt"));
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 1});
+        K<QPushButton>("btn_ZapiszMN_")->click();
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith(
+            QStringLiteral("\r\nbrak betonu przy R120: nośność mają same pręty\r\n").toUtf8()));
     }
 
     void dlugiePoleMaPostepIDajeSiePrzerwac()
