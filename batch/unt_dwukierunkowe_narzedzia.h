@@ -88,7 +88,7 @@ private:
 
 // The report of many biaxial cases a piece at a time: head, each case, end.
 std::string Poczatek_Przypadkow_Dwukierunkowych(TForma forma);
-std::string Wiersz_Przypadku_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma,
+std::string Wiersz_Przypadku_Dwukierunkowego(const TWynik_Dwukierunkowy& r, TForma forma,
                                              bool pierwszy, const std::string& uwaga_pozaru = {});
 std::string Koniec_Przypadkow_Dwukierunkowych(TForma forma);
 
