@@ -55,8 +55,8 @@ TWynik_Limitu Pod_Limitem(const QStringList& argumenty)
 
 // The same limit of the address space holds 10 000 cases and fifty or ten times as many alike,
 // uniaxial and biaxial, in text and json: each case written, the json whole. (Holding the
-// cases, a million took 800 MB of memory and 1,2 GB in json.) An AddressSanitizer build cannot start under such
-// a limit, so this runs in the plain build only.
+// cases, a million took 800 MB of memory and 1,2 GB in json.) An AddressSanitizer build cannot
+// start under such a limit, so this runs in the plain build only.
 TEST(StrumienPrzypadkow, PamiecNieRosnieZLiczbaPrzypadkow)
 {
 #if defined(__SANITIZE_ADDRESS__)
