@@ -105,10 +105,15 @@ int main(int argc, char** argv)
     // A load-case file's results on standard output: every line was read and checked before
     // the first is written; they are written as they are made.
     bool zapisane = true;
+    int blad_zapisu = 0; // errno of the first write that failed
     if (wynik.strumien) {
         try {
-            status_strumienia = wynik.strumien([&zapisane](std::string_view k) {
-                zapisane = zapisane && std::fwrite(k.data(), 1, k.size(), stdout) == k.size();
+            status_strumienia = wynik.strumien([&](std::string_view k) {
+                errno = 0;
+                if (zapisane && std::fwrite(k.data(), 1, k.size(), stdout) != k.size()) {
+                    zapisane = false;
+                    blad_zapisu = errno;
+                }
             });
         } catch (const std::exception& e) {
             std::fflush(stdout);
@@ -117,6 +122,8 @@ int main(int argc, char** argv)
         }
     }
     if (!Wypisz(standardowe) || !zapisane) {
+        if (blad_zapisu != 0)
+            errno = blad_zapisu;
         Blad(std::string("cannot write standard output: ") +
              std::strerror(errno != 0 ? errno : EIO));
         return 2;

@@ -174,3 +174,23 @@ TEST(StrumienPrzypadkow, PlikRownyPunktomJedenPoDrugim)
         ++i;
     }
 }
+
+// Standard output that cannot take the results: exit 2, naming the system's reason.
+TEST(StrumienPrzypadkow, PelneWyjscieJestBledem)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(k.isValid());
+    const QString plik = Plik(k, "p.csv", Powtorz("0;1\n", 10000));
+    for (const char* forma : {"text", "json"}) {
+        SCOPED_TRACE(forma);
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" --design-points \"$1\" --format \"$2\" >/dev/full"),
+                 QStringLiteral(TARLUN_BATCH), plik, QString::fromUtf8(forma)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_EQ(p.readAllStandardError().toStdString(),
+                  "tarlun-batch: cannot write standard output: No space left on device\n");
+    }
+}
