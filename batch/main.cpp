@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
 {
     TWynik_Narzedzia wynik;
     std::string standardowe; // what goes to standard output
+    int status_strumienia = 0;
     std::unique_ptr<QGuiApplication> aplikacja;
     try {
         const TZadanie z = Czytaj_Opcje(std::vector<std::string>(argv + 1, argv + argc));
@@ -73,6 +76,11 @@ int main(int argc, char** argv)
             TZapis_Plikow zapis;
             if (z.wyjscie.empty() || z.wyjscie == "-")
                 standardowe = wynik.tekst;
+            else if (wynik.strumien)
+                zapis.Dodaj(Nazwa_Pliku_Opcji(z.wyjscie), [&](const TPisz& pisz) {
+                    status_strumienia = wynik.strumien(pisz);
+                    wynik.strumien = nullptr;
+                });
             else
                 zapis.Dodaj(
                     Nazwa_Pliku_Opcji(z.wyjscie),
@@ -94,10 +102,31 @@ int main(int argc, char** argv)
     }
     for (const std::string& u : wynik.uwagi)
         Blad(u);
-    if (!Wypisz(standardowe)) {
+    // A load-case file's results on standard output: every line was read and checked before
+    // the first is written; they are written as they are made.
+    bool zapisane = true;
+    int blad_zapisu = 0; // errno of the first write that failed
+    if (wynik.strumien) {
+        try {
+            status_strumienia = wynik.strumien([&](std::string_view k) {
+                errno = 0;
+                if (zapisane && std::fwrite(k.data(), 1, k.size(), stdout) != k.size()) {
+                    zapisane = false;
+                    blad_zapisu = errno;
+                }
+            });
+        } catch (const std::exception& e) {
+            std::fflush(stdout);
+            Blad(Opis_Bledu(e, jezyk_angielski));
+            return 2;
+        }
+    }
+    if (!Wypisz(standardowe) || !zapisane) {
+        if (blad_zapisu != 0)
+            errno = blad_zapisu;
         Blad(std::string("cannot write standard output: ") +
              std::strerror(errno != 0 ? errno : EIO));
         return 2;
     }
-    return wynik.status;
+    return std::max(wynik.status, status_strumienia);
 }

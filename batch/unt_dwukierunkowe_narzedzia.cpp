@@ -113,13 +113,13 @@ std::string Csv_Przypadku(const TWynik_Dwukierunkowy& w)
            "," + Csv_Sprawdzenia(w.normalne) + "," + Csv_Sprawdzenia(w.pozar);
 }
 
-std::string Json_Przypadku(const TWynik_Dwukierunkowy& w)
+std::string Json_Przypadku(const TWynik_Dwukierunkowy& w, const std::string& uwaga_pozaru)
 {
     const auto& p = w.przypadek;
     return "{\"name\": " + Json_Tekst(p.nazwa) + ", \"MEdx\": " + Kropka(p.MEdx) +
            ", \"MEdy\": " + Kropka(p.MEdy) + ", \"NEd\": " + Kropka(p.NEd) +
            ", \"normal\": " + Json_Sprawdzenia(w.normalne) +
-           ", \"fire\": " + Json_Sprawdzenia(w.pozar) +
+           ", \"fire\": " + Json_Sprawdzenia(w.pozar) + Json_Uwagi_Pozaru(uwaga_pozaru) +
            ", \"inside\": " + (w.wewnatrz ? "true" : "false") + "}";
 }
 
@@ -189,6 +189,15 @@ bool Przypadki_Dwukierunkowe(const std::string& tekst)
 std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::string& tekst)
 {
     std::vector<TPrzypadek_Dwukierunkowy> w;
+    Dla_Przypadkow_Dwukierunkowych(
+        tekst, [&](TPrzypadek_Dwukierunkowy&& p) { w.push_back(std::move(p)); });
+    return w;
+}
+
+void Dla_Przypadkow_Dwukierunkowych(const std::string& tekst,
+                                    const std::function<void(TPrzypadek_Dwukierunkowy&&)>& f)
+{
+    std::size_t liczba = 0;
     bool pierwszy = true;
     Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         const bool pierwsza_linia = pierwszy;
@@ -204,10 +213,10 @@ std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::
         }
         const auto p = Pola(linia);
         const std::size_t od = p.size() == 4 ? 1 : 0;
-        const std::string nazwa = od ? Bez_Odstepow(p[0]) : std::to_string(w.size() + 1);
-        w.push_back({nazwa, *Liczba(p[od]), *Liczba(p[od + 1]), *Liczba(p[od + 2])});
+        const std::string nazwa = od ? Bez_Odstepow(p[0]) : std::to_string(liczba + 1);
+        ++liczba;
+        f({nazwa, *Liczba(p[od]), *Liczba(p[od + 1]), *Liczba(p[od + 2])});
     });
-    return w;
 }
 
 void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst)
@@ -218,48 +227,58 @@ void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst)
     });
 }
 
-std::vector<TWynik_Dwukierunkowy>
-Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki)
+TSprawdzanie_Dwukierunkowe::TSprawdzanie_Dwukierunkowe(const TStan& s, std::size_t przypadkow)
 {
-    std::vector<TWynik_Dwukierunkowy> wyniki(przypadki.size());
     std::vector<TWarunki> warunki = {TWarunki::normalne};
     if (Ma_Pozar(s))
         warunki.push_back(TWarunki::pozar);
-    Sprawdz_Prace(s, warunki.size(), przypadki.size() > 1);
+    Sprawdz_Prace(s, warunki.size(), przypadkow > 1);
+    warunki_.reserve(warunki.size());
     for (const TWarunki war : warunki) {
-        const TPrzekroj_Dwukierunkowy przekroj(s, war);
-        auto zapisz = [&](std::size_t i, const TSprawdzenie_Dwukierunkowe& c) {
-            if (war == TWarunki::normalne)
-                wyniki[i].normalne = c;
-            else
-                wyniki[i].pozar = c;
-        };
-        if (przypadki.size() == 1) {
-            const auto& p = przypadki.front();
-            TSprawdzenie_Dwukierunkowe c =
-                Sprawdz_Na_Konturze(przekroj.Kontur(p.NEd), p.MEdx, p.MEdy);
-            c.uproszczone = przekroj.Kryterium_Uproszczone(p.NEd, p.MEdx, p.MEdy);
-            zapisz(0, c);
-        } else if (!przypadki.empty()) {
-            const TPowierzchnia_NM powierzchnia(przekroj);
-            for (std::size_t i = 0; i < przypadki.size(); ++i) {
-                const auto& p = przypadki[i];
-                zapisz(i, powierzchnia.Sprawdz(p.NEd, p.MEdx, p.MEdy));
-            }
+        TWarunek& w = warunki_.emplace_back(TWarunek{TPrzekroj_Dwukierunkowy(s, war), {}});
+        if (przypadkow > 1)
+            w.powierzchnia.emplace(w.przekroj);
+    }
+}
+
+TWynik_Dwukierunkowy TSprawdzanie_Dwukierunkowe::Sprawdz(const TPrzypadek_Dwukierunkowy& p) const
+{
+    TWynik_Dwukierunkowy w;
+    w.przypadek = p;
+    for (std::size_t i = 0; i < warunki_.size(); ++i) {
+        const TWarunek& war = warunki_[i];
+        TSprawdzenie_Dwukierunkowe c;
+        if (war.powierzchnia) {
+            c = war.powierzchnia->Sprawdz(p.NEd, p.MEdx, p.MEdy);
+        } else {
+            c = Sprawdz_Na_Konturze(war.przekroj.Kontur(p.NEd), p.MEdx, p.MEdy);
+            c.uproszczone = war.przekroj.Kryterium_Uproszczone(p.NEd, p.MEdx, p.MEdy);
         }
+        if (i == 0)
+            w.normalne = c;
+        else
+            w.pozar = c;
     }
-    for (std::size_t i = 0; i < przypadki.size(); ++i) {
-        wyniki[i].przypadek = przypadki[i];
-        wyniki[i].wewnatrz =
-            wyniki[i].normalne.wewnatrz && (!wyniki[i].pozar || wyniki[i].pozar->wewnatrz);
-    }
+    w.wewnatrz = w.normalne.wewnatrz && (!w.pozar || w.pozar->wewnatrz);
+    return w;
+}
+
+std::vector<TWynik_Dwukierunkowy>
+Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki)
+{
+    const TSprawdzanie_Dwukierunkowe sprawdzanie(s, przypadki.size());
+    std::vector<TWynik_Dwukierunkowy> wyniki;
+    wyniki.reserve(przypadki.size());
+    for (const auto& p : przypadki)
+        wyniki.push_back(sprawdzanie.Sprawdz(p));
     return wyniki;
 }
 
-std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma)
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma,
+                                          const std::string& uwaga_pozaru)
 {
     if (forma != TForma::tekst)
-        return Raport_Przypadkow_Dwukierunkowych({w}, forma);
+        return Raport_Przypadkow_Dwukierunkowych({w}, forma, uwaga_pozaru);
     const std::string n = koniec_wiersza;
     const auto& p = w.przypadek;
     std::string t = "Design point (biaxial): MEdx = " + Przecinek(p.MEdx) +
@@ -271,47 +290,58 @@ std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma 
     return t;
 }
 
-std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
-                                              TForma forma)
+std::string Poczatek_Przypadkow_Dwukierunkowych(TForma forma)
 {
-    std::string t;
-    if (forma == TForma::csv) {
-        t = std::string(naglowek_csv) + "\n";
-        for (const auto& r : w)
-            t += Csv_Przypadku(r) + "\n";
-    } else if (forma == TForma::json) {
-        t = std::string("{\"moments\": ") + Json_Tekst(znaki_momentow) + ", \"cases\": [";
-        for (std::size_t i = 0; i < w.size(); ++i)
-            t += (i ? ", " : "") + Json_Przypadku(w[i]);
-        t += "]}\n";
-    } else {
-        const std::string n = koniec_wiersza;
-        t = std::string(znaki_momentow) + "." + n;
-        auto czesc = [](const TSprawdzenie_Dwukierunkowe& s) {
-            const auto& u = s.uproszczone;
-            return "ray = " +
-                   (s.promien_okreslony
-                        ? Przecinek(s.wykorzystanie)
-                        : std::string(s.w_zakresie ? "none (origin)" : "none (range)")) +
-                   ", inside: " + Tak(s.wewnatrz) + ", simplified = " +
-                   (u.okreslone ? Przecinek(u.wartosc) + " (a = " + Przecinek(u.a) +
-                                      "), satisfied: " + Tak(u.spelnione)
-                                : std::string("none"));
-        };
-        for (const auto& r : w) {
-            const auto& p = r.przypadek;
-            t += (p.nazwa.empty() ? std::string("-") : p.nazwa) + ": MEdx = " + Przecinek(p.MEdx) +
-                 ", MEdy = " + Przecinek(p.MEdy) + ", NEd = " + Przecinek(p.NEd) +
-                 "; normal: " + czesc(r.normalne);
-            if (r.pozar)
-                t += "; fire: " + czesc(*r.pozar);
-            t += n;
-        }
-    }
-    return t;
+    if (forma == TForma::csv)
+        return std::string(naglowek_csv) + "\n";
+    if (forma == TForma::json)
+        return std::string("{\"moments\": ") + Json_Tekst(znaki_momentow) + ", \"cases\": [";
+    return std::string(znaki_momentow) + "." + koniec_wiersza;
 }
 
-std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
+std::string Wiersz_Przypadku_Dwukierunkowego(const TWynik_Dwukierunkowy& r, TForma forma,
+                                             bool pierwszy, const std::string& uwaga_pozaru)
+{
+    if (forma == TForma::csv)
+        return Csv_Przypadku(r) + "\n";
+    if (forma == TForma::json)
+        return (pierwszy ? "" : ", ") + Json_Przypadku(r, uwaga_pozaru);
+    auto czesc = [](const TSprawdzenie_Dwukierunkowe& s) {
+        const auto& u = s.uproszczone;
+        return "ray = " +
+               (s.promien_okreslony
+                    ? Przecinek(s.wykorzystanie)
+                    : std::string(s.w_zakresie ? "none (origin)" : "none (range)")) +
+               ", inside: " + Tak(s.wewnatrz) + ", simplified = " +
+               (u.okreslone ? Przecinek(u.wartosc) + " (a = " + Przecinek(u.a) +
+                                  "), satisfied: " + Tak(u.spelnione)
+                            : std::string("none"));
+    };
+    const auto& p = r.przypadek;
+    std::string t = (p.nazwa.empty() ? std::string("-") : p.nazwa) +
+                    ": MEdx = " + Przecinek(p.MEdx) + ", MEdy = " + Przecinek(p.MEdy) +
+                    ", NEd = " + Przecinek(p.NEd) + "; normal: " + czesc(r.normalne);
+    if (r.pozar)
+        t += "; fire: " + czesc(*r.pozar);
+    return t + koniec_wiersza;
+}
+
+std::string Koniec_Przypadkow_Dwukierunkowych(TForma forma)
+{
+    return forma == TForma::json ? std::string("]}\n") : std::string();
+}
+
+std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
+                                              TForma forma, const std::string& uwaga_pozaru)
+{
+    std::string t = Poczatek_Przypadkow_Dwukierunkowych(forma);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        t += Wiersz_Przypadku_Dwukierunkowego(w[i], forma, i == 0, uwaga_pozaru);
+    return t + Koniec_Przypadkow_Dwukierunkowych(forma);
+}
+
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma,
+                           const std::string& uwaga_pozaru)
 {
     Sprawdz_Prace(s, Ma_Pozar(s) ? 2 : 1, false);
     std::vector<std::pair<const char*, TKontur>> kontury;
@@ -343,7 +373,7 @@ std::string Raport_Konturu(const TStan& s, double NEd, TForma forma)
         }
         if (kontury.size() == 1)
             t += ", \"fire\": null";
-        t += "}\n";
+        t += Json_Uwagi_Pozaru(uwaga_pozaru) + "}\n";
     } else {
         const std::string n = koniec_wiersza;
         t = "Mx-My contour at NEd = " + Przecinek(NEd) + " kN; " + znaki_momentow + "." + n;

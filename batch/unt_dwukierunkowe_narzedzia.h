@@ -9,6 +9,7 @@
 #include "unt_dwukierunkowe.h"
 #include "unt_formy.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ bool Przypadki_Dwukierunkowe(const std::string& tekst);
 // (TBlad_Wejscia, przypadek_zly, naming the line); a first line that is not numbers is a
 // header.
 std::vector<TPrzypadek_Dwukierunkowy> Czytaj_Przypadki_Dwukierunkowe(const std::string& tekst);
+// The same, one case at a time, holding none.
+void Dla_Przypadkow_Dwukierunkowych(const std::string& tekst,
+                                    const std::function<void(TPrzypadek_Dwukierunkowy&&)>& f);
 // Refuses (as above) any line of a two-number file that holds three numbers.
 void Sprawdz_Przypadki_Jednokierunkowe(const std::string& tekst);
 
@@ -67,9 +71,33 @@ inline constexpr double maks_pracy_konturu = 1e5;
 std::vector<TWynik_Dwukierunkowy>
 Sprawdz_Dwukierunkowo(const TStan& s, const std::vector<TPrzypadek_Dwukierunkowy>& przypadki);
 
-std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma);
+// The same checks one case at a time, for the number of cases the file holds (the surface for
+// several, built once; the solved contour for one); the bound of the work as above.
+class TSprawdzanie_Dwukierunkowe {
+public:
+    TSprawdzanie_Dwukierunkowe(const TStan& s, std::size_t przypadkow);
+    TWynik_Dwukierunkowy Sprawdz(const TPrzypadek_Dwukierunkowy& p) const;
+
+private:
+    struct TWarunek {
+        TPrzekroj_Dwukierunkowy przekroj;
+        std::optional<TPowierzchnia_NM> powierzchnia;
+    };
+    std::vector<TWarunek> warunki_; // normal, then fire where there are fire curves
+};
+
+// The report of many biaxial cases a piece at a time: head, each case, end.
+std::string Poczatek_Przypadkow_Dwukierunkowych(TForma forma);
+std::string Wiersz_Przypadku_Dwukierunkowego(const TWynik_Dwukierunkowy& r, TForma forma,
+                                             bool pierwszy, const std::string& uwaga_pozaru = {});
+std::string Koniec_Przypadkow_Dwukierunkowych(TForma forma);
+
+// uwaga_pozaru, where not empty, is written in json as "fire_note" beside each "fire".
+std::string Raport_Punktu_Dwukierunkowego(const TWynik_Dwukierunkowy& w, TForma forma,
+                                          const std::string& uwaga_pozaru = {});
 std::string Raport_Przypadkow_Dwukierunkowych(const std::vector<TWynik_Dwukierunkowy>& w,
-                                              TForma forma);
+                                              TForma forma, const std::string& uwaga_pozaru = {});
 
 // The contour table at NEd (theta, MRdx, MRdy) at normal temperature and in fire.
-std::string Raport_Konturu(const TStan& s, double NEd, TForma forma);
+std::string Raport_Konturu(const TStan& s, double NEd, TForma forma,
+                           const std::string& uwaga_pozaru = {});

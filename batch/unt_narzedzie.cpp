@@ -22,8 +22,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <new>
 
 namespace {
@@ -547,7 +549,10 @@ isotherm depth of each exposed edge [mm] ("middle" when the concrete is at 500 C
 up to the middle of the section), the burnt depth [m] and every bar's X, Y [m] and
 temperature [C]. Where the 500 C isotherm leaves no concrete (the section heated
 through), the burnt depth is the most the exposed edges allow, the fire curves are those
-of the bars alone, and the temperatures and the check say "no concrete left at R<T>".
+of the bars alone, and every output says "no concrete left at R<T>: the bars carry
+alone": text in a last line "Fire: ..." (the curve table: the words alone), csv in a last
+comment line "# Fire: ...", json in a "fire_note" beside each "fire", the chart (--plot) in
+a line under its legend.
 
 Other fires (--fire-curve): the field as above under another gas temperature, with the
 convection coefficient of its kind (EN 1991-1-2):
@@ -1275,6 +1280,12 @@ namespace {
 
 TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z);
 
+std::string Brak_Pamieci(const std::string& punkty)
+{
+    return "out of memory while checking the load cases of " + Cytat(punkty) +
+           ": this machine's memory does not hold the work they need; split the file";
+}
+
 } // namespace
 
 TWynik_Narzedzia Wykonaj(const TZadanie& z)
@@ -1282,12 +1293,10 @@ TWynik_Narzedzia Wykonaj(const TZadanie& z)
     try {
         return Wykonaj_Zadanie(z);
     } catch (const std::bad_alloc&) {
-        // Memory grows with the load cases: the message names their file.
+        // The load cases are the input that may be large: the message names their file.
         if (z.punkty.empty())
             throw TBlad("out of memory");
-        throw TBlad("out of memory while checking the load cases of " + Cytat(z.punkty) +
-                    ": the file holds more cases than this machine's memory allows at once; "
-                    "split it");
+        throw TBlad(Brak_Pamieci(z.punkty));
     }
 }
 
@@ -1296,7 +1305,7 @@ namespace {
 TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
 {
     if (z.wersja)
-        return {Wersja(), 0, {}, {}};
+        return {Wersja(), 0, {}, {}, {}};
     Sprawdz_Wyjscia(z);
     if (!z.harmonogram.empty())
         return Wykonaj_Budynek(z);
@@ -1330,9 +1339,16 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     std::vector<TPrzypadek> przypadki;
     std::vector<TPrzypadek_Dwukierunkowy> dwukierunkowe;
     std::vector<TPrzypadek_Slupa> slupy;
+    // A file of uniaxial or biaxial load cases is read and checked as a stream: its text is
+    // held (within its file's bound), its cases never; walked once to check every line
+    // before anything is written, again while the results are written.
+    std::shared_ptr<const std::string> tekst_przypadkow;
+    bool strumien_jedno = false;
+    bool strumien_dwu = false;
     if (!z.punkty.empty()) {
-        const std::string t =
-            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString();
+        tekst_przypadkow = std::make_shared<const std::string>(
+            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString());
+        const std::string& t = *tekst_przypadkow;
         if (Ma_Kolumne_M01(t) || Ma_Kolumne_Pozaru(t)) {
             if (!z.l0)
                 throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
@@ -1342,11 +1358,16 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         } else if (Przypadki_Dwukierunkowe(t)) {
             if (z.l0)
                 throw TBlad_Opcji("--l0: the column check takes uniaxial load cases");
-            dwukierunkowe = Czytaj_Przypadki_Dwukierunkowe(t);
+            strumien_dwu = true;
         } else {
             Sprawdz_Przypadki_Jednokierunkowe(t);
-            przypadki = Czytaj_Przypadki(t);
+            if (z.l0)
+                przypadki = Czytaj_Przypadki(t);
+            else
+                strumien_jedno = true;
         }
+        if (!strumien_jedno && !strumien_dwu)
+            tekst_przypadkow.reset();
     }
     // Names that cannot be written as they are, made valid; said once, with their number.
     std::size_t poprawione = 0;
@@ -1365,7 +1386,47 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         popraw(p.nazwa);
     for (auto& p : slupy)
         popraw(p.nazwa);
-    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty() && slupy.empty())
+    // The first pass over a streamed file: every line read, every name made valid and every
+    // value's range checked, the cases counted; a line that does not read is refused before a
+    // value out of range, as when the cases were read whole.
+    std::size_t w_pliku = 0;
+    std::vector<TPunkt_Wykresu> punkty_wykresu; // the first cases, for the chart
+    {
+        std::exception_ptr blad_zakresu;
+        auto zakres = [&](const char* co, double v, const std::string& nazwa) {
+            if (blad_zakresu)
+                return;
+            try {
+                Sprawdz_Zakres(co, v, nazwa);
+            } catch (const TBlad&) {
+                blad_zakresu = std::current_exception();
+            }
+        };
+        auto punkt_wykresu = [&](const std::string& nazwa, double M, double N) {
+            if (!z.wykres.empty() && punkty_wykresu.size() < maks_punktow_wykresu)
+                punkty_wykresu.push_back({nazwa, M, N});
+        };
+        if (strumien_jedno)
+            Dla_Przypadkow(*tekst_przypadkow, [&](TPrzypadek&& p) {
+                ++w_pliku;
+                popraw(p.nazwa);
+                zakres("MEd", p.MEd, p.nazwa);
+                zakres("NEd", p.NEd, p.nazwa);
+                punkt_wykresu(p.nazwa, p.MEd, p.NEd);
+            });
+        if (strumien_dwu)
+            Dla_Przypadkow_Dwukierunkowych(*tekst_przypadkow, [&](TPrzypadek_Dwukierunkowy&& p) {
+                ++w_pliku;
+                popraw(p.nazwa);
+                zakres("MEd", p.MEdx, p.nazwa);
+                zakres("MEd", p.MEdy, p.nazwa);
+                zakres("NEd", p.NEd, p.nazwa);
+            });
+        if (blad_zakresu)
+            std::rethrow_exception(blad_zakresu);
+    }
+    if (!z.punkty.empty() && przypadki.empty() && dwukierunkowe.empty() && slupy.empty() &&
+        w_pliku == 0)
         throw TBlad_Opcji("--design-points " + Cytat(z.punkty) +
                           ": the file holds no load case; nothing would be checked");
     if (z.punkt)
@@ -1400,7 +1461,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     }
     if (z.kontur)
         Sprawdz_Zakres("NEd", *z.kontur, "");
-    if (!dwukierunkowe.empty() && (!z.raport.empty() || !z.wykres.empty()))
+    if ((!dwukierunkowe.empty() || strumien_dwu) && (!z.raport.empty() || !z.wykres.empty()))
         throw TBlad_Opcji("--report and --plot show the N-M curves and their points; they "
                           "cannot be given with biaxial design points");
     TStan s;
@@ -1420,17 +1481,17 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     // The zone method replaces the fire curves of the 500 C isotherm by its own and says, on
     // standard error, every value it took.
     std::optional<TWynik_Strefowy> strefy;
-    bool bez_betonu = Bez_Betonu(wejscie);
+    bool bez_betonu_metody = Bez_Betonu(wejscie);
     if (z.metody.metoda != TMetoda_Pozaru::izoterma && !dwukierunkowe.empty())
         throw TBlad_Opcji(std::string("--fire-method ") + Nazwa_Metody(z.metody.metoda) +
                           ": the biaxial check takes the 500 C isotherm");
     if (z.metody.metoda == TMetoda_Pozaru::strefy) {
         strefy = Zastosuj_Strefy(s, z.metody, *pole);
-        bez_betonu = Bez_Betonu_Strefy(s, *strefy);
+        bez_betonu_metody = Bez_Betonu_Strefy(s, *strefy);
         for (const std::string& l : Opis_Strefowy(*strefy, z.metody.strefowe))
             w.uwagi.push_back("note: " + l);
     } else if (z.metody.metoda == TMetoda_Pozaru::izoterma_rzeczywista) {
-        w.uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(s, *pole, bez_betonu));
+        w.uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(s, *pole, bez_betonu_metody));
     }
     std::vector<TWynik_Przypadku> wyniki;
     if (z.l0) {
@@ -1500,37 +1561,119 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
                 w.status = 1;
         }
     }
-    if (!dwukierunkowe.empty()) {
+    // Where the fire curves integrate no concrete, every output says so in words: json in a
+    // "fire_note" beside the fire's results, text and csv in a last line (csv as a comment;
+    // the text curve table the words alone with the line end of its file, as the window's
+    // export writes them); the temperatures say it themselves.
+    const std::optional<TPozar_Raportu> pozar_raportu =
+        pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt;
+    // The 500 C rectangle's section is known to the state; another method says itself whether
+    // its section keeps any concrete.
+    std::string bez_betonu;
+    if (!z.temperatury && z.metody.metoda == TMetoda_Pozaru::izoterma)
+        bez_betonu = Uwaga_Bez_Betonu(s, pozar_raportu, 1).toStdString();
+    else if (!z.temperatury && bez_betonu_metody)
+        bez_betonu = parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima
+                         ? Bez_Betonu_Tekst(parametry.czas_min)
+                         : std::string(bez_betonu_bez_R);
+    const std::string uwaga_json = z.forma == TForma::json ? bez_betonu : std::string();
+    std::string ogon; // the text's last line
+    if (!bez_betonu.empty() && z.forma != TForma::json) {
+        const bool tabela_okna = z.forma == TForma::tekst && !z.krzywe_My0 && !z.kontur &&
+                                 !z.punkt && !z.punkt_dwukierunkowy && z.punkty.empty();
+        ogon = tabela_okna
+                   ? bez_betonu + "\r\n"
+                   : (z.forma == TForma::csv ? "# Fire: " : "Fire: ") + bez_betonu + koniec_wiersza;
+    }
+    // The report's cases from a streamed file: the first maks_punktow_raportu listed, the rest
+    // counted with those outside.
+    std::size_t pominiete = 0;
+    std::size_t pominiete_poza = 0;
+    if (strumien_jedno && !z.raport.empty()) {
+        const TObszary obszary(s);
+        Dla_Przypadkow(*tekst_przypadkow, [&](TPrzypadek&& p) {
+            p.nazwa = Tekst_Do_Zapisu(p.nazwa);
+            TWynik_Przypadku r = obszary.Sprawdz(p);
+            if (wyniki.size() < maks_punktow_raportu) {
+                wyniki.push_back(std::move(r));
+                return;
+            }
+            ++pominiete;
+            pominiete_poza += r.wewnatrz ? 0 : 1;
+        });
+    }
+    if (strumien_jedno || strumien_dwu) {
+        // The text made case by case while it is written; the status from the same checks.
+        const std::string plik = z.punkty;
+        const TForma forma = z.forma;
+        if (strumien_jedno) {
+            auto obszary = std::make_shared<const TObszary>(s);
+            w.strumien = [zrodlo = tekst_przypadkow, obszary, forma, uwaga_json,
+                          ogon](const TPisz& pisz) {
+                int status = 0;
+                bool pierwszy = true;
+                pisz(Poczatek_Przypadkow(forma));
+                Dla_Przypadkow(*zrodlo, [&](TPrzypadek&& p) {
+                    p.nazwa = Tekst_Do_Zapisu(p.nazwa);
+                    const TWynik_Przypadku r = obszary->Sprawdz(p);
+                    status = r.wewnatrz ? status : 1;
+                    pisz(Wiersz_Przypadku(r, forma, pierwszy, uwaga_json));
+                    pierwszy = false;
+                });
+                pisz(Koniec_Przypadkow(forma) + ogon);
+                return status;
+            };
+        } else {
+            auto sprawdzanie = std::make_shared<const TSprawdzanie_Dwukierunkowe>(s, w_pliku);
+            w.strumien = [zrodlo = tekst_przypadkow, sprawdzanie, forma, uwaga_json,
+                          ogon](const TPisz& pisz) {
+                int status = 0;
+                bool pierwszy = true;
+                pisz(Poczatek_Przypadkow_Dwukierunkowych(forma));
+                Dla_Przypadkow_Dwukierunkowych(*zrodlo, [&](TPrzypadek_Dwukierunkowy&& p) {
+                    p.nazwa = Tekst_Do_Zapisu(p.nazwa);
+                    const TWynik_Dwukierunkowy r = sprawdzanie->Sprawdz(p);
+                    status = r.wewnatrz ? status : 1;
+                    pisz(Wiersz_Przypadku_Dwukierunkowego(r, forma, pierwszy, uwaga_json));
+                    pierwszy = false;
+                });
+                pisz(Koniec_Przypadkow_Dwukierunkowych(forma) + ogon);
+                return status;
+            };
+        }
+        // Memory runs out while the results are written: the message names the file.
+        w.strumien = [plik, strumien = std::move(w.strumien)](const TPisz& pisz) {
+            try {
+                return strumien(pisz);
+            } catch (const std::bad_alloc&) {
+                throw TBlad(Brak_Pamieci(plik));
+            }
+        };
+    } else if (!dwukierunkowe.empty()) {
         const auto d = Sprawdz_Dwukierunkowo(s, dwukierunkowe);
         for (const auto& r : d)
             if (!r.wewnatrz)
                 w.status = 1;
-        w.tekst = z.punkt_dwukierunkowy ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma)
-                                        : Raport_Przypadkow_Dwukierunkowych(d, z.forma);
+        w.tekst = z.punkt_dwukierunkowy
+                      ? Raport_Punktu_Dwukierunkowego(d.front(), z.forma, uwaga_json)
+                      : Raport_Przypadkow_Dwukierunkowych(d, z.forma, uwaga_json);
     } else if (z.kontur)
-        w.tekst = Raport_Konturu(s, *z.kontur, z.forma);
+        w.tekst = Raport_Konturu(s, *z.kontur, z.forma, uwaga_json);
     else if (z.temperatury) {
         w.tekst = Raport_Temperatur(wejscie, parametry, *pole, z.forma);
         if (strefy && z.forma == TForma::tekst)
             for (const std::string& l : Opis_Strefowy(*strefy, z.metody.strefowe, true))
                 w.tekst += l + koniec_wiersza;
     } else if (z.punkt)
-        w.tekst = Raport_Punktu(wyniki.front(), z.forma);
+        w.tekst = Raport_Punktu(wyniki.front(), z.forma, uwaga_json);
     else if (!z.punkty.empty())
-        w.tekst = Raport_Przypadkow(wyniki, z.forma);
+        w.tekst = Raport_Przypadkow(wyniki, z.forma, uwaga_json);
     else if (z.krzywe_My0)
-        w.tekst = Tabela_Krzywych_Bez_My(s, z.forma);
+        w.tekst = Tabela_Krzywych_Bez_My(s, z.forma, uwaga_json);
     else
-        w.tekst = Tabela_Krzywych_Danych(s, z.forma);
-    // The check and the contour say in words that the fire's field left no concrete; the
-    // curve table keeps the form of the window's file, the temperatures say it themselves.
-    if (Z_Pozarem(z) && bez_betonu && z.forma == TForma::tekst && !z.temperatury &&
-        (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty() || z.kontur))
-        w.tekst += "Fire: " +
-                   (parametry.krzywa.Rodzaj() == TRodzaj_Krzywej::normowa && !parametry.maksima
-                        ? Bez_Betonu_Tekst(parametry.czas_min)
-                        : std::string(bez_betonu_bez_R)) +
-                   koniec_wiersza;
+        w.tekst = Tabela_Krzywych_Danych(s, z.forma, uwaga_json);
+    if (!w.strumien)
+        w.tekst += ogon;
 
     // The files drawn, written by the caller with the text once everything has succeeded.
     if (!z.mapa.empty()) {
@@ -1543,6 +1686,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (!z.wykres.empty()) {
         TDane_Wykresu d;
         d.jezyk = z.jezyk;
+        d.uwaga = Uwaga_Bez_Betonu(s, pozar_raportu, z.jezyk);
         for (const auto& p : przypadki) {
             if (d.punkty.size() == maks_punktow_wykresu) {
                 w.uwagi.push_back("note: the chart shows the first " +
@@ -1552,13 +1696,21 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             }
             d.punkty.push_back({p.nazwa, p.MEd, p.NEd});
         }
+        if (strumien_jedno) {
+            d.punkty = std::move(punkty_wykresu);
+            if (w_pliku > maks_punktow_wykresu)
+                w.uwagi.push_back("note: the chart shows the first " +
+                                  std::to_string(maks_punktow_wykresu) + " of the " +
+                                  std::to_string(w_pliku) + " load cases");
+        }
         w.pliki.emplace_back(z.wykres,
                              Koncowka(z.wykres) == "svg" ? Wykres_SVG(s, d) : Wykres_PNG(s, d));
     }
     if (!z.raport.empty()) {
-        const TDane_Raportu d =
-            Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki,
-                         pole ? std::optional(Pozar_Raportu(parametry, *pole)) : std::nullopt);
+        TDane_Raportu d =
+            Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki, pozar_raportu);
+        d.pominiete += pominiete;
+        d.pominiete_poza += pominiete_poza;
         w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
     }
     return w;

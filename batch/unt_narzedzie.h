@@ -5,6 +5,7 @@
 // the output text and the exit status.
 
 #include "unt_blad.h"
+#include "unt_dane.h"
 #include "unt_dwukierunkowe_narzedzia.h"
 #include "unt_formy.h"
 #include "unt_metody_narzedzia.h"
@@ -15,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -134,6 +136,10 @@ struct TWynik_Narzedzia {
     std::vector<std::pair<std::string, QByteArray>> pliki;
     // Notes for standard error on a run that succeeds (names made valid).
     std::vector<std::string> uwagi;
+    // A load-case file's results, made case by case while they are written (tekst is then
+    // empty), once, after every line was read and checked: it writes through pisz and
+    // returns 1 when any case lies outside any checked region, else 0.
+    std::function<int(const TPisz& pisz)> strumien;
 };
 // A file name of the options as a QString that gives back its bytes (see Nazwa_Z_Bajtow).
 QString Nazwa_Pliku_Opcji(const std::string& nazwa);

@@ -215,7 +215,8 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
     // The branches without My are drawn where they differ visibly, with a line of the legend.
     const bool bez_my = s.obliczone_My0 && s.rozne_My0;
     const bool bez_my_pozar = s.obliczone_My0 && s.pozar_obliczony && s.rozne_pozar_My0;
-    const double legenda = (bez_my || bez_my_pozar ? 3.0 : 2.0) * wiersz;
+    const double legenda =
+        ((bez_my || bez_my_pozar ? 3.0 : 2.0) + (d.uwaga.isEmpty() ? 0.0 : 1.0)) * wiersz;
     const QRectF pole(miejsce.left() + szerokosc_N + 2 * mm, miejsce.top() + 1.8 * wiersz,
                       miejsce.width() - szerokosc_N - 2 * mm - 4 * mm,
                       miejsce.height() - 1.8 * wiersz - 2.6 * wiersz - legenda);
@@ -323,7 +324,8 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
     p.restore();
 
     // The legend below the chart.
-    const double y_legendy = miejsce.bottom() - legenda / 2;
+    const double y_legendy =
+        miejsce.bottom() - legenda / 2 - (d.uwaga.isEmpty() ? 0.0 : wiersz / 2);
     double x = pole.left();
     auto linia_probki = [&](const QColor& kolor) {
         return [&p, mm, kolor](const QRectF& r) {
@@ -362,6 +364,14 @@ void Rysuj_Wykres_Wektor(QPainter& p, const QRectF& miejsce, double mm, const TS
                 p.setPen(Pioro(kolor, 0.45, mm, Qt::DashLine));
                 p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
             });
+    }
+    if (!d.uwaga.isEmpty()) {
+        const QFontMetricsF fm(p.font(), p.device());
+        const double y = y_legendy + (bez_my || bez_my_pozar ? 2.0 : 1.0) * wiersz;
+        p.setPen(czerwony);
+        p.drawText(
+            QRectF(pole.left(), y - fm.height() / 2, miejsce.right() - pole.left(), fm.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, d.uwaga);
     }
     p.restore();
 }

@@ -44,6 +44,9 @@ struct TDane_Wykresu {
     std::vector<TPunkt_Wykresu> punkty;
     int jezyk = 1;
     std::vector<TStrzalka_Wykresu> strzalki{};
+    // A line of the legend in words, in the fire's colour, where not empty (a fire that left
+    // no concrete says so).
+    QString uwaga;
 };
 
 // The chart in the rectangle (device units); mm is the number of device units per

@@ -394,10 +394,8 @@ std::string Pokaz(const QString& nazwa)
 }
 
 // Writes the whole buffer; false, with errno, on failure.
-bool Zapisz_Wszystko(int fd, const QByteArray& d)
+bool Zapisz_Wszystko(int fd, const char* p, qsizetype reszta)
 {
-    const char* p = d.constData();
-    qsizetype reszta = d.size();
     while (reszta > 0) {
         const ssize_t n = ::write(fd, p, static_cast<std::size_t>(reszta));
         if (n < 0 && errno == EINTR)
@@ -411,6 +409,41 @@ bool Zapisz_Wszystko(int fd, const QByteArray& d)
         reszta -= n;
     }
     return true;
+}
+
+// Writes a file's contents into fd: its bytes, or what its maker writes, through a buffer of
+// 1 MiB; ile, the bytes written. False with errno when a write fails (the maker still runs to
+// its end); the maker's own errors pass through, fd closed.
+bool Zapisz_Zawartosc(int fd, const QByteArray& dane, const TTworca& tworca, qint64& ile)
+{
+    if (!tworca) {
+        ile = dane.size();
+        return Zapisz_Wszystko(fd, dane.constData(), dane.size());
+    }
+    constexpr std::size_t rozmiar_bufora = std::size_t{1} << 20;
+    std::string bufor;
+    bufor.reserve(rozmiar_bufora);
+    int blad = 0;
+    ile = 0;
+    auto wypchnij = [&] {
+        if (blad == 0 && !Zapisz_Wszystko(fd, bufor.data(), static_cast<qsizetype>(bufor.size())))
+            blad = errno != 0 ? errno : EIO;
+        ile += static_cast<qint64>(bufor.size());
+        bufor.clear();
+    };
+    try {
+        tworca([&](std::string_view k) {
+            bufor.append(k);
+            if (bufor.size() >= rozmiar_bufora)
+                wypchnij();
+        });
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    wypchnij();
+    errno = blad;
+    return blad == 0;
 }
 
 // A new file beside a target, named by the prefix and a random ending, made with mode 0666
@@ -551,8 +584,16 @@ QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks)
 #endif
     if (f.size() > maks)
         throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {pokaz}, {double(f.size()), double(maks)});
-    // Read at most one byte past the bound, so a file that grows meanwhile stays bounded.
-    QByteArray zawartosc = f.read(maks + 1);
+    // Read at most one byte past the bound, so a file that grows meanwhile stays bounded; the
+    // buffer taken for its size, not for the bound (a short file costs little memory).
+    QByteArray zawartosc = f.read(std::min(f.size(), maks) + 1);
+    while (zawartosc.size() <= maks) {
+        const QByteArray reszta =
+            f.read(std::min<qint64>(qint64{1} << 16, maks + 1 - zawartosc.size()));
+        if (reszta.isEmpty())
+            break;
+        zawartosc += reszta;
+    }
     if (zawartosc.size() > maks)
         throw TBlad_Pliku(TRodzaj_Bledu::plik_za_duzy, {pokaz},
                           {double(zawartosc.size()), double(maks)});
@@ -561,7 +602,12 @@ QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks)
 
 void TZapis_Plikow::Dodaj(const QString& nazwa, const QByteArray& zawartosc)
 {
-    pliki_.emplace_back(nazwa, zawartosc);
+    pliki_.push_back({nazwa, zawartosc, {}});
+}
+
+void TZapis_Plikow::Dodaj(const QString& nazwa, TTworca tworca)
+{
+    pliki_.push_back({nazwa, {}, std::move(tworca)});
 }
 
 void TZapis_Plikow::Zapisz()
@@ -569,7 +615,7 @@ void TZapis_Plikow::Zapisz()
 #if defined(Q_OS_UNIX)
     struct TCel {
         const QString* nazwa;
-        const QByteArray* dane;
+        const TPlik* plik;
         QByteArray sciezka;    // the name as the system spells it
         QByteArray docelowa;   // the file that a new one replaces: the links followed
         QByteArray tymczasowa; // the new file beside it, until it is put in place
@@ -589,8 +635,9 @@ void TZapis_Plikow::Zapisz()
     } sprzatanie{cele};
 
     // Each new file written whole beside its target, with the target's mode and owner.
-    for (const auto& [nazwa, dane] : pliki_) {
-        TCel& c = cele.emplace_back(TCel{&nazwa, &dane, Nazwa_Na_Bajty(nazwa), {}, {}, false});
+    for (const TPlik& plik : pliki_) {
+        const QString& nazwa = plik.nazwa;
+        TCel& c = cele.emplace_back(TCel{&nazwa, &plik, Nazwa_Na_Bajty(nazwa), {}, {}, false});
         struct stat st {};
         const bool jest = ::stat(c.sciezka.constData(), &st) == 0;
         if (!jest && errno != ENOENT)
@@ -620,8 +667,9 @@ void TZapis_Plikow::Zapisz()
             continue;
         }
         // A new file keeps the mode it was made with: 0666 less the umask, as the kernel gives.
-        dobrze = (!jest || ::fchmod(fd, st.st_mode & 07777) == 0) && Zapisz_Wszystko(fd, dane) &&
-                 ::fsync(fd) == 0;
+        qint64 ile = 0;
+        dobrze = (!jest || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+                 Zapisz_Zawartosc(fd, plik.dane, plik.tworca, ile) && ::fsync(fd) == 0;
         const int blad = errno;
         if (::close(fd) != 0 && dobrze)
             Blad_Zapisu(nazwa, errno);
@@ -636,9 +684,11 @@ void TZapis_Plikow::Zapisz()
         if (fd < 0)
             Blad_Zapisu(*c.nazwa, errno);
         struct stat st {};
-        bool dobrze = ::fstat(fd, &st) == 0 && Zapisz_Wszystko(fd, *c.dane);
+        qint64 ile = 0;
+        bool dobrze =
+            ::fstat(fd, &st) == 0 && Zapisz_Zawartosc(fd, c.plik->dane, c.plik->tworca, ile);
         if (dobrze && S_ISREG(st.st_mode))
-            dobrze = ::ftruncate(fd, c.dane->size()) == 0 && ::fsync(fd) == 0;
+            dobrze = ::ftruncate(fd, ile) == 0 && ::fsync(fd) == 0;
         const int blad = errno;
         if (::close(fd) != 0 && dobrze)
             Blad_Zapisu(*c.nazwa, errno);
@@ -655,7 +705,13 @@ void TZapis_Plikow::Zapisz()
     }
 #else
     std::vector<std::unique_ptr<QSaveFile>> nowe;
-    for (const auto& [nazwa, dane] : pliki_) {
+    for (const TPlik& plik : pliki_) {
+        const QString& nazwa = plik.nazwa;
+        QByteArray dane = plik.dane;
+        if (plik.tworca)
+            plik.tworca([&dane](std::string_view k) {
+                dane.append(k.data(), static_cast<qsizetype>(k.size()));
+            });
         const QFileInfo opis(nazwa);
         auto f = std::make_unique<QSaveFile>(nazwa);
         if (!f->open(QIODevice::WriteOnly))

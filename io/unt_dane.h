@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -113,13 +115,24 @@ QByteArray Czytaj_Plik(const QString& nazwa, qint64 maks = maks_rozmiar_pliku);
 // added together are written together: every new file is prepared before any target is
 // touched, then those written into, then the new ones put in place. Errors as TBlad_Pliku
 // (plik_nie_zapisany) naming the file and the reason.
+// A file's contents may also be made while it is written, a piece at a time, so that they are
+// never held whole: its maker calls pisz with each piece, once per Zapisz; an error it throws
+// leaves every target as it was when the file is a new one.
+using TPisz = std::function<void(std::string_view)>;
+using TTworca = std::function<void(const TPisz& pisz)>;
 class TZapis_Plikow {
 public:
     void Dodaj(const QString& nazwa, const QByteArray& zawartosc);
+    void Dodaj(const QString& nazwa, TTworca tworca);
     void Zapisz();
 
 private:
-    std::vector<std::pair<QString, QByteArray>> pliki_;
+    struct TPlik {
+        QString nazwa;
+        QByteArray dane;
+        TTworca tworca; // when set, the contents instead of dane
+    };
+    std::vector<TPlik> pliki_;
 };
 void Zapisz_Plik(const QString& nazwa, const QByteArray& zawartosc);
 

@@ -68,7 +68,7 @@ void Json_Oceny(std::string& t, const std::optional<TOcena>& o)
     t += '}';
 }
 
-void Json_Przypadku(std::string& t, const TWynik_Przypadku& w)
+void Json_Przypadku(std::string& t, const TWynik_Przypadku& w, const std::string& uwaga_pozaru)
 {
     t += "{\"name\": ";
     t += Json_Tekst(w.przypadek.nazwa);
@@ -80,6 +80,7 @@ void Json_Przypadku(std::string& t, const TWynik_Przypadku& w)
     Json_Oceny(t, w.normalna);
     t += ", \"fire\": ";
     Json_Oceny(t, w.pozar);
+    t += Json_Uwagi_Pozaru(uwaga_pozaru);
     t += ", \"inside\": ";
     t += w.wewnatrz ? "true" : "false";
     t += '}';
@@ -209,7 +210,23 @@ std::string Csv_Tekst(const std::string& t)
     return w + "\"";
 }
 
-std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
+std::string Json_Uwagi_Pozaru(const std::string& uwaga_pozaru)
+{
+    return uwaga_pozaru.empty() ? std::string() : ", \"fire_note\": " + Json_Tekst(uwaga_pozaru);
+}
+
+namespace {
+
+// The "fire_note" of a curve table, on a line of its own as the table's other fields.
+std::string Uwaga_Tabeli(const std::string& uwaga_pozaru, const std::string& n)
+{
+    return uwaga_pozaru.empty() ? std::string()
+                                : "," + n + "  \"fire_note\": " + Json_Tekst(uwaga_pozaru);
+}
+
+} // namespace
+
+std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma, const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     switch (forma) {
@@ -228,45 +245,76 @@ std::string Raport_Punktu(const TWynik_Przypadku& w, TForma forma)
     }
     case TForma::json: {
         std::string t;
-        Json_Przypadku(t, w);
+        Json_Przypadku(t, w, uwaga_pozaru);
         return t + n;
     }
     }
     return {};
 }
 
-std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma)
+std::string Poczatek_Przypadkow(TForma forma)
 {
     const std::string n = koniec_wiersza;
-    std::string t;
-    // About the length of a case's line in each form, so the text grows in one block.
-    t.reserve(w.size() * (forma == TForma::json ? 480 : forma == TForma::tekst ? 220 : 100) + 200);
     switch (forma) {
     case TForma::tekst:
-        for (const auto& p : w)
-            Tekst_Przypadku(t, p);
+        return {};
+    case TForma::csv:
+        return std::string(naglowek_csv) + n;
+    case TForma::json:
+        return "[" + n;
+    }
+    return {};
+}
+
+void Dopisz_Wiersz_Przypadku(std::string& t, const TWynik_Przypadku& w, TForma forma,
+                             bool pierwszy, const std::string& uwaga_pozaru)
+{
+    const std::string n = koniec_wiersza;
+    switch (forma) {
+    case TForma::tekst:
+        Tekst_Przypadku(t, w);
         break;
     case TForma::csv:
-        t += std::string(naglowek_csv) + n;
-        for (const auto& p : w) {
-            Csv_Przypadku(t, p);
-            t += n;
-        }
+        Csv_Przypadku(t, w);
+        t += n;
         break;
     case TForma::json:
-        t += "[" + n;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            t += "  ";
-            Json_Przypadku(t, w[i]);
-            t += (i + 1 < w.size() ? "," : "") + n;
-        }
-        t += "]" + n;
+        // The comma before every object but the first, so that no case need be known ahead.
+        if (!pierwszy)
+            t += "," + n;
+        t += "  ";
+        Json_Przypadku(t, w, uwaga_pozaru);
         break;
     }
+}
+
+std::string Wiersz_Przypadku(const TWynik_Przypadku& w, TForma forma, bool pierwszy,
+                             const std::string& uwaga_pozaru)
+{
+    std::string t;
+    Dopisz_Wiersz_Przypadku(t, w, forma, pierwszy, uwaga_pozaru);
     return t;
 }
 
-std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
+std::string Koniec_Przypadkow(TForma forma)
+{
+    const std::string n = koniec_wiersza;
+    return forma == TForma::json ? n + "]" + n : std::string();
+}
+
+std::string Raport_Przypadkow(const std::vector<TWynik_Przypadku>& w, TForma forma,
+                              const std::string& uwaga_pozaru)
+{
+    std::string t;
+    // About the length of a case's line in each form, so the text grows in one block.
+    t.reserve(w.size() * (forma == TForma::json ? 480 : forma == TForma::tekst ? 220 : 100) + 200);
+    t += Poczatek_Przypadkow(forma);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        Dopisz_Wiersz_Przypadku(t, w[i], forma, i == 0, uwaga_pozaru);
+    return t + Koniec_Przypadkow(forma);
+}
+
+std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma, const std::string& uwaga_pozaru)
 {
     if (forma == TForma::tekst)
         return Tabela_Krzywych(s);
@@ -295,12 +343,12 @@ std::string Tabela_Krzywych_Danych(const TStan& s, TForma forma)
         return b + "  ]";
     };
     t = "{" + n + "  \"normal\": " + blok(s.krzywa_plus, s.krzywa_minus) + "," + n +
-        "  \"fire\": " + (pozar ? blok(s.krzywa_pozar_plus, s.krzywa_pozar_minus) : "null") + n +
-        "}" + n;
+        "  \"fire\": " + (pozar ? blok(s.krzywa_pozar_plus, s.krzywa_pozar_minus) : "null") +
+        Uwaga_Tabeli(uwaga_pozaru, n) + n + "}" + n;
     return t;
 }
 
-std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
+std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma, const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     const bool pozar = s.pozar_obliczony && s.glebokosc > 0.0;
@@ -351,8 +399,8 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
         };
         t = "{" + n + "  \"normal\": " + para(s.krzywa_plus_My0, s.krzywa_minus_My0) + "," + n +
             "  \"fire\": " +
-            (pozar ? para(s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0) : "null") + n + "}" +
-            n;
+            (pozar ? para(s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0) : "null") +
+            Uwaga_Tabeli(uwaga_pozaru, n) + n + "}" + n;
         return t;
     }
     }
@@ -362,6 +410,13 @@ std::string Tabela_Krzywych_Bez_My(const TStan& s, TForma forma)
 std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
 {
     std::vector<TPrzypadek> przypadki;
+    Dla_Przypadkow(tekst, [&](TPrzypadek&& p) { przypadki.push_back(std::move(p)); });
+    return przypadki;
+}
+
+void Dla_Przypadkow(const std::string& tekst, const std::function<void(TPrzypadek&&)>& f)
+{
+    std::size_t liczba = 0;
     bool pierwszy = true;
     Dla_Linii(tekst, [&](const std::string& linia, int nr) {
         const char znak = linia.find(';') != std::string::npos ? ';' : ',';
@@ -391,11 +446,11 @@ std::vector<TPrzypadek> Czytaj_Przypadki(const std::string& tekst)
                 return;
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
         }
-        std::string nazwa = z_nazwa ? pola[0] : std::to_string(przypadki.size() + 1);
+        std::string nazwa = z_nazwa ? pola[0] : std::to_string(liczba + 1);
         const auto a = nazwa.find_first_not_of(" \t");
         const auto b = nazwa.find_last_not_of(" \t");
         nazwa = a == std::string::npos ? std::string() : nazwa.substr(a, b - a + 1);
-        przypadki.push_back({nazwa, *M, *N});
+        ++liczba;
+        f({nazwa, *M, *N});
     });
-    return przypadki;
 }

@@ -459,14 +459,20 @@ namespace {
 // Whether the header of the text names one of the columns.
 bool Naglowek_Nazywa(const std::string& tekst, std::initializer_list<const char*> nazwy)
 {
-    const auto linie = Linie(tekst);
-    if (linie.empty())
-        return false;
-    const auto pola = Pola_Linii(linie.front().second);
-    return std::any_of(pola.begin(), pola.end(), [&nazwy](const std::string& f) {
-        return std::any_of(nazwy.begin(), nazwy.end(),
-                           [&f](const char* n) { return Male(f) == n; });
+    // The first line with text decides; the rest is not split (a long file costs nothing).
+    bool pierwsza = true;
+    bool nazywa = false;
+    Dla_Linii(tekst, [&](const std::string& linia, int) {
+        if (!pierwsza)
+            return;
+        pierwsza = false;
+        const auto pola = Pola_Linii(linia);
+        nazywa = std::any_of(pola.begin(), pola.end(), [&nazwy](const std::string& f) {
+            return std::any_of(nazwy.begin(), nazwy.end(),
+                               [&f](const char* n) { return Male(f) == n; });
+        });
     });
+    return nazywa;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "unt_liczby.h"
 #include "unt_napisy_okien.h"
 #include "unt_napisy_slupa.h"
+#include "unt_napisy_pozaru.h"
 #include "unt_raport_napisy.h"
 #include "unt_raport_slupa.h"
 #include "unt_wersja.h"
@@ -740,4 +741,17 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
 void Zapisz_Raport(const QString& plik, const TStan& s, const TDane_Raportu& d)
 {
     Zapisz_Atomowo(plik, Raport_PDF(s, d));
+}
+
+QString Uwaga_Bez_Betonu(const TStan& s, const std::optional<TPozar_Raportu>& pozar, int jezyk)
+{
+    if (!s.obliczone || !s.pozar_obliczony)
+        return {};
+    const TWymiary_Zredukowane r = Wymiary_Zredukowane(s);
+    if (r.szer > 0.0 && r.wys > 0.0)
+        return {};
+    if (pozar && pozar->krzywa == TRodzaj_Krzywej::normowa && !pozar->maksima)
+        return QString::fromStdString(napisy_pozaru.at(np_bez_betonu + jezyk))
+            .arg(QString::number(pozar->minuty, 'f', 0));
+    return QString::fromStdString(napisy_pozaru.at(np_bez_betonu_bez_r + jezyk));
 }

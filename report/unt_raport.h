@@ -94,3 +94,8 @@ TWartosci_Galezi Wartosci_Galezi(const TTab_SilaMoment& galaz);
 // QGuiApplication, a file that cannot be written.
 QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d);
 void Zapisz_Raport(const QString& plik, const TStan& s, const TDane_Raportu& d);
+
+// Where the fire curves integrate no concrete (the 500 °C isotherm left none), the words that
+// say so in the language ("no concrete left at R120: the bars carry alone"; without the class
+// for a fire other than the standard one at a time, or with no fire known); otherwise empty.
+QString Uwaga_Bez_Betonu(const TStan& s, const std::optional<TPozar_Raportu>& pozar, int jezyk);

@@ -165,6 +165,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     t_Licznik_->start();
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
     frm_Wykres = new Tfrm_Wykres(this, stan_);
+    frm_Wykres->uwaga_pozaru = [this] { return Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk); };
     frm_Wydruk = new Tfrm_Wydruk(this);
     frm_Kontur = new Tfrm_Kontur(this, stan_);
     Utworz_Prety();
@@ -978,7 +979,10 @@ void Tfrm_Tarlun::btn_ZapiszMN_Click()
         return;
     sfd_ZapiszMN_.nazwa = plik->nazwa;
     sfd_ZapiszMN_.indeks_filtra = plik->indeks_filtra;
-    const std::string tabela = Tabela_Krzywych(stan_);
+    // A fire that left no concrete says so under the table, in the window's language.
+    std::string tabela = Tabela_Krzywych(stan_);
+    if (const QString uwaga = Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk); !uwaga.isEmpty())
+        tabela += uwaga.toStdString() + "\r\n";
     Zapisz_Plik(plik->nazwa, QByteArray(tabela.data(), static_cast<qsizetype>(tabela.size())));
 }
 
@@ -1249,6 +1253,7 @@ TDane_Wykresu Tfrm_Tarlun::Dane_Wykresu() const
 {
     TDane_Wykresu d;
     d.jezyk = jezyk;
+    d.uwaga = Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk);
     if (stan_.pokaz_punkt)
         d.punkty.push_back({std::string(), stan_.MEd, stan_.NEd});
     return d;

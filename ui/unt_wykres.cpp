@@ -252,6 +252,7 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
             if (stan_.pozar_obliczony)
                 Rysuj_Pozar(p);
             Rysuj_Bez_My(p);
+            Rysuj_Uwage(p);
         }
     }
     // The names and the values where the finished curves leave room for them.
@@ -480,6 +481,22 @@ void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
     p.setBackground(Qt::white);
     p.drawText(QRect(x0 + 20, 5, std::max(szer_ - x0 - 25, 10), 20), Qt::AlignLeft | Qt::AlignTop,
                QString::fromStdString(napisy_okien.at(no_legenda_bez_my + jezyk_)));
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+void Tfrm_Wykres::Rysuj_Uwage(QPainter& p)
+{
+    const QString uwaga = uwaga_pozaru ? uwaga_pozaru() : QString();
+    if (uwaga.isEmpty())
+        return;
+    // Below the line of the curves without My where that is written.
+    const bool bez_my = stan_.obliczone_My0 &&
+                        (stan_.rozne_My0 || (stan_.pozar_obliczony && stan_.rozne_pozar_My0));
+    p.setPen(QColor(255, 0, 0));
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    p.drawText(QRect(x0 + 20, bez_my ? 25 : 5, std::max(szer_ - x0 - 25, 10), 20),
+               Qt::AlignLeft | Qt::AlignTop, uwaga);
     p.setBackgroundMode(Qt::TransparentMode);
 }
 

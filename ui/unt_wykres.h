@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -38,6 +39,9 @@ public:
     void Ustaw_Jezyk(int jezyk);
     // The text of lbl_Werdykt_Wykresu_; empty while no point is shown on computed curves.
     QString Werdykt() const;
+    // The words the chart writes under its top edge in the fire's colour where not empty (a
+    // fire that left no concrete); asked at every paint, in the window's language.
+    std::function<QString()> uwaga_pozaru;
 
     // The view mapping of the last paint, in logical pixels.
     std::int32_t x0; // px from the left edge to M = 0
@@ -93,6 +97,7 @@ private:
 
     void Rysuj_Bez_My(QPainter& p);
     void Rysuj_Slup(QPainter& p);
+    void Rysuj_Uwage(QPainter& p);
 
     const TStan& stan_;
     int jezyk_ = 0;

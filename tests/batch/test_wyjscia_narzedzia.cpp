@@ -505,13 +505,14 @@ TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
                                               "region.")))
         << tekst.right(3000).toStdString();
 
-    // Under a limit of the address space the reading of 200 000 cases runs out of memory. An
-    // AddressSanitizer build cannot start under such a limit (its shadow memory alone exceeds
-    // it), so this part runs in the plain build only.
+    // Under a limit of the address space a file too long for its text to be held runs out of
+    // memory: an error that names it. An AddressSanitizer build cannot start under such a
+    // limit (its shadow memory alone exceeds it), so this part runs in the plain build only.
 #if !defined(__SANITIZE_ADDRESS__)
     QByteArray wiele;
-    for (int i = 0; i < 200000; ++i)
-        wiele += QByteArray::number(i % 300) + ";" + QByteArray::number(i % 2000) + "\n";
+    wiele.reserve(48 << 20);
+    while (wiele.size() < (48 << 20))
+        wiele += "0;1\n";
     const QString duzy = k.Plik("wiele.csv", wiele);
     QProcess s;
     s.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
@@ -523,7 +524,7 @@ TEST(WyjsciaNarzedzia, DlugiPlikPrzypadkowJestStreszczany)
     const std::string bledy = s.readAllStandardError().toStdString();
     EXPECT_EQ(bledy, "tarlun-batch: out of memory while checking the load cases of \"" +
                          duzy.toStdString() +
-                         "\": the file holds more cases than this machine's memory allows at "
-                         "once; split it\n");
+                         "\": this machine's memory does not hold the work they need; split "
+                         "the file\n");
 #endif
 }

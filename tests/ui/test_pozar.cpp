@@ -13,9 +13,11 @@
 #include "unt_pozar.h"
 #include "unt_tarlun.h"
 #include "unt_wykres_gazu.h"
+#include "unt_wykres.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -264,6 +266,28 @@ private Q_SLOTS:
         // The bars alone: no concrete is integrated.
         const TWymiary_Zredukowane r = Wymiary_Zredukowane(okno->Stan());
         QCOMPARE(r.szer * r.wys, 0.0);
+        // The chart writes the dialog's words in red under its top edge (the fire curve of the
+        // bars alone lies near the middle).
+        auto* wykres = K<Tfrm_Wykres>("frm_Wykres");
+        QTRY_VERIFY(wykres->isVisible());
+        const QImage obraz = wykres->img_Wykres_->Obraz().convertToFormat(QImage::Format_RGB32);
+        const int pas = std::lround(50 * obraz.devicePixelRatio());
+        int czerwone = 0;
+        for (int y = 0; y < std::min(pas, obraz.height()); ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                const QRgb c = obraz.pixel(x, y);
+                czerwone += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+        QVERIFY2(czerwone > 100, qPrintable(QString::number(czerwone)));
+        // The exported curve table ends with the words.
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("wyniki_N-M.txt"));
+        dialogi->pliki.emplace_back(TWybranyPlik{nazwa, 1});
+        K<QPushButton>("btn_ZapiszMN_")->click();
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith(
+            QStringLiteral("\r\nbrak betonu przy R120: nośność mają same pręty\r\n").toUtf8()));
     }
 
     void dlugiePoleMaPostepIDajeSiePrzerwac()
