@@ -488,24 +488,29 @@ double Odstep_Galezi(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my
     }
     // N in kNm: the branch's range of N drawn as high as its largest moment is wide.
     const double k = N_max > N_min && M_max > 0 ? M_max / (N_max - N_min) : 1.0;
+    // Squared distances, the root taken once at the end: the moments and forces of a section
+    // lie far from the range where their squares would overflow or underflow.
     const auto od_lamanej = [k](const TSilaMoment& p, const TTab_SilaMoment& l) {
-        double d = std::hypot(p.M - l[0].M, k * (p.N - l[0].N));
+        const double pM = p.M, pN = k * p.N;
+        const double eM = pM - l[0].M, eN = pN - k * l[0].N;
+        double d2_min = eM * eM + eN * eN;
         for (std::size_t i = 0; i + 1 < l.size(); ++i) {
             const double aM = l[i].M, aN = k * l[i].N;
             const double dM = l[i + 1].M - aM, dN = k * l[i + 1].N - aN;
             const double d2 = dM * dM + dN * dN;
             const double u =
-                d2 > 0 ? std::clamp(((p.M - aM) * dM + (k * p.N - aN) * dN) / d2, 0.0, 1.0) : 0.0;
-            d = std::min(d, std::hypot(aM + u * dM - p.M, aN + u * dN - k * p.N));
+                d2 > 0 ? std::clamp(((pM - aM) * dM + (pN - aN) * dN) / d2, 0.0, 1.0) : 0.0;
+            const double rM = aM + u * dM - pM, rN = aN + u * dN - pN;
+            d2_min = std::min(d2_min, rM * rM + rN * rN);
         }
-        return d;
+        return d2_min;
     };
-    double odstep = 0;
+    double odstep2 = 0;
     for (const auto& p : bez_my)
-        odstep = std::max(odstep, od_lamanej(p, galaz));
+        odstep2 = std::max(odstep2, od_lamanej(p, galaz));
     for (const auto& p : galaz)
-        odstep = std::max(odstep, od_lamanej(p, bez_my));
-    return odstep;
+        odstep2 = std::max(odstep2, od_lamanej(p, bez_my));
+    return std::sqrt(odstep2);
 }
 
 void Krzywe_Bez_My(TStan& s)
