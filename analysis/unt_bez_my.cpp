@@ -481,7 +481,7 @@ void Pary(TStan& s, bool pozar)
         rozne = false;
         return;
     }
-    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne);
+    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne, false);
     const TSzukanie sz_plus(p, 0.0, skala), sz_minus(p, 180.0, skala);
     auto w_plus = Wezly_Galezi(sz_plus, s.ksi, plus, 0.0, skala);
     auto w_minus = Wezly_Galezi(sz_minus, s.ksi, minus, 180.0, skala);
