@@ -420,6 +420,53 @@ bool Symetryczny(const TStan& s, bool pozar, bool pion)
     return true;
 }
 
+// The distance of Odstep_Galezi. With a finite prog it stops once whether the distance exceeds
+// prog is known: the result is then above prog exactly when the distance is, but no more than
+// that (at the first point farther than prog; a point's search stops once it lies within it).
+double Odstep_Do(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my, double prog)
+{
+    if (galaz.empty() || bez_my.empty())
+        return std::numeric_limits<double>::infinity();
+    double M_max = 0, N_min = INFINITY, N_max = -INFINITY;
+    for (const auto& q : galaz) {
+        M_max = std::max(M_max, std::fabs(q.M));
+        N_min = std::min(N_min, q.N);
+        N_max = std::max(N_max, q.N);
+    }
+    // N in kNm: the branch's range of N drawn as high as its largest moment is wide.
+    const double k = N_max > N_min && M_max > 0 ? M_max / (N_max - N_min) : 1.0;
+    // Squared distances, the root taken once at the end: the moments and forces of a section
+    // lie far from the range where their squares would overflow or underflow. A point nearer
+    // than a little below prog² (squared) surely lies within prog.
+    const bool do_progu = std::isfinite(prog);
+    const double blisko2 = do_progu ? prog * prog * (1 - 1e-9) : 0.0;
+    const auto od_lamanej = [k, do_progu, blisko2](const TSilaMoment& p, const TTab_SilaMoment& l) {
+        const double pM = p.M, pN = k * p.N;
+        const double eM = pM - l[0].M, eN = pN - k * l[0].N;
+        double d2_min = eM * eM + eN * eN;
+        for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+            const double aM = l[i].M, aN = k * l[i].N;
+            const double dM = l[i + 1].M - aM, dN = k * l[i + 1].N - aN;
+            const double d2 = dM * dM + dN * dN;
+            const double u =
+                d2 > 0 ? std::clamp(((pM - aM) * dM + (pN - aN) * dN) / d2, 0.0, 1.0) : 0.0;
+            const double rM = aM + u * dM - pM, rN = aN + u * dN - pN;
+            d2_min = std::min(d2_min, rM * rM + rN * rN);
+            if (do_progu && d2_min < blisko2)
+                break;
+        }
+        return d2_min;
+    };
+    double odstep2 = 0;
+    for (const auto* para : {&bez_my, &galaz})
+        for (const auto& p : *para) {
+            odstep2 = std::max(odstep2, od_lamanej(p, para == &bez_my ? galaz : bez_my));
+            if (do_progu && std::sqrt(odstep2) > prog)
+                return std::sqrt(odstep2);
+        }
+    return std::sqrt(odstep2);
+}
+
 void Pary(TStan& s, bool pozar)
 {
     const TTab_SilaMoment& plus = pozar ? s.krzywa_pozar_plus : s.krzywa_plus;
@@ -434,7 +481,7 @@ void Pary(TStan& s, bool pozar)
         rozne = false;
         return;
     }
-    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne);
+    const TPrzekroj_Dwukierunkowy p(s, pozar ? TWarunki::pozar : TWarunki::normalne, false);
     const TSzukanie sz_plus(p, 0.0, skala), sz_minus(p, 180.0, skala);
     auto w_plus = Wezly_Galezi(sz_plus, s.ksi, plus, 0.0, skala);
     auto w_minus = Wezly_Galezi(sz_minus, s.ksi, minus, 180.0, skala);
@@ -453,8 +500,9 @@ void Pary(TStan& s, bool pozar)
     Polacz_Konce(sz_plus, miara, w_plus, w_minus, true, prog, tol);
     plus0 = Punkty(w_plus, plus, 0.0);
     minus0 = Punkty(w_minus, minus, 180.0);
-    const double odstep = std::max(Odstep_Galezi(plus, plus0), Odstep_Galezi(minus, minus0));
-    rozne = !(odstep <= prog_rysowania_My0 * skala);
+    const double prog_rysowania = prog_rysowania_My0 * skala;
+    rozne = !(Odstep_Do(plus, plus0, prog_rysowania) <= prog_rysowania) ||
+            !(Odstep_Do(minus, minus0, prog_rysowania) <= prog_rysowania);
 }
 
 } // namespace
@@ -478,34 +526,7 @@ bool Symetryczny_Wzgledem_Poziomu(const TStan& s, bool pozar)
 }
 double Odstep_Galezi(const TTab_SilaMoment& galaz, const TTab_SilaMoment& bez_my)
 {
-    if (galaz.empty() || bez_my.empty())
-        return std::numeric_limits<double>::infinity();
-    double M_max = 0, N_min = INFINITY, N_max = -INFINITY;
-    for (const auto& q : galaz) {
-        M_max = std::max(M_max, std::fabs(q.M));
-        N_min = std::min(N_min, q.N);
-        N_max = std::max(N_max, q.N);
-    }
-    // N in kNm: the branch's range of N drawn as high as its largest moment is wide.
-    const double k = N_max > N_min && M_max > 0 ? M_max / (N_max - N_min) : 1.0;
-    const auto od_lamanej = [k](const TSilaMoment& p, const TTab_SilaMoment& l) {
-        double d = std::hypot(p.M - l[0].M, k * (p.N - l[0].N));
-        for (std::size_t i = 0; i + 1 < l.size(); ++i) {
-            const double aM = l[i].M, aN = k * l[i].N;
-            const double dM = l[i + 1].M - aM, dN = k * l[i + 1].N - aN;
-            const double d2 = dM * dM + dN * dN;
-            const double u =
-                d2 > 0 ? std::clamp(((p.M - aM) * dM + (k * p.N - aN) * dN) / d2, 0.0, 1.0) : 0.0;
-            d = std::min(d, std::hypot(aM + u * dM - p.M, aN + u * dN - k * p.N));
-        }
-        return d;
-    };
-    double odstep = 0;
-    for (const auto& p : bez_my)
-        odstep = std::max(odstep, od_lamanej(p, galaz));
-    for (const auto& p : galaz)
-        odstep = std::max(odstep, od_lamanej(p, bez_my));
-    return odstep;
+    return Odstep_Do(galaz, bez_my, std::numeric_limits<double>::infinity());
 }
 
 void Krzywe_Bez_My(TStan& s)

@@ -147,7 +147,7 @@ double Wykladnik_Kryterium(double stosunek)
     return 2.0;
 }
 
-TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki)
+TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki, bool osiowe)
     : pozar_(warunki == TWarunki::pozar)
 {
     const auto& g = s.siatka;
@@ -225,6 +225,8 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
     }
     NRd_ = 1000.0 * (potegi_x_[0].back() * pole_y_ * pole_komorki_ * fcd_ + As_fyd);
 
+    if (!osiowe)
+        return;
     for (int k = 0; k < 4; ++k)
         osiowe_[k] = Krzywa(90.0 * k);
     // MRdx of the simplified criterion is the resistance to Mx alone: the branches without My

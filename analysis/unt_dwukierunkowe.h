@@ -89,7 +89,9 @@ TKierunek Kierunek(double theta);
 class TPrzekroj_Dwukierunkowy {
 public:
     // s must hold the results of TGlobal::Oblicz (and the fire results for TWarunki::pozar).
-    TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki);
+    // Without osiowe the planes at 0, 90, 180 and 270 degrees that Kryterium_Uproszczone reads
+    // are not prepared, for a caller that only needs Punkt.
+    TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunki, bool osiowe = true);
 
     // The plane in direction theta at the ratio ksi of the neutral-axis depth to the extent of
     // the section in that direction.

@@ -1,10 +1,12 @@
 // Time of one analysis of the default section (the curves without My included): without fire,
 // with fire, with fire on a fine grid of 500 × 1000 cells, and with fire on a corner column
-// (top and left edges burnt); and of the biaxial operations on the default fire section:
+// (top and left edges burnt), and the same at R120 with the temperature field computed first;
+// and of the biaxial operations on the default fire section:
 // the contour at one NEd over 72 directions, and 10 000 load cases with different NEd checked
 // at normal temperature and in fire (the N-Mx-My surfaces included).
 
 #include "unt_dwukierunkowe.h"
+#include "unt_pozar.h"
 #include "unt_wejscie.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +55,33 @@ void BM_Oblicz_W_Pozarze_Naroze(benchmark::State& st)
         TGlobal::Oblicz(s);
         benchmark::DoNotOptimize(s.krzywa_pozar_plus_My0.data());
     }
+}
+
+// The whole fire analysis at R120 of the standard fire: the temperature field (default mesh and
+// step) written into the inputs, then the curves, on the default section (top edge exposed)
+// and on a corner column (top and left edges), whose curves without My are solved.
+void Analiza_Z_Polem(benchmark::State& stan, bool naroze)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.kraw_lewa = naroze;
+    TParametry_Pozaru p;
+    p.czas_min = 120;
+    for (auto _ : stan) {
+        TWejscie z_polem = w;
+        Oblicz_Pozar(z_polem, p);
+        TStan s;
+        Wpisz_Wejscie(s, z_polem);
+        TGlobal::Oblicz(s);
+        benchmark::DoNotOptimize(s.krzywa_pozar_plus_My0.data());
+    }
+}
+void BM_Pole_I_Krzywe_R120(benchmark::State& st)
+{
+    Analiza_Z_Polem(st, false);
+}
+void BM_Pole_I_Krzywe_R120_Naroze(benchmark::State& st)
+{
+    Analiza_Z_Polem(st, true);
 }
 
 TStan Stan_Domyslny_W_Pozarze()
@@ -119,6 +148,8 @@ BENCHMARK(BM_Oblicz_Bez_Pozaru)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_500x1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_Naroze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pole_I_Krzywe_R120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pole_I_Krzywe_R120_Naroze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze_Fck70)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_10000_Przypadkow_Dwukierunkowych)->Unit(benchmark::kMillisecond);

@@ -179,4 +179,60 @@ TEST(BezMy, PunktyLezaNaKonturzePrzyMyZero)
     EXPECT_GE(sprawdzone, 12);
 }
 
+// Whether the chart draws the branches without My is decided by comparing them with the
+// uniaxial ones only as far as the threshold needs: the flag must be the full distance's
+// verdict, on sections where it holds and where it does not.
+TEST(BezMy, RozneJakPelnyOdstep)
+{
+    const struct {
+        const char* nazwa;
+        std::function<void(TStan&)> zmien;
+    } przypadki[] = {
+        {"bar moved by a micrometre", [](TStan& s) { s.prety[0].x -= 1e-6; }},
+        {"corner fire",
+         [](TStan& s) {
+             s.kraw_lewa = true;
+             s.glebokosc = 0.04;
+         }},
+        {"unequal bars",
+         [](TStan& s) {
+             s.prety[0].pole *= 2.5;
+             s.prety[3].pole *= 0.5;
+         }},
+        {"hot bar on one side",
+         [](TStan& s) {
+             s.kraw_prawa = true;
+             s.prety[5].temp = 450;
+         }},
+    };
+    int rozne = 0, nierozne = 0;
+    for (const auto& p : przypadki) {
+        TStan s = Przekroj_Domyslny_W_Pozarze();
+        p.zmien(s);
+        TGlobal::Oblicz(s);
+        ASSERT_TRUE(s.obliczone_My0) << p.nazwa;
+        const auto pelny = [](const TTab_SilaMoment& plus, const TTab_SilaMoment& minus,
+                              const TTab_SilaMoment& plus0, const TTab_SilaMoment& minus0) {
+            double skala = 1e-9;
+            for (const auto* k : {&plus, &minus})
+                for (const auto& q : *k)
+                    skala = std::max(skala, std::fabs(q.M));
+            const double odstep =
+                std::max(Odstep_Galezi(plus, plus0), Odstep_Galezi(minus, minus0));
+            return !(odstep <= prog_rysowania_My0 * skala);
+        };
+        EXPECT_EQ(s.rozne_My0,
+                  pelny(s.krzywa_plus, s.krzywa_minus, s.krzywa_plus_My0, s.krzywa_minus_My0))
+            << p.nazwa;
+        EXPECT_EQ(s.rozne_pozar_My0, pelny(s.krzywa_pozar_plus, s.krzywa_pozar_minus,
+                                           s.krzywa_pozar_plus_My0, s.krzywa_pozar_minus_My0))
+            << p.nazwa;
+        for (const bool r : {s.rozne_My0, s.rozne_pozar_My0})
+            (r ? rozne : nierozne) += 1;
+    }
+    // Both verdicts occur among the cases.
+    EXPECT_GE(rozne, 2);
+    EXPECT_GE(nierozne, 2);
+}
+
 } // namespace
