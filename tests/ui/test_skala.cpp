@@ -60,7 +60,8 @@ private Q_SLOTS:
         stan.max_M = 1500;
         stan.min_N = -1000;
         stan.max_N = 7000;
-        Tfrm_Wykres okno(nullptr, stan);
+        Tfrm_Wykres okno(nullptr);
+        okno.Ustaw_Dane(Dane_Okna_Wykresu(stan));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.devicePixelRatioF(), skala);
