@@ -18,7 +18,8 @@ void BM_Rysuj_Wykres(benchmark::State& st)
     Wpisz_Wejscie(s, Wejscie_Domyslne());
     TGlobal::Oblicz(s);
     s.pokaz_punkt = true;
-    Tfrm_Wykres okno(nullptr, s);
+    Tfrm_Wykres okno(nullptr);
+    okno.Ustaw_Dane(Dane_Okna_Wykresu(s));
     for (auto _ : st)
         okno.Odswiez();
 }
