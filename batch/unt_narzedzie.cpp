@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -492,19 +494,71 @@ const char* const pomoc_poczatek =
     "Numbers may use a point or a comma as the decimal separator.\n"
     "\n";
 
-const char* const pomoc_koniec = R"(
+// The range of a quantity of the table the checks use.
+constexpr const TZakres& Zakres(std::string_view wielkosc)
+{
+    for (const TZakres& z : zakresy)
+        if (wielkosc == z.wielkosc)
+            return z;
+    throw std::logic_error("no such range");
+}
+// The help names one range for both sides, both bar coordinates and both loads.
+static_assert(Zakres("szer").od == Zakres("wys").od && Zakres("szer").do_ == Zakres("wys").do_ &&
+              Zakres("szer").od_otwarty == Zakres("wys").od_otwarty);
+static_assert(Zakres("pret_x").od == Zakres("pret_y").od &&
+              Zakres("pret_x").do_ == Zakres("pret_y").do_ &&
+              Zakres("pret_x").od_otwarty == Zakres("pret_y").od_otwarty);
+static_assert(Zakres("MEd").od == -Zakres("MEd").do_ && Zakres("NEd").od == -Zakres("NEd").do_ &&
+              Zakres("MEd").do_ == Zakres("NEd").do_);
+
+// A bound of a range as the help writes it: a whole number, or a power of ten as 1e9.
+std::string Granica_Zakresu(double v)
+{
+    if (v == std::trunc(v) && std::abs(v) < 1e6)
+        return std::to_string(static_cast<long long>(v));
+    const double wykladnik = std::round(std::log10(std::abs(v)));
+    if (std::pow(10.0, wykladnik) == std::abs(v))
+        return std::string(v < 0 ? "-" : "") + "1e" + std::to_string(static_cast<int>(wykladnik));
+    std::array<char, 32> b{};
+    const auto r = std::to_chars(b.data(), b.data() + b.size(), v);
+    return std::string(b.data(), r.ptr);
+}
+
+// "(0, 100]" where the lower end is refused, "[-50, 1500]" where it is accepted.
+std::string Przedzial(std::string_view wielkosc)
+{
+    const TZakres& z = Zakres(wielkosc);
+    return std::string(z.od_otwarty ? "(" : "[") + Granica_Zakresu(z.od) + ", " +
+           Granica_Zakresu(z.do_) + "]";
+}
+
+// The paragraph of --help on the accepted ranges, from the ranges the checks use.
+std::string Pomoc_Zakresow()
+{
+    return "Accepted ranges (anything else is refused, naming the quantity and the value):\n"
+           "  b, h in " +
+           Przedzial("szer") + " m; fck in " + Przedzial("fck") + " MPa; gamma-c in " +
+           Przedzial("gamma_C") + "; fyk in " + Przedzial("fyk") + " MPa;\n  Es in " +
+           Przedzial("Es") + " GPa; burnt depth in " + Przedzial("glebokosc") +
+           " m, at most half a side between two\n"
+           "  exposed opposite edges and at most the whole side from a single exposed edge;\n"
+           "  bar X, Y in " +
+           Przedzial("pret_x") +
+           " m and within the rectangle (on its edge at most); bar area\n  in " +
+           Przedzial("pret_pole") + " cm2; bar temperature in " + Przedzial("pret_temp") +
+           " C; at most " + std::to_string(maks_pretow) + " bars; a section file\n  of at most " +
+           std::to_string(maks_rozmiar_pliku / 1024) +
+           " KiB; MEd and NEd of a design point or load case within " +
+           Granica_Zakresu(Zakres("MEd").do_) + " kNm and kN\n  either way.\n";
+}
+
+const char* const pomoc_przed_zakresami = R"(
 Precedence: the window's default section, then the file, then the options. Values from
 the file are read as options are (point or comma); one that does not convert is refused.
 
-Accepted ranges (anything else is refused, naming the quantity and the value):
-  b, h in (0, 100] m; fck in (0, 500] MPa; gamma-c in (0, 10]; fyk in (0, 5000] MPa;
-  Es in (0, 1000] GPa; burnt depth in [0, 50] m, at most half a side between two
-  exposed opposite edges and at most the whole side from a single exposed edge;
-  bar X, Y in [-100, 100] m and within the rectangle (on its edge at most); bar area
-  in (0, 10000] cm2; bar temperature in [-50, 1500] C; at most 50 bars; a section file
-  of at most 64 KiB; MEd and NEd of a design point or load case within 1e9 kNm and kN
-  either way.
+)";
 
+const char* const pomoc_po_zakresach = R"(
 Output forms:
   text  the curve table exactly as the window's "Save M-N" writes it (M+; N+; M-; N- per
         line, decimal comma, CR LF, 502 lines, three empty lines, 502 fire lines);
@@ -698,6 +752,11 @@ was written), 1 when any lies outside any (a column: its MEd at either temperatu
 standard error; nothing is written to -o FILE then).
 )";
 
+std::string Pomoc_Koniec()
+{
+    return pomoc_przed_zakresami + Pomoc_Zakresow() + pomoc_po_zakresach;
+}
+
 bool Konczy_Sie_Txt(const std::string& nazwa)
 {
     if (nazwa.size() < 4)
@@ -750,7 +809,7 @@ std::string Pomoc()
         }
         t += wiersz + "\n";
     }
-    return t + pomoc_koniec;
+    return t + Pomoc_Koniec();
 }
 
 TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_plik)
@@ -956,7 +1015,7 @@ std::string Strona_Podrecznika()
         t += "\n" + Roff(opis_opcji) + "\n";
     }
     // The rest of --help as it is: ranges, forms, the checks, the files, the exit status.
-    std::string reszta = pomoc_koniec;
+    std::string reszta = Pomoc_Koniec();
     while (!reszta.empty() && reszta.front() == '\n')
         reszta.erase(reszta.begin());
     t += ".SH DETAILS\n.nf\n" + Roff(reszta) + ".fi\n";

@@ -1,5 +1,6 @@
 // Time of one paint: the chart of the default section with its four curves, grid and labels
-// into a 482 × 460 image, and the cross-section view into its 273 × 378 image.
+// into a 482 × 460 image, the data handed to it, and the cross-section view into its
+// 273 × 378 image.
 
 #include "unt_rysunek_przekroju.h"
 #include "unt_wejscie.h"
@@ -18,9 +19,22 @@ void BM_Rysuj_Wykres(benchmark::State& st)
     Wpisz_Wejscie(s, Wejscie_Domyslne());
     TGlobal::Oblicz(s);
     s.pokaz_punkt = true;
-    Tfrm_Wykres okno(nullptr, s);
+    Tfrm_Wykres okno(nullptr);
+    okno.Ustaw_Dane(Dane_Okna_Wykresu(s));
     for (auto _ : st)
         okno.Odswiez();
+}
+
+// What the main window hands the chart at each change of the design point: the curves and
+// the regions the point is checked against.
+void BM_Dane_Wykresu(benchmark::State& st)
+{
+    TStan s;
+    Wpisz_Wejscie(s, Wejscie_Domyslne());
+    TGlobal::Oblicz(s);
+    s.pokaz_punkt = true;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(Dane_Okna_Wykresu(s));
 }
 
 void BM_Rysuj_Przekroj(benchmark::State& st)
@@ -32,6 +46,7 @@ void BM_Rysuj_Przekroj(benchmark::State& st)
 }
 
 BENCHMARK(BM_Rysuj_Wykres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dane_Wykresu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rysuj_Przekroj)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -164,7 +164,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     setProperty("jezyk", int(jezyk));
     t_Licznik_->start();
     upd_Liczba_Pret_->Ustaw_Zakres(0, maks_pretow);
-    frm_Wykres = new Tfrm_Wykres(this, stan_);
+    frm_Wykres = new Tfrm_Wykres(this);
     frm_Wykres->uwaga_pozaru = [this] { return Uwaga_Bez_Betonu(stan_, Pozar_Raportu(), jezyk); };
     frm_Wydruk = new Tfrm_Wydruk(this);
     frm_Kontur = new Tfrm_Kontur(this, stan_);
@@ -172,6 +172,7 @@ Tfrm_Tarlun::Tfrm_Tarlun(TDialogi& dialogi, QWidget* rodzic)
     Pokaz_Prety();
     Polacz_Zdarzenia();
     Ustaw_Domyslne();
+    frm_Wykres->Ustaw_Dane(Dane_Okna_Wykresu(stan_));
     Ustaw_Kolejnosc_Tab();
     Utworz_Skroty();
     Ustaw_Podpowiedzi();
@@ -478,11 +479,11 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         connect(przycisk, &QPushButton::clicked, this,
                 [this, przycisk, polecenie] { Wykonaj(przycisk, polecenie); });
     }
-    connect(frm_Wykres->act_Kontur_, &QAction::triggered, frm_Kontur,
+    connect(frm_Wykres, &Tfrm_Wykres::Kontur_Wybrany, frm_Kontur,
             [this] { Raportuj_Bledy(frm_Kontur, [this] { frm_Kontur->Otworz(); }); });
     // The column dialog, created the first time with the state and the window's language; its
     // first- and second-order points go to the chart.
-    connect(frm_Wykres->act_Slup_, &QAction::triggered, this, [this] {
+    connect(frm_Wykres, &Tfrm_Wykres::Slup_Wybrany, this, [this] {
         auto* slup = findChild<Tfrm_Slup*>(QStringLiteral("frm_Slup"), Qt::FindDirectChildrenOnly);
         if (slup == nullptr) {
             slup = new Tfrm_Slup(this, dialogi_, stan_, jezyk);
@@ -490,9 +491,9 @@ void Tfrm_Tarlun::Polacz_Zdarzenia()
         }
         Raportuj_Bledy(slup, [slup] { slup->Pokaz(); });
     });
-    connect(frm_Wykres->act_Raport_, &QAction::triggered, frm_Wykres,
+    connect(frm_Wykres, &Tfrm_Wykres::Raport_Wybrany, frm_Wykres,
             [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Raport_Click); });
-    connect(frm_Wykres->act_Zapisz_Wykres_, &QAction::triggered, frm_Wykres,
+    connect(frm_Wykres, &Tfrm_Wykres::Zapis_Wybrany, frm_Wykres,
             [this] { Wykonaj(frm_Wykres, &Tfrm_Tarlun::act_Zapisz_Wykres_Click); });
     connect(t_Licznik_, &QTimer::timeout, this, &Tfrm_Tarlun::t_Licznik_Timer);
     connect(img_Polski_, &TObraz::Klikniecie, this, &Tfrm_Tarlun::img_Polski_Click);
@@ -600,9 +601,12 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
 
 void Tfrm_Tarlun::Odswiez_Wykres()
 {
-    // A hidden chart draws itself when it is shown again (and printing draws it too), so
-    // the withdrawals of start-up and of a load do no drawing.
-    if (frm_Wykres == nullptr || !frm_Wykres->isVisible())
+    // The chart is handed what it shows; a hidden chart draws itself when it is shown again
+    // (and printing draws it too), so the withdrawals of start-up and of a load do no drawing.
+    if (frm_Wykres == nullptr)
+        return;
+    frm_Wykres->Ustaw_Dane(Dane_Okna_Wykresu(stan_));
+    if (!frm_Wykres->isVisible())
         return;
     frm_Wykres->Odswiez();
 }
@@ -842,6 +846,7 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
         const TBlad_Wejscia blad(TRodzaj_Bledu::za_duza_glebokosc, {},
                                  {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
         stan_ = std::move(nowy); // the inputs it took stay, as the analysis state shows them
+        frm_Wykres->Ustaw_Dane(Dane_Okna_Wykresu(stan_));
         dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
@@ -859,6 +864,7 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
     wejscie_obliczone_ = wejscie;
     // A design point the user asked for stays shown on the new curves.
     stan_.pokaz_punkt = punkt_zadany_;
+    frm_Wykres->Ustaw_Dane(Dane_Okna_Wykresu(stan_));
     btn_Kropka_->setEnabled(true);
     btn_Wydruk_->setEnabled(true);
     btn_ZapiszMN_->setEnabled(true);

@@ -43,8 +43,39 @@ QString Tekst(double v, int miejsca)
 }
 } // namespace
 
-Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
-    : QWidget(wlasciciel, Qt::Window), stan_(stan)
+TDane_Okna_Wykresu Dane_Okna_Wykresu(const TStan& stan)
+{
+    TDane_Okna_Wykresu d;
+    d.obliczone = stan.obliczone;
+    d.pokaz_punkt = stan.pokaz_punkt;
+    d.pozar_obliczony = stan.pozar_obliczony;
+    d.obliczone_My0 = stan.obliczone_My0;
+    d.rozne_My0 = stan.rozne_My0;
+    d.rozne_pozar_My0 = stan.rozne_pozar_My0;
+    d.skok_M = stan.skok_M;
+    d.skok_N = stan.skok_N;
+    d.min_M = stan.min_M;
+    d.max_M = stan.max_M;
+    d.min_N = stan.min_N;
+    d.max_N = stan.max_N;
+    d.MEd = stan.MEd;
+    d.NEd = stan.NEd;
+    if (!stan.obliczone)
+        return d; // nothing of the curves is drawn
+    d.krzywa_plus = stan.krzywa_plus;
+    d.krzywa_minus = stan.krzywa_minus;
+    d.krzywa_pozar_plus = stan.krzywa_pozar_plus;
+    d.krzywa_pozar_minus = stan.krzywa_pozar_minus;
+    d.krzywa_plus_My0 = stan.krzywa_plus_My0;
+    d.krzywa_minus_My0 = stan.krzywa_minus_My0;
+    d.krzywa_pozar_plus_My0 = stan.krzywa_pozar_plus_My0;
+    d.krzywa_pozar_minus_My0 = stan.krzywa_pozar_minus_My0;
+    if (stan.pokaz_punkt)
+        d.obszary.emplace(stan);
+    return d;
+}
+
+Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window)
 {
     setObjectName(QStringLiteral("frm_Wykres"));
     setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
@@ -70,6 +101,10 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan)
     mnu_Wykres_->addSeparator();
     act_Slup_ = mnu_Wykres_->addAction(QString());
     act_Slup_->setObjectName(QStringLiteral("act_Slup_"));
+    connect(act_Kontur_, &QAction::triggered, this, &Tfrm_Wykres::Kontur_Wybrany);
+    connect(act_Slup_, &QAction::triggered, this, &Tfrm_Wykres::Slup_Wybrany);
+    connect(act_Raport_, &QAction::triggered, this, &Tfrm_Wykres::Raport_Wybrany);
+    connect(act_Zapisz_Wykres_, &QAction::triggered, this, &Tfrm_Wykres::Zapis_Wybrany);
     lbl_Werdykt_Wykresu_ = new QLabel(this);
     lbl_Werdykt_Wykresu_->setObjectName(QStringLiteral("lbl_Werdykt_Wykresu_"));
     lbl_Werdykt_Wykresu_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -93,7 +128,7 @@ void Tfrm_Wykres::Ustaw_Jezyk(int jezyk)
 
 QString Tfrm_Wykres::Werdykt() const
 {
-    if (!stan_.obliczone || !stan_.pokaz_punkt)
+    if (!dane_.obliczone || !dane_.pokaz_punkt)
         return {};
     auto napis = [this](int i) { return QString::fromStdString(napisy_wykresu.at(i + jezyk_)); };
     auto liczba = [&](const std::optional<double>& v, int miejsca, const char* jednostka = "") {
@@ -101,11 +136,11 @@ QString Tfrm_Wykres::Werdykt() const
                                       : napis(nw_brak);
     };
     // The same check as the report's and the tool's.
-    const TWynik_Przypadku w = TObszary(stan_).Sprawdz({std::string(), stan_.MEd, stan_.NEd});
+    const TWynik_Przypadku w = dane_.obszary->Sprawdz({std::string(), dane_.MEd, dane_.NEd});
     QStringList linie;
     // Three decimals, as the tool writes them, so that a small section reads more than zeros;
     // a negative number with the hyphen-minus, as every number of the window.
-    linie << napis(nw_punkt).arg(Tekst(stan_.MEd, 3), Tekst(stan_.NEd, 3));
+    linie << napis(nw_punkt).arg(Tekst(dane_.MEd, 3), Tekst(dane_.NEd, 3));
     auto obszar = [&](const TOcena& o, int nazwa) {
         QString wyk_N = liczba(o.wykorzystanie_N, 3);
         if (!o.wykorzystanie_N && !o.powod_N.empty())
@@ -124,7 +159,7 @@ QString Tfrm_Wykres::Werdykt() const
 void Tfrm_Wykres::contextMenuEvent(QContextMenuEvent* e)
 {
     for (QAction* a : {act_Kontur_, act_Slup_, act_Raport_, act_Zapisz_Wykres_})
-        a->setEnabled(stan_.obliczone);
+        a->setEnabled(dane_.obliczone);
     mnu_Wykres_->popup(e->globalPos());
     e->accept();
 }
@@ -215,10 +250,10 @@ void Tfrm_Wykres::Oblicz_Skale()
 {
     const int W = szer_;
     const int H = wys_;
-    M_od = stan_.min_M - (stan_.max_M - stan_.min_M) * margines;
-    M_do = stan_.max_M + (stan_.max_M - stan_.min_M) * margines;
-    N_do = stan_.max_N + (stan_.max_N - stan_.min_N) * margines;
-    N_od = stan_.min_N - (stan_.max_N - stan_.min_N) * margines;
+    M_od = dane_.min_M - (dane_.max_M - dane_.min_M) * margines;
+    M_do = dane_.max_M + (dane_.max_M - dane_.min_M) * margines;
+    N_do = dane_.max_N + (dane_.max_N - dane_.min_N) * margines;
+    N_od = dane_.min_N - (dane_.max_N - dane_.min_N) * margines;
     const double dM = (M_do - M_od) + dodatek; // a zero extent divides nothing by zero
     const double dN = (N_do - N_od) + dodatek;
     skala_M = (W - wolne_piksele) / dM;
@@ -247,9 +282,9 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
         p.setRenderHint(QPainter::Antialiasing, false);
         p.fillRect(0, 0, szer_, wys_, Qt::white);
         Oblicz_Skale();
-        if (stan_.obliczone) {
+        if (dane_.obliczone) {
             Rysuj_Wykres(p);
-            if (stan_.pozar_obliczony)
+            if (dane_.pozar_obliczony)
                 Rysuj_Pozar(p);
             Rysuj_Bez_My(p);
             Rysuj_Uwage(p);
@@ -259,11 +294,11 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, false);
     opisy_.clear();
-    if (stan_.obliczone)
+    if (dane_.obliczone)
         Rysuj_Opisy(p, obraz);
-    if (stan_.pokaz_punkt)
+    if (dane_.pokaz_punkt)
         Rysuj_Punkt(p);
-    if (stan_.obliczone)
+    if (dane_.obliczone)
         Rysuj_Slup(p);
 }
 
@@ -328,11 +363,11 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
     const QPen siatka(szary, 1, Qt::DotLine);
     p.setBrush(Qt::NoBrush);
     p.setPen(siatka);
-    if (stan_.skok_M != 0) {
-        const double skok = stan_.skok_M;
+    if (dane_.skok_M != 0) {
+        const double skok = dane_.skok_M;
         const std::int64_t co = Co_Ile(skok * skala_M, najmniejszy_odstep_linii);
-        const std::int64_t nL = Linii(M_od, stan_.skok_M);
-        const std::int64_t nR = Linii(M_do, stan_.skok_M);
+        const std::int64_t nL = Linii(M_od, dane_.skok_M);
+        const std::int64_t nR = Linii(M_do, dane_.skok_M);
         const int gora = Wiersz(N_do);
         const int dol = Wiersz(N_od);
         for (std::int64_t i = 0; i <= nL; i += co) {
@@ -344,11 +379,11 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
             p.drawLine(c, dol, c, gora);
         }
     }
-    if (stan_.skok_N != 0) {
-        const double skok = stan_.skok_N;
+    if (dane_.skok_N != 0) {
+        const double skok = dane_.skok_N;
         const std::int64_t co = Co_Ile(skok * skala_N, najmniejszy_odstep_linii);
-        const std::int64_t nD = Linii(N_od, stan_.skok_N);
-        const std::int64_t nU = Linii(N_do, stan_.skok_N);
+        const std::int64_t nD = Linii(N_od, dane_.skok_N);
+        const std::int64_t nU = Linii(N_do, dane_.skok_N);
         const int lewa = Kolumna(M_od);
         const int prawa = Kolumna(M_do);
         for (std::int64_t i = 0; i <= nD; i += co) {
@@ -363,8 +398,8 @@ void Tfrm_Wykres::Rysuj_Wykres(QPainter& p)
 
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine));
     p.setBrush(Qt::black);
-    Rysuj_Krzywa(p, stan_.krzywa_plus);
-    Rysuj_Krzywa(p, stan_.krzywa_minus);
+    Rysuj_Krzywa(p, dane_.krzywa_plus);
+    Rysuj_Krzywa(p, dane_.krzywa_minus);
 }
 
 void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
@@ -393,18 +428,18 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
     // As many values as fit: at every line, or every 2nd, 5th, 10th, ... line of the grid,
     // beside the axis on the side that the curves leave free, else at the picture's edge;
     // a value with no free place is left out rather than written over a curve.
-    if (stan_.skok_M > 0) {
-        const double skok = stan_.skok_M;
+    if (dane_.skok_M > 0) {
+        const double skok = dane_.skok_M;
         const double odstep = skok * skala_M;
         const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
-        const std::int64_t nL = Linii(M_od, stan_.skok_M);
-        const std::int64_t nR = Linii(M_do, stan_.skok_M);
+        const std::int64_t nL = Linii(M_od, dane_.skok_M);
+        const std::int64_t nR = Linii(M_do, dane_.skok_M);
         const QString najszersza =
-            QString::number(-std::max(nL, nR) * static_cast<std::int64_t>(stan_.skok_M));
+            QString::number(-std::max(nL, nR) * static_cast<std::int64_t>(dane_.skok_M));
         const std::int64_t co =
             Co_Ile(odstep, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
         auto etykieta = [&](std::int64_t i) {
-            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_M));
+            const QString t = QString::number(i * static_cast<std::int64_t>(dane_.skok_M));
             const QSize r = opisy.Rozmiar(t);
             const int c = x0 + Na_Piksel(static_cast<double>(i) * skok * skala_M);
             opisy.Pisz(t, {QPoint(c - r.width() / 2, os_M + 4),
@@ -416,16 +451,16 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
         for (std::int64_t i = co; i <= nR; i += co)
             etykieta(i);
     }
-    if (stan_.skok_N > 0) {
-        const double skok = stan_.skok_N;
+    if (dane_.skok_N > 0) {
+        const double skok = dane_.skok_N;
         const double odstep = skok * skala_N;
         const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
-        const std::int64_t nD = Linii(N_od, stan_.skok_N);
-        const std::int64_t nU = Linii(N_do, stan_.skok_N);
+        const std::int64_t nD = Linii(N_od, dane_.skok_N);
+        const std::int64_t nU = Linii(N_do, dane_.skok_N);
         const std::int64_t co =
             Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
         auto etykieta = [&](std::int64_t i) {
-            const QString t = QString::number(i * static_cast<std::int64_t>(stan_.skok_N));
+            const QString t = QString::number(i * static_cast<std::int64_t>(dane_.skok_N));
             const QSize r = opisy.Rozmiar(t);
             const int w = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
             opisy.Pisz(t, {QPoint(x0 - 5 - r.width(), w - r.height() / 2),
@@ -452,27 +487,27 @@ void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
 {
     p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
     p.setBrush(Qt::black);
-    Rysuj_Krzywa(p, stan_.krzywa_pozar_plus);
-    Rysuj_Krzywa(p, stan_.krzywa_pozar_minus);
+    Rysuj_Krzywa(p, dane_.krzywa_pozar_plus);
+    Rysuj_Krzywa(p, dane_.krzywa_pozar_minus);
 }
 
 // The branches without My, dashed in the colours of their curves, where they differ from them
 // by more than prog_rysowania_My0 of the largest moment; one line at the top names them.
 void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
 {
-    if (!stan_.obliczone_My0)
+    if (!dane_.obliczone_My0)
         return;
-    const bool normalne = stan_.rozne_My0;
-    const bool pozar = stan_.pozar_obliczony && stan_.rozne_pozar_My0;
+    const bool normalne = dane_.rozne_My0;
+    const bool pozar = dane_.pozar_obliczony && dane_.rozne_pozar_My0;
     if (normalne) {
         p.setPen(QPen(Qt::black, 2, Qt::DashLine));
-        Rysuj_Krzywa(p, stan_.krzywa_plus_My0);
-        Rysuj_Krzywa(p, stan_.krzywa_minus_My0);
+        Rysuj_Krzywa(p, dane_.krzywa_plus_My0);
+        Rysuj_Krzywa(p, dane_.krzywa_minus_My0);
     }
     if (pozar) {
         p.setPen(QPen(QColor(255, 0, 0), 2, Qt::DashLine));
-        Rysuj_Krzywa(p, stan_.krzywa_pozar_plus_My0);
-        Rysuj_Krzywa(p, stan_.krzywa_pozar_minus_My0);
+        Rysuj_Krzywa(p, dane_.krzywa_pozar_plus_My0);
+        Rysuj_Krzywa(p, dane_.krzywa_pozar_minus_My0);
     }
     if (!normalne && !pozar)
         return;
@@ -490,8 +525,8 @@ void Tfrm_Wykres::Rysuj_Uwage(QPainter& p)
     if (uwaga.isEmpty())
         return;
     // Below the line of the curves without My where that is written.
-    const bool bez_my = stan_.obliczone_My0 &&
-                        (stan_.rozne_My0 || (stan_.pozar_obliczony && stan_.rozne_pozar_My0));
+    const bool bez_my = dane_.obliczone_My0 &&
+                        (dane_.rozne_My0 || (dane_.pozar_obliczony && dane_.rozne_pozar_My0));
     p.setPen(QColor(255, 0, 0));
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::white);
@@ -504,18 +539,18 @@ void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)
 {
     const int H = wys_;
     const int W = szer_;
-    const double x = x0 + skala_M * stan_.MEd;
-    const double y = H - skala_N * stan_.NEd - y0;
+    const double x = x0 + skala_M * dane_.MEd;
+    const double y = H - skala_N * dane_.NEd - y0;
     if (!(x >= 0 && x <= W && y >= 0 && y <= H) && W > 40 && H > 40) {
         Rysuj_Strzalke(p, x, y);
         return;
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(zielony);
-    const int lewa = x0 + Na_Piksel(skala_M * stan_.MEd - 5);
-    const int prawa = x0 + Na_Piksel(skala_M * stan_.MEd + 5);
-    const int dol = Na_Piksel(H - skala_N * stan_.NEd + 5) - y0;
-    const int gora = Na_Piksel(H - skala_N * stan_.NEd - 5) - y0;
+    const int lewa = x0 + Na_Piksel(skala_M * dane_.MEd - 5);
+    const int prawa = x0 + Na_Piksel(skala_M * dane_.MEd + 5);
+    const int dol = Na_Piksel(H - skala_N * dane_.NEd + 5) - y0;
+    const int gora = Na_Piksel(H - skala_N * dane_.NEd - 5) - y0;
     p.drawEllipse(QRect(QPoint(lewa, gora), QPoint(prawa, dol)));
 }
 
@@ -548,7 +583,7 @@ void Tfrm_Wykres::Rysuj_Strzalke(QPainter& p, double x, double y)
     p.drawPolygon(QPolygonF({grot, grot - u * 12.0 + n * 6.0, grot - u * 12.0 - n * 6.0}));
 
     const QString napis = QString::fromStdString(napisy_wykresu.at(nw_poza_wykresem + jezyk_))
-                              .arg(Tekst(stan_.MEd, 1), Tekst(stan_.NEd, 1));
+                              .arg(Tekst(dane_.MEd, 1), Tekst(dane_.NEd, 1));
     const QFontMetrics miary(p.font());
     const QRect ramka = miary.boundingRect(napis).adjusted(-3, -2, 3, 2);
     // Behind the arrow's tail, kept inside the picture.

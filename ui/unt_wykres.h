@@ -3,6 +3,7 @@
 // The chart window: the interaction curves of the last analysis, the dotted value grid and
 // the design point, with the mouse read-out of (M, N) in the title.
 
+#include "unt_obszar.h"
 #include "unt_osie.h"
 #include "unt_struktury.h"
 #include "unt_wykres_wektor.h"
@@ -11,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -19,15 +22,51 @@ class QPainter;
 class TObraz;
 class TPanel;
 
+// What the chart window shows, handed to it by its owner: the curves and extremes of the
+// last analysis, the grid steps and the design point.
+struct TDane_Okna_Wykresu {
+    bool obliczone = false;       // the normal-temperature curves and extremes are valid
+    bool pokaz_punkt = false;     // the design point is drawn
+    bool pozar_obliczony = false; // the fire curves are valid
+    bool obliczone_My0 = false;   // the curves without My are valid
+    bool rozne_My0 = false;       // those at normal temperature differ from the curves
+    bool rozne_pozar_My0 = false; // those in fire differ from the fire curves
+    std::int32_t skok_M = 0;      // kNm, grid step
+    std::int32_t skok_N = 0;      // kN, grid step
+    double min_M = 0;             // kNm, over the normal-temperature curves
+    double max_M = 0;             // kNm
+    double min_N = 0;             // kN
+    double max_N = 0;             // kN
+    double MEd = 0;               // kNm, the design point
+    double NEd = 0;               // kN
+    TTab_SilaMoment krzywa_plus;
+    TTab_SilaMoment krzywa_minus;
+    TTab_SilaMoment krzywa_pozar_plus;
+    TTab_SilaMoment krzywa_pozar_minus;
+    TTab_SilaMoment krzywa_plus_My0;
+    TTab_SilaMoment krzywa_minus_My0;
+    TTab_SilaMoment krzywa_pozar_plus_My0;
+    TTab_SilaMoment krzywa_pozar_minus_My0;
+    // The regions the shown design point is checked against; while it is shown on curves.
+    std::optional<TObszary> obszary;
+};
+
+// The chart's data of an analysis state; the curves only while they are valid.
+TDane_Okna_Wykresu Dane_Okna_Wykresu(const TStan& stan);
+
 class Tfrm_Wykres : public QWidget {
     Q_OBJECT
 public:
-    Tfrm_Wykres(QWidget* wlasciciel, const TStan& stan);
+    explicit Tfrm_Wykres(QWidget* wlasciciel);
+
+    // The data to draw from the next paint on; the owner refreshes the window.
+    void Ustaw_Dane(TDane_Okna_Wykresu dane) { dane_ = std::move(dane); }
+    const TDane_Okna_Wykresu& Dane() const { return dane_; }
 
     TPanel* pnl_Wykres_;
     TObraz* img_Wykres_;
-    // The context menu of the right mouse button; its owner binds the actions, which are
-    // enabled only while there are results.
+    // The context menu of the right mouse button; its entries are enabled only while there
+    // are results, and each emits its signal below.
     QMenu* mnu_Wykres_;
     QAction* act_Kontur_;        // the Mx-My curve at NEd
     QAction* act_Slup_;          // the column dialog
@@ -71,6 +110,13 @@ public:
     // The axes' names and the values written at the last paint.
     const std::vector<TOpis>& Opisy() const { return opisy_; }
 
+Q_SIGNALS:
+    // The entries of the context menu, chosen by the user.
+    void Kontur_Wybrany();
+    void Slup_Wybrany();
+    void Raport_Wybrany();
+    void Zapis_Wybrany();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -99,7 +145,7 @@ private:
     void Rysuj_Slup(QPainter& p);
     void Rysuj_Uwage(QPainter& p);
 
-    const TStan& stan_;
+    TDane_Okna_Wykresu dane_;
     int jezyk_ = 0;
     std::vector<TOpis> opisy_;
     std::vector<TStrzalka_Wykresu> strzalki_;

@@ -2,10 +2,15 @@
 // gives, man renders it without warnings, and it lists every option of --help; --version.
 
 #include "narzedzie_testowe.h"
+#include "unt_wejscie.h"
 #include "unt_wersja.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +76,45 @@ TEST(Podrecznik, ManPokazujeKazdaOpcjePomocy)
     EXPECT_GE(opcji, 30);
     for (const char* czesc : {"NAME", "SYNOPSIS", "OPTIONS", "Exit status", "SEE ALSO"})
         EXPECT_NE(tekst.find(czesc), std::string::npos) << czesc;
+}
+
+// The paragraph of the accepted ranges says what the checks refuse: every range of their
+// table stands in --help as an interval with its ends, the loads' as the one bound either way.
+TEST(Podrecznik, ZakresyPomocySaTymiCoSprawdzane)
+{
+    const TWynik w = Uruchom_Narzedzie({"--help"});
+    ASSERT_EQ(w.status, 0);
+    const auto poczatek = w.wyjscie.find("Accepted ranges");
+    ASSERT_NE(poczatek, std::string::npos);
+    const auto koniec = w.wyjscie.find("\n\n", poczatek);
+    ASSERT_NE(koniec, std::string::npos);
+    std::string akapit = w.wyjscie.substr(poczatek, koniec - poczatek);
+    std::replace(akapit.begin(), akapit.end(), '\n', ' ');
+    auto calkowita = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    for (const TZakres& z : zakresy) {
+        if (std::abs(z.do_) >= 1e6)
+            continue; // the loads, below
+        ASSERT_EQ(z.od, std::trunc(z.od)) << z.wielkosc;
+        ASSERT_EQ(z.do_, std::trunc(z.do_)) << z.wielkosc;
+        const std::string przedzial =
+            std::string(z.od_otwarty ? "(" : "[") + calkowita(z.od) + ", " + calkowita(z.do_) + "]";
+        EXPECT_NE(akapit.find(przedzial), std::string::npos) << z.wielkosc << " " << przedzial;
+    }
+    const std::string przed_granica = "load case within ";
+    const auto w_granicy = akapit.find(przed_granica);
+    ASSERT_NE(w_granicy, std::string::npos);
+    double granica = 0;
+    const char* tekst = akapit.c_str() + w_granicy + przed_granica.size();
+    ASSERT_EQ(std::from_chars(tekst, akapit.c_str() + akapit.size(), granica).ec, std::errc());
+    int obciazen = 0;
+    for (const TZakres& z : zakresy)
+        if (std::abs(z.do_) >= 1e6) {
+            ++obciazen;
+            EXPECT_EQ(z.do_, granica) << z.wielkosc;
+            EXPECT_EQ(z.od, -granica) << z.wielkosc;
+            EXPECT_FALSE(z.od_otwarty) << z.wielkosc;
+        }
+    EXPECT_EQ(obciazen, 2); // MEd and NEd
 }
 
 TEST(Podrecznik, Wersja)

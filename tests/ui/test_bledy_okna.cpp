@@ -1,9 +1,8 @@
 // The window words the errors of the analysis, the input step and the data file in the
 // language of its flags: a user who clicked the English flag reads English.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
 
@@ -16,14 +15,10 @@
 
 #include <memory>
 
-class TestBledyOkna : public QObject {
+class TestBledyOkna : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     // A control of the main window, by its name.
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
 
@@ -41,17 +36,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
+        Utworz_Okno();
         okno->show();
     }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void cleanup() { Zamknij_Okno(); }
 
     void w_jezyku_flagi_data()
     {

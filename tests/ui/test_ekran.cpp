@@ -2,9 +2,8 @@
 // free area, and what does not fit is scrolled. The test runs on the offscreen platform given
 // that screen.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
@@ -22,14 +21,10 @@
 
 #include <memory>
 
-class TestEkran : public QObject {
+class TestEkran : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
 
     static void Na_Ekranie(QWidget* w)
@@ -48,18 +43,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-    }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void init() { Utworz_Okno(); }
+    void cleanup() { Zamknij_Okno(); }
 
     void ekran_1600_na_1200_przy_200_procentach()
     {

@@ -2,9 +2,8 @@
 // the keys in the menu, typing into the fields): the Mx-My window it opens, the PDF report
 // and the chart as a PNG or SVG file through the file dialog of the modal seam.
 
-#include "dialogi_testowe.h"
+#include "okno_testowe.h"
 #include "unt_dwukierunkowe.h"
-#include "unt_except.h"
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_okno_konturu.h"
@@ -30,14 +29,10 @@
 #include <memory>
 #include <optional>
 
-class TestMenuWykresu : public QObject {
+class TestMenuWykresu : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     template <typename T> T* K(QObject* w, const char* nazwa) const
     {
         T* k = w->findChild<T*>(QString::fromLatin1(nazwa));
@@ -93,21 +88,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        QTRY_COMPARE(dialogi->komunikaty.size(), 1); // the information message
-        dialogi->komunikaty.clear();
+        Utworz_Okno();
+        Pokaz_Okno_Po_Informacji();
     }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void cleanup() { Zamknij_Okno(); }
 
     // Without results the menu's three entries are disabled; with them, enabled.
     void menu_tylko_z_wynikami()

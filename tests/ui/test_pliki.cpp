@@ -4,9 +4,8 @@
 // form and the ending, "Wszystkie pliki" goes by the name's ending on saving and by the
 // content on loading, and every field of the section comes back.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
 #include "unt_wykres.h"
@@ -136,39 +135,27 @@ private:
 
 } // namespace
 
-class TestPliki : public QObject {
+class TestPliki : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
     std::unique_ptr<TUzytkownik> uzytkownik;
 
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
-    TDialogi_Testowe& Seam() const { return static_cast<TDialogi_Testowe&>(*dialogi); }
+    TDialogi_Testowe& Seam() const { return *dialogi; }
     // The window with the desktop's dialogs, or with the test seam; shown, active, the
     // information message closed.
     void Otworz(bool pulpit)
     {
         if (pulpit) {
-            dialogi = std::make_unique<TDialogi_Qt>();
             uzytkownik = std::make_unique<TUzytkownik>();
-        } else {
-            dialogi = std::make_unique<TDialogi_Testowe>();
-        }
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        if (pulpit) {
+            Utworz_Okno(std::make_unique<TDialogi_Qt>());
+            Pokaz_Okno();
             QTRY_COMPARE(uzytkownik->komunikaty.size(), 1);
             uzytkownik->komunikaty.clear();
         } else {
-            QTRY_COMPARE(Seam().komunikaty.size(), 1);
-            Seam().komunikaty.clear();
+            Utworz_Okno();
+            Pokaz_Okno_Po_Informacji();
         }
         QTest::qWait(50);
     }
@@ -204,11 +191,8 @@ private:
 private Q_SLOTS:
     void cleanup()
     {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-        raport.reset();
+        Zamknij_Okno();
         uzytkownik.reset();
-        dialogi.reset();
     }
 
     // The desktop's dialog: after an XML save, Ctrl+S with "Pliki tekstowe" and a name

@@ -2,9 +2,8 @@
 // field computed on a worker thread with progress, cancelled, refused, and its results
 // written into the main window's fields.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_liczby.h"
 #include "unt_mapa_temperatur.h"
@@ -29,14 +28,10 @@
 #include <cmath>
 #include <memory>
 
-class TestPozar : public QObject {
+class TestPozar : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     // A control of the main window, by its name.
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
     QLineEdit* Pret(int wiersz, int kolumna) const
@@ -139,18 +134,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-    }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void init() { Utworz_Okno(); }
+    void cleanup() { Zamknij_Okno(); }
 
     void podpowiedzPlomieniaWDwochJezykach()
     {

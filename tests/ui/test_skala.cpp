@@ -2,8 +2,7 @@
 // device pixel ratio with every position where it is at 100 %, the mouse read-out maps the
 // cursor as at 100 %, and the printed page is the same at every scale.
 
-#include "dialogi_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
 #include "unt_wejscie.h"
@@ -18,7 +17,7 @@
 #include <cmath>
 #include <memory>
 
-class TestSkala : public QObject {
+class TestSkala : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
@@ -48,6 +47,7 @@ private Q_SLOTS:
                     : 1.0;
         QVERIFY(skala >= 1);
     }
+    void cleanup() { Zamknij_Okno(); }
 
     // The view mapping and the read-out of the 482 × 460 picture, as at 100 %.
     void wykres_mapowanie_i_odczyt()
@@ -60,7 +60,8 @@ private Q_SLOTS:
         stan.max_M = 1500;
         stan.min_N = -1000;
         stan.max_N = 7000;
-        Tfrm_Wykres okno(nullptr, stan);
+        Tfrm_Wykres okno(nullptr);
+        okno.Ustaw_Dane(Dane_Okna_Wykresu(stan));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.devicePixelRatioF(), skala);
@@ -84,12 +85,11 @@ private Q_SLOTS:
     // puts them in logical pixels.
     void wykres_po_obliczeniach()
     {
-        TDialogi_Testowe dialogi;
-        Tfrm_Tarlun okno(dialogi);
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QTest::mouseClick(K<QPushButton>(okno, "btn_Oblicz_"), Qt::LeftButton);
-        Tfrm_Wykres* wykres = K<Tfrm_Wykres>(okno, "frm_Wykres");
+        Utworz_Okno();
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QTest::mouseClick(K<QPushButton>(*okno, "btn_Oblicz_"), Qt::LeftButton);
+        Tfrm_Wykres* wykres = K<Tfrm_Wykres>(*okno, "frm_Wykres");
         QVERIFY(QTest::qWaitForWindowExposed(wykres));
         const QImage& obraz = wykres->img_Wykres_->Obraz();
         QCOMPARE(obraz.devicePixelRatio(), skala);
@@ -102,7 +102,7 @@ private Q_SLOTS:
             }
         QVERIFY2(czarne > 1000 * skala && czerwone > 1000 * skala,
                  qPrintable(QStringLiteral("%1 black, %2 red").arg(czarne).arg(czerwone)));
-        const TStan& s = okno.Stan();
+        const TStan& s = okno->Stan();
         const TSilaMoment p = s.krzywa_plus[55];
         const int H = wykres->img_Wykres_->height();
         const int c = wykres->x0 + qRound(wykres->skala_M * p.M);
@@ -113,11 +113,10 @@ private Q_SLOTS:
     // The cross-section view is sharp and in place: the same logical pixels as at 100 %.
     void przekroj_w_miejscu()
     {
-        TDialogi_Testowe dialogi;
-        Tfrm_Tarlun okno(dialogi);
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        const QImage& obraz = K<TObraz>(okno, "img_Przekroj_")->Obraz();
+        Utworz_Okno();
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        const QImage& obraz = K<TObraz>(*okno, "img_Przekroj_")->Obraz();
         QCOMPARE(obraz.devicePixelRatio(), skala);
         QCOMPARE(obraz.size(), (QSizeF(273, 378) * skala).toSize());
         QCOMPARE(Piksel(obraz, 7, 5), qRgb(0, 0, 0));
@@ -131,20 +130,17 @@ private Q_SLOTS:
     // same page, pixel for pixel where the pictures are concerned, at every scale.
     void wydruk_niezalezny_od_skali()
     {
-        TDialogi_Testowe dialogi;
-        TExcept raport(dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(&raport);
+        Utworz_Okno();
         QTemporaryDir katalog;
         {
-            Tfrm_Tarlun okno(dialogi);
-            okno.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&okno));
-            QTest::mouseClick(K<QPushButton>(okno, "btn_Oblicz_"), Qt::LeftButton);
-            dialogi.plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
-            QTest::mouseClick(K<QPushButton>(okno, "btn_Wydruk_"), Qt::LeftButton);
-            Tfrm_Wydruk* wydruk = K<Tfrm_Wydruk>(okno, "frm_Wydruk");
-            QVERIFY(dialogi.komunikaty.filter(QStringLiteral("Podczas")).isEmpty());
-            QCOMPARE(okno.logicalDpiX(), 96);
+            okno->show();
+            QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+            QTest::mouseClick(K<QPushButton>(*okno, "btn_Oblicz_"), Qt::LeftButton);
+            dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+            QTest::mouseClick(K<QPushButton>(*okno, "btn_Wydruk_"), Qt::LeftButton);
+            Tfrm_Wydruk* wydruk = K<Tfrm_Wydruk>(*okno, "frm_Wydruk");
+            QVERIFY(dialogi->komunikaty.filter(QStringLiteral("Podczas")).isEmpty());
+            QCOMPARE(okno->logicalDpiX(), 96);
 
             const QImage strona = wydruk->Strona();
             QCOMPARE(strona.devicePixelRatio(), 1.0);
@@ -167,13 +163,12 @@ private Q_SLOTS:
             const QImage wykres = wydruk->img_Wykres_->obraz;
             QCOMPARE(wykres.devicePixelRatio(), 1.0);
             QCOMPARE(wykres.size(), QSize(721, 578));
-            const Tfrm_Wykres* w = K<Tfrm_Wykres>(okno, "frm_Wykres");
-            const TSilaMoment p = okno.Stan().krzywa_pozar_plus[55];
+            const Tfrm_Wykres* w = K<Tfrm_Wykres>(*okno, "frm_Wykres");
+            const TSilaMoment p = okno->Stan().krzywa_pozar_plus[55];
             const int c = w->x0 + qRound(w->skala_M * p.M);
             const int r = qRound(578 - w->skala_N * p.N) - w->y0;
             QCOMPARE(strona.pixel(30 + c, 507 + r), qRgb(255, 0, 0));
         }
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
     }
 };
 

@@ -3,8 +3,7 @@
 // the default section, the first- and second-order points on the chart, bad input refused in
 // the window's language, the results withdrawn with the curves, and both languages.
 
-#include "dialogi_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_okno_slupa.h"
 #include "unt_tarlun.h"
@@ -25,14 +24,10 @@
 #include <cmath>
 #include <memory>
 
-class TestSlup : public QObject {
+class TestSlup : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     template <typename T> T* K(QObject* w, const char* nazwa) const
     {
         T* k = w->findChild<T*>(QString::fromLatin1(nazwa));
@@ -104,21 +99,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        QTRY_COMPARE(dialogi->komunikaty.size(), 1); // the information message
-        dialogi->komunikaty.clear();
+        Utworz_Okno();
+        Pokaz_Okno_Po_Informacji();
     }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void cleanup() { Zamknij_Okno(); }
 
     // A 12 m column of the default section, the design point (250; 1500) of the main window:
     // the figures of my own model (lambda 83,138 > lambda_lim, e2 = 0,15467 m, M2 = 232, MEd =

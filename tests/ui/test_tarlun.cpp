@@ -1,9 +1,8 @@
 // The main window driven headless: start-up, conversions, withdrawal of results, Calculate,
 // errors, the bar table, the cross-section view, the data file, languages and printing.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_tarlun.h"
 #include "unt_wydruk.h"
@@ -26,14 +25,10 @@
 
 #include <memory>
 
-class TestTarlun : public QObject {
+class TestTarlun : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     // A control or window of the main window, by its name.
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
     QLineEdit* Pret(int wiersz, int kolumna) const
@@ -64,12 +59,6 @@ private:
         QSignalSpy tykniecie(K<QTimer>("t_Licznik_"), &QTimer::timeout);
         QVERIFY(tykniecie.wait(3000));
     }
-    void Pokaz_Aktywne()
-    {
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
     // Black and red pixels of a rectangle of an image.
     static std::pair<int, int> Czarne_I_Czerwone(const QImage& obraz, QRect obszar)
     {
@@ -85,18 +74,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-    }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void init() { Utworz_Okno(); }
+    void cleanup() { Zamknij_Okno(); }
 
     void start()
     {
@@ -256,7 +235,7 @@ private Q_SLOTS:
     void wycofanie_przez_krawedz_stal_i_liczbe_pretow()
     {
         QFETCH(QString, kontrolka);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(okno->Stan().obliczone);
         QVERIFY(Wyniki_Dostepne());
@@ -376,7 +355,7 @@ private Q_SLOTS:
         QFETCH(QString, kontrolka);
         QFETCH(int, klawisz);
         QFETCH(bool, oblicza);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QWidget* w = okno->findChild<QWidget*>(kontrolka);
         QVERIFY(w != nullptr);
         w->setFocus(Qt::TabFocusReason);
@@ -391,7 +370,7 @@ private Q_SLOTS:
     // A second Calculate brings the chart window before the main window again.
     void wykres_przed_oknem_glownym()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QWidget* wykres = Wykres();
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), wykres);
@@ -418,7 +397,7 @@ private Q_SLOTS:
     void pole_pretow_jednego_koloru()
     {
         QFETCH(int, pretow);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         while (K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text().toInt() > pretow)
             QTest::keyClick(K<TEdytaPodpisana>("lbe_Liczba_Pret_"), Qt::Key_Down);
         QCOMPARE(K<TEdytaPodpisana>("lbe_Liczba_Pret_")->text(), QString::number(pretow));
@@ -715,7 +694,7 @@ private Q_SLOTS:
         okno->Otworz_Przy_Starcie(sciezka);
         // Nothing before the first activation.
         QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,35"));
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QTRY_COMPARE(dialogi->komunikaty.size(), blad.isEmpty() ? 1 : 2);
         QVERIFY(dialogi->komunikaty[0].startsWith(QStringLiteral("Program został wykonany w")));
         if (!blad.isEmpty()) {
@@ -749,7 +728,7 @@ private Q_SLOTS:
         const QString wyniki = katalog.filePath(QStringLiteral("wyniki.txt"));
         const QString wydruk = katalog.filePath(QStringLiteral("wydruk.pdf"));
         dialogi->plik_pdf = wydruk; // the print dialog, when asked, prints into it
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QTRY_COMPARE(dialogi->komunikaty.size(), 1); // the information message
         QTest::keyClick(okno.get(), Qt::Key_F1);
         QCOMPARE(dialogi->komunikaty.size(), 2);
@@ -782,7 +761,7 @@ private Q_SLOTS:
 
         // With results, Ctrl+E in a focused bar field exports the curves; Ctrl+P prints.
         Oblicz();
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Pret(1, 1)->setFocus();
         dialogi->pliki.emplace_back(TWybranyPlik{wyniki, 1});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
@@ -1003,7 +982,7 @@ private Q_SLOTS:
         QFETCH(bool, zmieniony);
         QFETCH(bool, zamkniety);
         QTemporaryDir katalog;
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
         Tfrm_Wykres* wykres = Wykres();
         QVERIFY(QTest::qWaitForWindowExposed(wykres));

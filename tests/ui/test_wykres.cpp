@@ -28,13 +28,19 @@ private:
                 n += Obraz().pixel(x, y) == kolor ? 1 : 0;
         return n;
     }
+    // The state handed to the chart and the chart drawn, as its owner does.
+    void Odswiez()
+    {
+        okno->Ustaw_Dane(Dane_Okna_Wykresu(stan));
+        okno->Odswiez();
+    }
     void Oblicz(double glebokosc)
     {
         TWejscie w = Wejscie_Domyslne();
         w.glebokosc = glebokosc;
         QVERIFY(Wpisz_Wejscie(stan, w));
         TGlobal::Oblicz(stan);
-        okno->Odswiez();
+        Odswiez();
     }
 
 private Q_SLOTS:
@@ -43,7 +49,8 @@ private Q_SLOTS:
         stan = TStan{};
         stan.skok_M = 100;
         stan.skok_N = 1000;
-        okno = std::make_unique<Tfrm_Wykres>(nullptr, stan);
+        okno = std::make_unique<Tfrm_Wykres>(nullptr);
+        okno->Ustaw_Dane(Dane_Okna_Wykresu(stan));
     }
 
     // A corner column (top and left burnt): the fire curves without My differ, and the chart
@@ -60,7 +67,7 @@ private Q_SLOTS:
         TGlobal::Oblicz(stan);
         QVERIFY(stan.rozne_pozar_My0);
         QVERIFY(!stan.rozne_My0);
-        okno->Odswiez();
+        Odswiez();
         // Points of the dashed branches lie on red pixels (a dash or the legend's text aside,
         // most of them), where no solid curve runs.
         int na_czerwonym = 0, punktow = 0;
@@ -89,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(Obraz().size(), QSize(482, 460));
         QCOMPARE(okno->img_Wykres_->cursor().shape(), Qt::CrossCursor);
         QCOMPARE(okno->minimumSize(), QSize(200, 200));
-        okno->Odswiez();
+        Odswiez();
         QCOMPARE(Policz(qRgb(255, 255, 255)), 482 * 460);
     }
 
@@ -100,7 +107,7 @@ private Q_SLOTS:
         stan.max_M = 1500;
         stan.min_N = -1000;
         stan.max_N = 7000;
-        okno->Odswiez();
+        Odswiez();
         QCOMPARE(okno->M_od, -560.0);
         QCOMPARE(okno->M_do, 1560.0);
         QCOMPARE(okno->x0, 130);
@@ -162,7 +169,7 @@ private Q_SLOTS:
         stan.MEd = stan.krzywa_plus[100].M;
         stan.NEd = stan.krzywa_plus[100].N;
         stan.pokaz_punkt = true;
-        okno->Odswiez();
+        Odswiez();
         const int H = Obraz().height();
         const int c = okno->x0 + qRound(okno->skala_M * stan.MEd);
         const int r = qRound(H - okno->skala_N * stan.NEd) - okno->y0;
@@ -170,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(Obraz().pixel(c - 5, r), qRgb(0, 0, 0)); // its outline
         // Withdrawn results leave the point alone on white.
         stan.obliczone = false;
-        okno->Odswiez();
+        Odswiez();
         QCOMPARE(Policz(qRgb(255, 0, 0)), 0);
         QVERIFY(Policz(qRgb(0, 128, 0)) > 20);
     }

@@ -3,9 +3,8 @@
 // stale results, Calculate off the window's thread, readable axes and windows that fit the
 // screen. Driven through the real controls with key and mouse events.
 
-#include "dialogi_testowe.h"
 #include "kontrolki_testowe.h"
-#include "unt_except.h"
+#include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_okno_konturu.h"
 #include "unt_okno_pozaru.h"
@@ -58,14 +57,10 @@ QString Z_Przecinkiem(double v, int miejsca)
 
 } // namespace
 
-class TestWynikiOkien : public QObject {
+class TestWynikiOkien : public QObject, protected TOkno_Testowe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogi_Testowe> dialogi;
-    std::unique_ptr<TExcept> raport;
-    std::unique_ptr<Tfrm_Tarlun> okno;
-
     template <typename T> T* K(const char* nazwa) const { return Kontrolka<T>(okno.get(), nazwa); }
     Tfrm_Wykres* Wykres() const { return K<Tfrm_Wykres>("frm_Wykres"); }
 
@@ -75,12 +70,6 @@ private:
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, tekst);
         QCOMPARE(e->text(), tekst);
-    }
-    void Pokaz_Aktywne()
-    {
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
     }
     // Calculate by a click, and wait until the results are there.
     void Oblicz()
@@ -208,25 +197,15 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        dialogi = std::make_unique<TDialogi_Testowe>();
-        raport = std::make_unique<TExcept>(*dialogi);
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(raport.get());
-        okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-    }
-    void cleanup()
-    {
-        okno.reset();
-        static_cast<TAplikacja*>(qApp)->Ustaw_Raport(nullptr);
-    }
+    void init() { Utworz_Okno(); }
+    void cleanup() { Zamknij_Okno(); }
 
     // The verdict in numbers and words under the chart, in the window's language; Enter in
     // MEd recalculates and keeps the point; a point beyond the chart gets an arrow with its
     // values at the border.
     void werdykt_punktu_przy_wykresie()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Wpisz(K<TEdytaPodpisana>("lbe_Glebokosc_"), QStringLiteral("0,03"));
         Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("0,012"));
         Wpisz(K<TEdytaPodpisana>("lbe_NEd_"), QStringLiteral("1500"));
@@ -267,7 +246,7 @@ private Q_SLOTS:
     // and the point the user asked for stays shown.
     void punkt_zostaje_po_obliczeniu()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Wpisz(K<TEdytaPodpisana>("lbe_MEd_"), QStringLiteral("120"));
         Wpisz(K<TEdytaPodpisana>("lbe_NEd_"), QStringLiteral("1500"));
         Oblicz();
@@ -285,7 +264,7 @@ private Q_SLOTS:
     // beside it, and the verdict under the chart.
     void punkt_poza_wykresem_strzalka()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Wpisz(K<TEdytaPodpisana>("lbe_NEd_"), QStringLiteral("1500"));
         Oblicz();
         QTest::mouseClick(K<QPushButton>("btn_Kropka_"), Qt::LeftButton);
@@ -319,7 +298,7 @@ private Q_SLOTS:
         QFETCH(int, pretow);
         QFETCH(QPageLayout::Orientation, orientacja);
         QFETCH(int, stron);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         auto* liczba = K<TEdytaPodpisana>("lbe_Liczba_Pret_");
         liczba->setFocus();
         while (liczba->text() != QString::number(pretow))
@@ -361,7 +340,7 @@ private Q_SLOTS:
     // was closed and opened again.
     void okno_pozaru_jezyk()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Tfrm_Pozar* d = Otworz_Pozar();
         QVERIFY(d != nullptr);
         auto* czas = W_Oknie<QComboBox>(d, "cbx_Czas_");
@@ -396,7 +375,7 @@ private Q_SLOTS:
 
     void okno_pozaru_wynik_nieaktualny_po_zmianie()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Tfrm_Pozar* d = Otworz_Pozar();
         QVERIFY(d != nullptr);
         auto* czas = W_Oknie<QComboBox>(d, "cbx_Czas_");
@@ -454,7 +433,7 @@ private Q_SLOTS:
         QFETCH(bool, angielski);
         QFETCH(QString, szer);
         QFETCH(QString, rada);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         if (angielski)
             QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), szer);
@@ -475,7 +454,7 @@ private Q_SLOTS:
     // here, under the half second of the window), so the progress is asked for at once.
     void obliczenia_poza_watkiem_okna()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         okno->prog_postepu_ms = 0;
         Wpisz(K<TEdytaPodpisana>("lbe_podziaX_"), QStringLiteral("100000"));
         Wpisz(K<TEdytaPodpisana>("lbe_podziaY_"), QStringLiteral("100000"));
@@ -516,7 +495,7 @@ private Q_SLOTS:
     // into one another).
     void wartosci_osi_M_nie_zlewaja_sie()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Slup_40_Pretow();
         Oblicz();
         const QImage& obraz = Wykres()->img_Wykres_->Obraz();
@@ -551,7 +530,7 @@ private Q_SLOTS:
     // blacken the chart.
     void osie_czytelne()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Slup_40_Pretow();
         Oblicz();
         const QStringList nazwy{QStringLiteral("M [kNm]"), QStringLiteral("N [kN]")};
@@ -609,7 +588,7 @@ private Q_SLOTS:
         duza.setPointSize(16);
         QApplication::setFont(duza);
         okno = std::make_unique<Tfrm_Tarlun>(*dialogi);
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,3"));
         QTRY_VERIFY_WITH_TIMEOUT(okno->Wejscie().szer == 0.3, 3000);
         QSignalSpy tykniecie(K<QTimer>("t_Licznik_"), &QTimer::timeout);
@@ -632,7 +611,7 @@ private Q_SLOTS:
     // keystroke; its contour is computed off the window's thread.
     void kontur_po_przerwie_lub_enter()
     {
-        Pokaz_Aktywne();
+        Pokaz_Okno();
         Oblicz();
         Tfrm_Kontur* kontur = Otworz_Kontur();
         QVERIFY(kontur != nullptr);
