@@ -478,9 +478,8 @@ const std::vector<TOpcja> opcje = {
      "write to FILE (a regular file is replaced in one step) instead of standard output; "
      "- is standard output",
      1,
-     [](TZadanie& z, const std::string& n, const std::string& t) {
-         z.wyjscie = Nazwa_Pliku(n, t);
-     }},
+     [](TZadanie& z, const std::string& n,
+        const std::string& t) { z.wyjscie = Nazwa_Pliku(n, t); }},
     {"--help", nullptr, nullptr, "this text", 1,
      [](TZadanie& z, const std::string&, const std::string&) { z.pomoc = true; }},
     {"--version", nullptr, nullptr, "the program's version", 1,

@@ -91,7 +91,7 @@ struct TZadanie {
     bool czasy = false;
     std::string raporty;      // --reports DIR
     bool raporty_zle = false; // --reports-failing
-    TMetody_Pozaru metody; // --fire-method, --aggregate, --zones, --member
+    TMetody_Pozaru metody;    // --fire-method, --aggregate, --zones, --member
 };
 
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.

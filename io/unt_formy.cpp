@@ -266,8 +266,8 @@ std::string Poczatek_Przypadkow(TForma forma)
     return {};
 }
 
-void Dopisz_Wiersz_Przypadku(std::string& t, const TWynik_Przypadku& w, TForma forma,
-                             bool pierwszy, const std::string& uwaga_pozaru)
+void Dopisz_Wiersz_Przypadku(std::string& t, const TWynik_Przypadku& w, TForma forma, bool pierwszy,
+                             const std::string& uwaga_pozaru)
 {
     const std::string n = koniec_wiersza;
     switch (forma) {

@@ -77,8 +77,8 @@ std::string Wiersz_Przypadku(const TWynik_Przypadku& w, TForma forma, bool pierw
                              const std::string& uwaga_pozaru = {});
 std::string Koniec_Przypadkow(TForma forma);
 // The line or object of one case appended to t, as Wiersz_Przypadku gives it.
-void Dopisz_Wiersz_Przypadku(std::string& t, const TWynik_Przypadku& w, TForma forma,
-                             bool pierwszy, const std::string& uwaga_pozaru = {});
+void Dopisz_Wiersz_Przypadku(std::string& t, const TWynik_Przypadku& w, TForma forma, bool pierwszy,
+                             const std::string& uwaga_pozaru = {});
 
 // Numbers and texts as the reports write them: three decimals with a comma (text) or a point
 // (csv, json); a name quoted for csv where it holds a separator or a quote, and for json.

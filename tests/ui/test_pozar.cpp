@@ -11,8 +11,8 @@
 #include "unt_okno_pozaru.h"
 #include "unt_pozar.h"
 #include "unt_tarlun.h"
-#include "unt_wykres_gazu.h"
 #include "unt_wykres.h"
+#include "unt_wykres_gazu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
