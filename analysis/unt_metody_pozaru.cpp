@@ -313,3 +313,250 @@ std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole)
     s.krzywa_minus_My0 = minus_My0;
     return utracone;
 }
+
+double Eps_Termiczne_Betonu(TKruszywo kruszywo, double temp)
+{
+    const double t = std::clamp(temp, 20.0, 1200.0);
+    if (kruszywo == TKruszywo::wapienne) {
+        // EN 1992-1-2 3.3.1 (3.4), calcareous aggregate.
+        if (t > 805.0)
+            return 12.0;
+        return 1000.0 * (-1.2e-4 + 6e-6 * t + 1.4e-11 * t * t * t);
+    }
+    // EN 1992-1-2 3.3.1 (3.3), siliceous aggregate.
+    if (t > 700.0)
+        return 14.0;
+    return 1000.0 * (-1.8e-4 + 9e-6 * t + 2.3e-11 * t * t * t);
+}
+
+double Eps_Termiczne_Stali(double temp)
+{
+    // EN 1992-1-2 3.4 (3.6), reinforcing steel.
+    const double t = std::clamp(temp, 20.0, 1200.0);
+    if (t <= 750.0)
+        return 1000.0 * (-2.416e-4 + 1.2e-5 * t + 0.4e-8 * t * t);
+    if (t <= 860.0)
+        return 11.0;
+    return 1000.0 * (-6.2e-3 + 2e-5 * t);
+}
+
+namespace {
+
+// One cell row of the fibre method: its centre and, per cell with strength, fc,theta (MPa),
+// eps_c1,theta, eps_cu1,theta and the free thermal strain (per mille).
+struct TWiersz_Wlokien {
+    double y = 0;
+    std::vector<double> fc, eps_c1, eps_cu1, eps_th;
+    std::vector<double> waga; // 2 for a cell and its mirror image, 1 for the middle column
+    double zapas = INFINITY;  // the least eps_cu1,theta - eps_th over the row's cells
+};
+
+// EN 1992-1-2 3.2.2 and Figure 3.1: the concrete's stress (MPa) at the mechanical strain eps
+// (per mille, compression positive): (3·eps·fc)/(eps_c1·(2 + (eps/eps_c1)³)) up to eps_c1,
+// then linear to zero at eps_cu1; no tension.
+double Sigma_Beton_Pozar(double fc, double e1, double eu1, double eps)
+{
+    if (!(eps > 0.0) || eps >= eu1)
+        return 0.0;
+    if (eps <= e1) {
+        const double r = eps / e1;
+        return 3.0 * r * fc / (2.0 + r * r * r);
+    }
+    return fc * (eu1 - eps) / (eu1 - e1);
+}
+
+// Whether the field is its own mirror image about the vertical axis.
+bool Pole_Symetryczne(const TPole_Przekroju& pole)
+{
+    const auto w = static_cast<std::size_t>(pole.nx + 1);
+    for (std::size_t j = 0; j <= static_cast<std::size_t>(pole.ny); ++j)
+        for (std::size_t i = 0; i < w / 2; ++i) {
+            const double a = pole.temp[j * w + i];
+            const double b = pole.temp[j * w + (w - 1 - i)];
+            if (std::fabs(a - b) > 1e-6 * (1.0 + std::fabs(a)))
+                return false;
+        }
+    return true;
+}
+
+// Steps along each plane's shape from no strain to the failure of its first fibre.
+constexpr int krokow_drogi = 24;
+// A plane no fibre limits (no bars, all concrete in tension) stops at this scale: it carries
+// nothing anyway.
+constexpr double skala_bez_granicy = 1000.0;
+
+} // namespace
+
+std::int64_t Krzywe_Wloknowe(TStan& s, const TPole_Przekroju& pole, TKruszywo kruszywo)
+{
+    Sprawdz_Pole(pole, s.szer, s.wys);
+    if (!Symetryczny_Wzgledem_Pionu(s, true) || !Pole_Symetryczne(pole))
+        throw TBlad_Analizy("the fibre method takes a section and a temperature field that are "
+                            "their own mirror images about the vertical axis (edges, bars, "
+                            "temperatures); on another one its planes would carry My");
+    const auto& g = s.siatka;
+    const double pole_komorki = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
+    // Each cell at the temperature at its centre.
+    std::vector<TWiersz_Wlokien> wiersze;
+    wiersze.reserve(g.y.size());
+    std::int64_t nosne = 0;
+    for (const double y : g.y) {
+        TWiersz_Wlokien w;
+        w.y = y;
+        // The field and the grid are their own mirror images: half the row, each cell twice.
+        for (std::size_t c = 0; c < (g.x.size() + 1) / 2; ++c) {
+            const double x = g.x[c];
+            const double t = pole.Temperatura(x, y);
+            const double fc = Wsp_kc(kruszywo, t) * s.fcd;
+            if (!(fc > 0.0))
+                continue; // no strength: neither carries nor fails
+            w.fc.push_back(fc);
+            w.eps_c1.push_back(Eps_c1_Pozar(t));
+            w.eps_cu1.push_back(Eps_cu1_Pozar(t));
+            w.eps_th.push_back(Eps_Termiczne_Betonu(kruszywo, t));
+            w.waga.push_back(2 * c + 1 == g.x.size() ? 1.0 : 2.0);
+            w.zapas = std::min(w.zapas, w.eps_cu1.back() - w.eps_th.back());
+        }
+        for (const double v : w.waga)
+            nosne += static_cast<std::int64_t>(v);
+        if (!w.fc.empty())
+            wiersze.push_back(std::move(w));
+    }
+    const auto n_pretow = static_cast<std::size_t>(s.liczba_pretow);
+    std::vector<TStal_Pozar> prawa(n_pretow);
+    std::vector<double> th_stali(n_pretow);
+    for (std::size_t j = 0; j < n_pretow; ++j) {
+        const TPret& pret = s.prety[j];
+        prawa[j] = TGlobal::Stal_Pozar(s, std::max(pret.temp, temp_bez_redukcji));
+        if (pret.temp > temp_bez_redukcji && !prawa[j].okreslona)
+            throw TBlad_Analizy(TRodzaj_Bledu::prawo_stali_nieokreslone, {},
+                                {double(j + 1), pret.temp, s.fyk, s.Es - dodatek});
+        th_stali[j] = Eps_Termiczne_Stali(pret.temp);
+    }
+    const double h = s.wys;
+    // The planes eps(y) = t·(u0·(1/2 + y/h) + u1·(1/2 - y/h)): the shape (u0, u1), the strains
+    // at the top and bottom edges, around the whole circle, from pure tension (-1, -1) through
+    // the top compressed to pure compression (1, 1) and on through the bottom compressed back;
+    // along each shape the scale t from 0 to where the first fibre fails.
+    constexpr int ksztaltow = 2 * (liczba_punktow - 1);
+    const std::size_t na_ksztalt = krokow_drogi + 1;
+    std::vector<TSilaMoment> punkty(static_cast<std::size_t>(ksztaltow) * na_ksztalt);
+    for (int i = 0; i < ksztaltow; ++i) {
+        const double alfa = pi * (-0.75 + double(i) / (liczba_punktow - 1));
+        // Pure tension and pure compression exactly uniform.
+        const bool rowne = i == 0 || i == liczba_punktow - 1;
+        const double u0 = std::cos(alfa);
+        const double u1 = rowne ? u0 : std::sin(alfa);
+        auto ksztalt = [&](double y) { return u0 * (0.5 + y / h) + u1 * (0.5 - y / h); };
+        double t_gr = skala_bez_granicy;
+        for (const auto& w : wiersze) {
+            const double e = ksztalt(w.y);
+            if (e > 0.0)
+                t_gr = std::min(t_gr, w.zapas / e);
+        }
+        for (std::size_t j = 0; j < n_pretow; ++j) {
+            const double e = ksztalt(s.prety[j].y);
+            const double gr = prawa[j].eps_st;
+            if (e > 0.0)
+                t_gr = std::min(t_gr, (gr - th_stali[j]) / e);
+            else if (e < 0.0)
+                t_gr = std::min(t_gr, (gr + th_stali[j]) / -e);
+        }
+        for (std::size_t k = 0; k < na_ksztalt; ++k) {
+            const double t = t_gr * double(k) / krokow_drogi;
+            TSilaMoment p{0.0, 0.0};
+            for (const auto& w : wiersze) {
+                const double eps = t * ksztalt(w.y);
+                double suma = 0.0;
+                for (std::size_t c = 0; c < w.fc.size(); ++c)
+                    suma += w.waga[c] * Sigma_Beton_Pozar(w.fc[c], w.eps_c1[c], w.eps_cu1[c],
+                                                          eps + w.eps_th[c]);
+                const double q = 1000.0 * suma * pole_komorki;
+                p.N += q;
+                p.M += q * w.y;
+            }
+            for (std::size_t j = 0; j < n_pretow; ++j) {
+                const TPret& pret = s.prety[j];
+                const double eps = t * ksztalt(pret.y) + th_stali[j];
+                const double sigma = pret.temp > temp_bez_redukcji
+                                         ? TGlobal::Sigma_Stal_Pozar(prawa[j], eps)
+                                         : TGlobal::Sigma_Stal(s.fyk, s.eps_yk, eps);
+                const double q = 1000.0 * sigma * pret.pole;
+                p.N += q;
+                p.M += q * pret.y;
+            }
+            if (!std::isfinite(p.M) || !std::isfinite(p.N))
+                throw TBlad_Analizy(TRodzaj_Bledu::wynik_nieskonczony, {"pozar_wlokna"},
+                                    {double(i + 1), p.M, p.N});
+            punkty[static_cast<std::size_t>(i) * na_ksztalt + k] = p;
+        }
+    }
+    // The curves: at each of liczba_punktow levels of N from the least to the greatest any
+    // plane reaches, the largest (plus) and the least (minus) M of the ways to failure that
+    // cross that level, linearly between their points. Both ends are the single states of the
+    // least and the greatest N.
+    std::size_t i_min = 0;
+    std::size_t i_max = 0;
+    for (std::size_t k = 0; k < punkty.size(); ++k) {
+        if (punkty[k].N < punkty[i_min].N)
+            i_min = k;
+        if (punkty[k].N > punkty[i_max].N)
+            i_max = k;
+    }
+    const double N_min = punkty[i_min].N;
+    const double N_max = punkty[i_max].N;
+    const double krok_N = (N_max - N_min) / (liczba_punktow - 1);
+    std::vector<double> M_plus(liczba_punktow, -INFINITY);
+    std::vector<double> M_minus(liczba_punktow, INFINITY);
+    if (krok_N > 0.0) {
+        for (int i = 0; i < ksztaltow; ++i)
+            for (std::size_t k = 0; k + 1 < na_ksztalt; ++k) {
+                const TSilaMoment& a = punkty[static_cast<std::size_t>(i) * na_ksztalt + k];
+                const TSilaMoment& b = punkty[static_cast<std::size_t>(i) * na_ksztalt + k + 1];
+                const double lo = std::min(a.N, b.N);
+                const double hi = std::max(a.N, b.N);
+                const int l0 = std::max(1, static_cast<int>(std::ceil((lo - N_min) / krok_N)));
+                const int l1 = std::min(liczba_punktow - 2,
+                                        static_cast<int>(std::floor((hi - N_min) / krok_N)));
+                for (int l = l0; l <= l1; ++l) {
+                    const double N = N_min + l * krok_N;
+                    const double M =
+                        hi > lo ? a.M + (b.M - a.M) * (N - a.N) / (b.N - a.N) : std::max(a.M, b.M);
+                    M_plus[static_cast<std::size_t>(l)] =
+                        std::max(M_plus[static_cast<std::size_t>(l)], M);
+                    M_minus[static_cast<std::size_t>(l)] = std::min(
+                        M_minus[static_cast<std::size_t>(l)], hi > lo ? M : std::min(a.M, b.M));
+                }
+            }
+    }
+    s.pozar_obliczony = false;
+    s.krzywa_pozar_plus.assign(liczba_punktow, {});
+    s.krzywa_pozar_minus.assign(liczba_punktow, {});
+    for (int l = 0; l < liczba_punktow; ++l) {
+        const auto u = static_cast<std::size_t>(l);
+        TSilaMoment plus{};
+        TSilaMoment minus{};
+        if (l == 0) {
+            plus = minus = punkty[i_min];
+        } else if (l == liczba_punktow - 1 || !(krok_N > 0.0)) {
+            plus = minus = punkty[i_max];
+        } else {
+            const double N = N_min + l * krok_N;
+            // Every level between the ends is crossed: the ways all start at the same state.
+            plus = {M_plus[u], N};
+            minus = {M_minus[u], N};
+        }
+        s.krzywa_pozar_plus[u] = plus;
+        s.krzywa_pozar_minus[u] = minus;
+    }
+    // The grid's reduced section is the whole one: the fibres carry the fire in their laws.
+    TGlobal::Przekroj_Zredukowany(s, -s.szer, s.szer, -s.wys, s.wys);
+    s.glebokosc = dodatek;
+    s.pozar_obliczony = true;
+    const TTab_SilaMoment plus_My0 = s.krzywa_plus_My0;
+    const TTab_SilaMoment minus_My0 = s.krzywa_minus_My0;
+    Krzywe_Bez_My(s);
+    s.krzywa_plus_My0 = plus_My0;
+    s.krzywa_minus_My0 = minus_My0;
+    return nosne;
+}

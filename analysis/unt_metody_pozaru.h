@@ -95,3 +95,23 @@ void Krzywe_Strefowe(TStan& s, const TWynik_Strefowy& w);
 // of a lost cell's far side below an exposed edge (the guard 1e-8 m where none is lost).
 inline constexpr double temp_izotermy = 500.0; // °C
 std::int64_t Krzywe_Izotermy_Rzeczywistej(TStan& s, const TPole_Przekroju& pole);
+
+// EN 1992-1-2 3.3.1 (3.3) for siliceous, (3.4) for calcareous aggregate: the free thermal
+// strain of concrete; 3.4 (3.6): that of reinforcing steel. Per mille, elongation positive,
+// from 20 °C (the 20 °C value below it, the 1200 °C value above it).
+double Eps_Termiczne_Betonu(TKruszywo kruszywo, double temp);
+double Eps_Termiczne_Stali(double temp);
+
+// The fibre method: every cell of the state's grid at the field's temperature at its centre,
+// with the concrete law of EN 1992-1-2 3.2.2 (fc,theta = kc(theta)·fck/gamma_C, eps_c1,theta,
+// eps_cu1,theta of Table 3.1; no tension), every bar with its law in fire at its temperature
+// (the normal-temperature law at and below 20 °C), and the free thermal strains of both
+// subtracted from the plane's. The fire curves of a state TGlobal::Oblicz has computed are
+// replaced by the fibre curves. Every plane is taken, around the whole circle of shapes, from
+// no strain up to the failure of its first fibre: a cell at its own eps_cu1,theta or a bar at
+// eps_st,theta of its law (in tension or compression). The curves are, at each level of N, the
+// largest (plus) and the least (minus) M of those states, linearly between the steps along each
+// plane. The section and the field must be their own mirror images about the vertical axis
+// (else a plane would carry My; TBlad_Analizy). The branches without My follow; s.glebokosc
+// becomes the guard 1e-8 m. Returns the cells that carry (those below 1200 °C).
+std::int64_t Krzywe_Wloknowe(TStan& s, const TPole_Przekroju& pole, TKruszywo kruszywo);

@@ -16,6 +16,8 @@ const char* Nazwa_Metody(TMetoda_Pozaru m)
         return "true-isotherm";
     case TMetoda_Pozaru::strefy:
         return "zones";
+    case TMetoda_Pozaru::wlokna:
+        return "fibres";
     case TMetoda_Pozaru::wszystkie:
         return "all";
     case TMetoda_Pozaru::izoterma:
@@ -26,13 +28,14 @@ const char* Nazwa_Metody(TMetoda_Pozaru m)
 
 void Metoda_Pozaru_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
 {
-    for (const TMetoda_Pozaru k : {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista,
-                                   TMetoda_Pozaru::strefy, TMetoda_Pozaru::wszystkie})
+    for (const TMetoda_Pozaru k :
+         {TMetoda_Pozaru::izoterma, TMetoda_Pozaru::izoterma_rzeczywista, TMetoda_Pozaru::strefy,
+          TMetoda_Pozaru::wlokna, TMetoda_Pozaru::wszystkie})
         if (t == Nazwa_Metody(k)) {
             m.metoda = k;
             return;
         }
-    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm, zones or all");
+    throw TBlad_Opcji(n + ": \"" + t + "\" is not isotherm, true-isotherm, zones, fibres or all");
 }
 
 void Kruszywo_Opcja(TMetody_Pozaru& m, const std::string& n, const std::string& t)
@@ -84,6 +87,25 @@ std::string Zastosuj_Izoterme_Rzeczywista(TStan& s, const TPole_Temperatur& pole
            " grid cells that reach 500 C anywhere lost (a cell the isotherm cuts goes whole), the "
            "rest "
            "at full strength";
+}
+
+std::vector<std::string> Zastosuj_Wlokna(TStan& s, const TMetody_Pozaru& m,
+                                         const TPole_Temperatur& pole, bool& bez_betonu)
+{
+    const std::int64_t nosne = Krzywe_Wloknowe(s, Pole_Przekroju(pole), m.strefowe.kruszywo);
+    bez_betonu = nosne == 0;
+    return {std::string("fibre method: ") + std::to_string(nosne) + " of the " +
+                std::to_string(std::int64_t{s.podzial_X} * s.podzial_Y) +
+                " grid cells carry, each at the field's temperature at its centre, " +
+                (m.strefowe.kruszywo == TKruszywo::wapienne ? "calcareous" : "siliceous") +
+                " aggregate",
+            "fibre method includes: the concrete law of EN 1992-1-2 3.2.2 with fc,theta = "
+            "kc(theta) fck/gamma_c and eps_c1,theta, eps_cu1,theta of Table 3.1 (transient creep "
+            "is in that law), the bars' laws in fire, the free thermal strains of concrete "
+            "(3.3)/(3.4) and steel (3.6) taken from the plane's; every plane up to where a cell "
+            "reaches its eps_cu1,theta or a bar its eps_st,theta",
+            "fibre method does not include: spalling, tensile strength of concrete, and the "
+            "restraint of the member beyond its section"};
 }
 
 bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w)
@@ -146,7 +168,19 @@ std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Poza
     const TWynik_Strefowy w = Zastosuj_Strefy(strefy, m, pole);
     for (const std::string& l : Opis_Strefowy(w, m.strefowe))
         uwagi.push_back("note: " + l);
-    const TObszary obszary[] = {TObszary(s), TObszary(rzeczywista), TObszary(strefy)};
+    // The fibre method takes sections and fields that are their own mirror images about the
+    // vertical axis only; for another, its rows say it gives no curve and a note says why.
+    TStan wlokna = s;
+    try {
+        bool bez = false;
+        for (const std::string& l : Zastosuj_Wlokna(wlokna, m, pole, bez))
+            uwagi.push_back("note: " + l);
+    } catch (const TBlad_Analizy& e) {
+        uwagi.push_back(std::string("note: no fibre curves: ") + e.what());
+        wlokna.pozar_obliczony = false;
+    }
+    const TObszary obszary[] = {TObszary(s), TObszary(rzeczywista), TObszary(strefy),
+                                TObszary(wlokna)};
     std::vector<TWerdykty_Metod> wynik;
     wynik.reserve(przypadki.size());
     for (const TPrzypadek& p : przypadki) {
@@ -170,8 +204,8 @@ std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Poza
 std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma)
 {
     const std::string n = koniec_wiersza;
-    static const std::array<const char*, 4> metody = {"normal", "isotherm", "true-isotherm",
-                                                      "zones"};
+    static const std::array<const char*, 5> metody = {"normal", "isotherm", "true-isotherm",
+                                                      "zones", "fibres"};
     const bool tekst = forma == TForma::tekst;
     auto liczba = [&](const std::optional<double>& v) {
         if (!v)
@@ -226,5 +260,26 @@ std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma)
     }
     if (forma == TForma::json)
         t += n + "]" + n;
+    return t;
+}
+
+std::vector<TWiersz_Metody> Wiersze_Metod(const std::vector<TWerdykty_Metod>& w)
+{
+    std::vector<TWiersz_Metody> t;
+    for (const TWerdykty_Metod& r : w)
+        for (std::size_t k = 0; k <= r.pozar.size(); ++k) {
+            const std::optional<TOcena> o =
+                k == 0 ? std::optional<TOcena>(r.normalna) : r.pozar[k - 1];
+            TWiersz_Metody m;
+            m.przypadek = r.przypadek.nazwa;
+            m.NEd = r.przypadek.NEd;
+            m.metoda = static_cast<int>(k);
+            if (o) {
+                m.MRd_plus = o->MRd_plus;
+                m.MRd_minus = o->MRd_minus;
+                m.wewnatrz = o->wewnatrz;
+            }
+            t.push_back(std::move(m));
+        }
     return t;
 }

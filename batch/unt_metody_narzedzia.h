@@ -9,13 +9,14 @@
 #include "unt_formy.h"
 #include "unt_metody_pozaru.h"
 #include "unt_obszar.h"
+#include "unt_raport.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// wszystkie: each of the three, side by side, for design points.
-enum class TMetoda_Pozaru { izoterma, izoterma_rzeczywista, strefy, wszystkie };
+// wszystkie: each of the four, side by side, for design points.
+enum class TMetoda_Pozaru { izoterma, izoterma_rzeczywista, strefy, wlokna, wszystkie };
 
 // The method's name as --fire-method takes it.
 const char* Nazwa_Metody(TMetoda_Pozaru m);
@@ -40,6 +41,12 @@ TWynik_Strefowy Zastosuj_Strefy(TStan& s, const TMetody_Pozaru& m, const TPole_T
 // by those of the cells below 500 C; the note that says how many cells were lost.
 std::string Zastosuj_Izoterme_Rzeczywista(TStan& s, const TPole_Temperatur& pole, bool& bez_betonu);
 
+// The fibre method on the state TGlobal::Oblicz has computed, with the aggregate of m: its fire
+// curves replaced by the fibre curves; the notes that say what the method includes and what
+// not. bez_betonu when no cell is below 1200 C.
+std::vector<std::string> Zastosuj_Wlokna(TStan& s, const TMetody_Pozaru& m,
+                                         const TPole_Temperatur& pole, bool& bez_betonu);
+
 // Whether the zone method leaves no concrete: az of two opposite edges spans the section, or
 // the concrete at M has no strength.
 bool Bez_Betonu_Strefy(const TStan& s, const TWynik_Strefowy& w);
@@ -57,7 +64,7 @@ std::vector<std::string> Opis_Strefowy(const TWynik_Strefowy& w, const TParametr
 struct TWerdykty_Metod {
     TPrzypadek przypadek;
     TOcena normalna;
-    std::vector<std::optional<TOcena>> pozar; // isotherm, true-isotherm, zones
+    std::vector<std::optional<TOcena>> pozar; // isotherm, true-isotherm, zones, fibres
     bool wewnatrz = false;
 };
 std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Pozaru& m,
@@ -67,3 +74,5 @@ std::vector<TWerdykty_Metod> Sprawdz_Metodami(const TStan& s, const TMetody_Poza
 // The table of the verdicts: one line (text, csv) or object (json) per case and method, the
 // normal temperature first: MRd+ and MRd- at NEd, the utilisation MEd/MRd, inside.
 std::string Raport_Metod(const std::vector<TWerdykty_Metod>& w, TForma forma);
+// The same table for the report: per case the normal temperature and each method.
+std::vector<TWiersz_Metody> Wiersze_Metod(const std::vector<TWerdykty_Metod>& w);

@@ -337,10 +337,10 @@ const std::vector<TOpcja> opcje = {
      "the bars with their temperatures); - for standard output",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) { z.mapa = Nazwa_Pliku(n, t); }},
-    {"--fire-method", nullptr, "isotherm|true-isotherm|zones|all",
+    {"--fire-method", nullptr, "isotherm|true-isotherm|zones|fibres|all",
      "with a fire: the method of the hot section, the 500 C isotherm's rectangle (default), "
-     "the true 500 C isotherm or the zone method of EN 1992-1-2 Annex B.2; all lists the "
-     "verdict of each design point by each (see below)",
+     "the true 500 C isotherm, the zone method of EN 1992-1-2 Annex B.2 or the fibre method; "
+     "all lists the verdict of each design point by each (see below)",
      1,
      [](TZadanie& z, const std::string& n, const std::string& t) {
          Metoda_Pozaru_Opcja(z.metody, n, t);
@@ -634,7 +634,7 @@ which time: --temperatures in its text, csv (curve and time lines) and json (fir
 field, and the parametric fire's values) forms, the others in a note on standard error.
 
 All methods (--fire-method all, with --design-point MED:NED or --design-points): one line
-per case and method (normal, isotherm, true-isotherm, zones): MEd, NEd, MRd+ and MRd- at
+per case and method (normal, isotherm, true-isotherm, zones, fibres): MEd, NEd, MRd+ and MRd- at
 NEd, MEd/MRd and inside, as text, csv (name,MEd_kNm,NEd_kN,method,MRd_plus_kNm,
 MRd_minus_kNm,utilisation_at_NEd,inside) or json; exit status 1 when any case lies
 outside any method's region.
@@ -661,6 +661,16 @@ their own temperatures. The check and the table take these curves instead of the
 ones; every value the method took is written to standard error (and, with
 --temperatures, into the text). Not with --l0, --contour, --report, --plot or biaxial
 points.
+
+Fibre method (--fire-method fibres): every grid cell at the field's temperature at its
+centre with the concrete law of EN 1992-1-2 3.2.2 (fc,theta = kc(theta) fck/gamma_c, the
+same gamma_c as the other fire curves; eps_c1,theta and eps_cu1,theta of Table 3.1 for the
+aggregate; no tension), the bars with their laws in fire, and the free thermal strains of
+concrete (3.3 siliceous, 3.4 calcareous) and of steel (3.6) taken from the plane's. Every
+plane's shape, around the whole circle, is followed from no strain until a cell reaches
+its eps_cu1,theta or a bar its eps_st,theta; the curves are, at each level of N, the
+largest and the least M of those states. Transient creep is in the law; spalling is not. Only for a section and field that are their own mirror images about
+the vertical axis. Not with --l0, --contour, --report, --plot or biaxial points.
 
 Biaxial check (--design-point MEDX:MEDY:NED, or a load-case file of three numbers): Mx
 is positive with the top compressed, My positive with the right side compressed. At
@@ -919,10 +929,10 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         if (z.metody.metoda == TMetoda_Pozaru::wszystkie && !z.punkt && z.punkty.empty())
             throw TBlad_Opcji(metoda + ": needs --design-point MED:NED or --design-points, whose "
                                        "verdicts it lists by each method");
-        if (z.l0 || z.punkt_dwukierunkowy || z.kontur || !z.raport.empty() || !z.wykres.empty())
+        if (z.l0 || z.punkt_dwukierunkowy || z.kontur || !z.wykres.empty())
             throw TBlad_Opcji(metoda + ": cannot be given together with --l0, a biaxial design "
-                                       "point, --contour, --report or --plot, which take the "
-                                       "500 C isotherm");
+                                       "point, --contour or --plot, which take the 500 C "
+                                       "isotherm");
     }
     if (z.temperatury && (z.punkt || z.punkt_dwukierunkowy || !z.punkty.empty()))
         throw TBlad_Opcji("--temperatures: cannot be given together with a design point");
@@ -1543,6 +1553,10 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (z.metody.metoda != TMetoda_Pozaru::izoterma && !dwukierunkowe.empty())
         throw TBlad_Opcji(std::string("--fire-method ") + Nazwa_Metody(z.metody.metoda) +
                           ": the biaxial check takes the 500 C isotherm");
+    // The report keeps the 500 C isotherm's chart and check and adds the table of the methods.
+    std::optional<TStan> izoterma;
+    if (!z.raport.empty() && z.metody.metoda != TMetoda_Pozaru::izoterma)
+        izoterma = s;
     if (z.metody.metoda == TMetoda_Pozaru::strefy) {
         strefy = Zastosuj_Strefy(s, z.metody, *pole);
         bez_betonu_metody = Bez_Betonu_Strefy(s, *strefy);
@@ -1550,6 +1564,9 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             w.uwagi.push_back("note: " + l);
     } else if (z.metody.metoda == TMetoda_Pozaru::izoterma_rzeczywista) {
         w.uwagi.push_back("note: " + Zastosuj_Izoterme_Rzeczywista(s, *pole, bez_betonu_metody));
+    } else if (z.metody.metoda == TMetoda_Pozaru::wlokna) {
+        for (const std::string& l : Zastosuj_Wlokna(s, z.metody, *pole, bez_betonu_metody))
+            w.uwagi.push_back("note: " + l);
     }
     std::vector<TWynik_Przypadku> wyniki;
     if (z.l0) {
@@ -1608,6 +1625,17 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             if (!r.wewnatrz)
                 w.status = 1;
         w.tekst = Raport_Metod(werdykty, z.forma);
+        if (izoterma) {
+            std::vector<TWynik_Przypadku> sprawdzone;
+            const TObszary obszary(*izoterma);
+            for (const auto& p : przypadki)
+                sprawdzone.push_back(obszary.Sprawdz(p));
+            TDane_Raportu d =
+                Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, sprawdzone,
+                             std::optional(Pozar_Raportu(parametry, *pole)));
+            d.metody = Wiersze_Metod(werdykty);
+            w.pliki.emplace_back(z.raport, Raport_PDF(*izoterma, d));
+        }
         return w;
     }
     if (!przypadki.empty()) {
@@ -1769,7 +1797,27 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk, wyniki, pozar_raportu);
         d.pominiete += pominiete;
         d.pominiete_poza += pominiete_poza;
-        w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
+        if (izoterma) {
+            // A method other than the 500 C isotherm: the report's check is the isotherm's,
+            // and the table beside it lists every method at each listed point's NEd.
+            std::vector<TPrzypadek> listowane;
+            std::vector<TWynik_Przypadku> sprawdzone;
+            const TObszary obszary(*izoterma);
+            for (const auto& r : wyniki) {
+                listowane.push_back(r.przypadek);
+                sprawdzone.push_back(obszary.Sprawdz(r.przypadek));
+            }
+            TDane_Raportu dm = Dane_Raportu(wejscie, QString::fromStdString(z.plik), z.jezyk,
+                                            sprawdzone, d.pozar_standardowy);
+            dm.pominiete += pominiete;
+            dm.pominiete_poza += pominiete_poza;
+            std::vector<std::string> uwagi;
+            dm.metody =
+                Wiersze_Metod(Sprawdz_Metodami(*izoterma, z.metody, *pole, listowane, uwagi));
+            w.pliki.emplace_back(z.raport, Raport_PDF(*izoterma, dm));
+        } else {
+            w.pliki.emplace_back(z.raport, Raport_PDF(s, d));
+        }
     }
     return w;
 }

@@ -186,6 +186,33 @@ const TPara teksty[] = {
      "followed to %2 min)"},
     {"tempo rozwoju pożaru", "fire growth rate"},
     {"poza zakresem stosowania załącznika A", "outside the validity of Annex A"},
+    {"Metody przekroju w pożarze", "Methods of the section in fire"},
+    {"metoda", "method"},
+    {"izoterma 500 °C", "500 °C isotherm"},
+    {"rzeczywista izoterma 500 °C", "true 500 °C isotherm"},
+    {"metoda strefowa", "zone method"},
+    {"metoda włókien", "fibre method"},
+    {"brak krzywej pożarowej", "no fire curve"},
+    {"Nośności w pożarze każdą metodą przy NEd punktu. Izoterma 500 °C: beton poza prostokątem "
+     "o głębokości zniszczenia z pola traci się, reszta w pełnej wytrzymałości (wykres i "
+     "sprawdzenie powyżej). Rzeczywista izoterma 500 °C: traci się każdą komórkę, którą pole "
+     "nagrzewa do 500 °C lub więcej. Metoda strefowa: EN 1992-1-2 załącznik B.2. Metoda "
+     "włókien: każda komórka w temperaturze pola w jej środku z prawem betonu EN 1992-1-2 3.2.2 "
+     "(fc,θ = kc(θ)·fck/γC, εc1,θ i εcu1,θ z tablicy 3.1), pręty z prawami w pożarze, swobodne "
+     "odkształcenia termiczne betonu (3.3)/(3.4) i stali (3.6) odjęte od płaszczyzny; każda "
+     "płaszczyzna do zniszczenia pierwszego włókna (komórka przy εcu1,θ, pręt przy εst,θ). "
+     "Pełzanie przejściowe jest zawarte w prawie betonu; odpryskiwanie betonu nie jest "
+     "uwzględnione, podobnie jak wytrzymałość betonu na rozciąganie i więzy elementu.",
+     "The resistances in fire by each method at the point's NEd. 500 °C isotherm: the "
+     "concrete beyond the rectangle of the field's burnt depth is lost, the rest at full "
+     "strength (the chart and the check above). True 500 °C isotherm: every cell the field "
+     "heats to 500 °C or more is lost. Zone method: EN 1992-1-2 Annex B.2. Fibre method: every "
+     "cell at the field's temperature at its centre with the concrete law of EN 1992-1-2 3.2.2 "
+     "(fc,θ = kc(θ)·fck/γC, εc1,θ and εcu1,θ of Table 3.1), the bars with their laws in fire, "
+     "the free thermal strains of concrete (3.3)/(3.4) and steel (3.6) taken from the plane; "
+     "every plane up to the failure of its first fibre (a cell at εcu1,θ, a bar at εst,θ). "
+     "Transient creep is included in the concrete law; spalling is not taken into account, "
+     "nor the tensile strength of concrete or the restraint of the member."},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -103,6 +103,15 @@ enum class TTekst_Raportu : int {
     maksima_pola,
     rozwoj_pozaru,
     poza_zakresem_A,
+    // The table of the methods of the hot section.
+    r_metody_pozaru,
+    metoda_pozaru,
+    metoda_izoterma,
+    metoda_izoterma_rzeczywista,
+    metoda_strefowa,
+    metoda_wlokien,
+    brak_krzywej_pozaru,
+    opis_metod_pozaru,
     liczba,
 };
 

@@ -464,6 +464,39 @@ QString Powod(const std::string& powod, int j)
     return QString::fromStdString(powod);
 }
 
+// The methods of the hot section side by side: one row per design point and method.
+void Metody_Pozaru(TUklad& u, const TDane_Raportu& d)
+{
+    const int j = d.jezyk;
+    const std::vector<TKolumna> kolumny = {{30, Qt::AlignLeft},  {20, Qt::AlignRight},
+                                           {46, Qt::AlignLeft},  {22, Qt::AlignRight},
+                                           {22, Qt::AlignRight}, {34, Qt::AlignLeft}};
+    const QStringList naglowek = {
+        Tekst_Raportu(T::punkt, j),         QStringLiteral("NEd [kN]"),
+        Tekst_Raportu(T::metoda_pozaru, j), QStringLiteral("MRd+ [kNm]"),
+        QStringLiteral("MRd− [kNm]"),       Tekst_Raportu(T::wewnatrz, j)};
+    static const std::array<T, 5> nazwy = {T::normalna_krotko, T::metoda_izoterma,
+                                           T::metoda_izoterma_rzeczywista, T::metoda_strefowa,
+                                           T::metoda_wlokien};
+    std::vector<QStringList> wiersze;
+    int punkt = 0;
+    for (std::size_t i = 0; i < d.metody.size(); ++i) {
+        const TWiersz_Metody& w = d.metody[i];
+        const bool pierwszy = i == 0 || w.metoda == 0;
+        punkt += pierwszy ? 1 : 0;
+        const QString nazwa =
+            w.przypadek.empty() ? QString::number(punkt) : QString::fromStdString(w.przypadek);
+        wiersze.push_back(
+            {pierwszy ? nazwa : QString(), pierwszy ? Liczba_Skonczona(w.NEd, 1, "NEd") : QString(),
+             Tekst_Raportu(nazwy.at(static_cast<std::size_t>(std::clamp(w.metoda, 0, 4))), j),
+             Opcja(w.MRd_plus, 1, "MRd+", j), Opcja(w.MRd_minus, 1, "MRd-", j),
+             w.wewnatrz ? Tekst_Raportu(*w.wewnatrz ? T::tak : T::nie, j)
+                        : Tekst_Raportu(T::brak_krzywej_pozaru, j)});
+    }
+    u.Tabela(kolumny, naglowek, wiersze, 8);
+    u.Akapit(Tekst_Raportu(T::opis_metod_pozaru, j), 8);
+}
+
 void Sprawdzenie(TUklad& u, const TDane_Raportu& d)
 {
     const int j = d.jezyk;
@@ -678,6 +711,10 @@ QByteArray Raport_PDF(const TStan& s, const TDane_Raportu& d)
         Sprawdzenie(u, d);
     } else {
         Slup(u, d);
+    }
+    if (!d.metody.empty()) {
+        u.Rozdzial(Tekst_Raportu(T::r_metody_pozaru, j));
+        Metody_Pozaru(u, d);
     }
     u.Rozdzial(Tekst_Raportu(T::r_metoda, j));
     u.Akapit(Tekst_Raportu(T::metoda, j));

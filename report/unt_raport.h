@@ -43,6 +43,19 @@ struct TPozar_Raportu {
 // The block of the standard fire that computed the field with the parameters.
 TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Temperatur& pole);
 
+// One row of the table of the methods of the hot section: the design point, the method
+// (0 normal temperature, 1 the 500 °C isotherm, 2 the true isotherm, 3 the zone method, 4 the
+// fibre method), MRd+ and MRd- at NEd and whether the point lies inside (none where the method
+// gives no fire curve).
+struct TWiersz_Metody {
+    std::string przypadek;
+    double NEd = 0;
+    int metoda = 0;
+    std::optional<double> MRd_plus;
+    std::optional<double> MRd_minus;
+    std::optional<bool> wewnatrz;
+};
+
 struct TDane_Raportu {
     TWejscie wejscie;       // the inputs as entered
     QString plik_przekroju; // the section file's name; empty when there is none
@@ -60,6 +73,9 @@ struct TDane_Raportu {
     // which the first maks_slupow_raportu are listed and the rest counted.
     TParametry_Slupa parametry_slupa{};
     std::vector<TWynik_Slupa> slupy{};
+    // The methods of the hot section side by side: per design point and method, MRd+ and MRd-
+    // at NEd and the verdict. Empty: the report has no such table.
+    std::vector<TWiersz_Metody> metody{};
 };
 
 // The most columns' cases a report lists, each about a page.

@@ -298,3 +298,160 @@ TEST(Izoterma_Rzeczywista, NiesymetrycznyOdrzucony)
 }
 
 } // namespace
+
+namespace {
+
+struct TOdksztalcenieTermiczne {
+    const char* opis;
+    double temp;    // °C
+    double beton_k; // per mille, siliceous
+    double beton_w; // per mille, calcareous
+    double stal;    // per mille
+};
+
+void PrintTo(const TOdksztalcenieTermiczne& o, std::ostream* os)
+{
+    *os << o.opis;
+}
+
+class Odksztalcenie_Termiczne : public ::testing::TestWithParam<TOdksztalcenieTermiczne> {};
+
+// Worked by hand from the three polynomials: e.g. siliceous at 500 °C
+// -0,18 + 9e-3·500 + 2,3e-8·500³ = -0,18 + 4,5 + 2,875 = 7,195 per mille; steel at 500 °C
+// -0,2416 + 6 + 4e-6·500² = 6,7584 per mille.
+TEST_P(Odksztalcenie_Termiczne, WartosciRecznie)
+{
+    const auto o = GetParam();
+    EXPECT_NEAR(Eps_Termiczne_Betonu(TKruszywo::krzemianowe, o.temp), o.beton_k, 1e-9);
+    EXPECT_NEAR(Eps_Termiczne_Betonu(TKruszywo::wapienne, o.temp), o.beton_w, 1e-9);
+    EXPECT_NEAR(Eps_Termiczne_Stali(o.temp), o.stal, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablica, Odksztalcenie_Termiczne,
+    ::testing::Values(TOdksztalcenieTermiczne{"below 20 C", -10, 0.000184, 0.000112, 0.0},
+                      TOdksztalcenieTermiczne{"20 C", 20, 0.000184, 0.000112, 0.0},
+                      TOdksztalcenieTermiczne{"500 C", 500, 7.195, 4.63, 6.7584},
+                      // siliceous at its last point of the polynomial: -0,18 + 6,3 + 7,889 = 14,009
+                      TOdksztalcenieTermiczne{"700 C", 700, 14.009, 8.882, 10.1184},
+                      TOdksztalcenieTermiczne{"750 C", 750, 14.0, 10.28625, 11.0084},
+                      TOdksztalcenieTermiczne{"800 C", 800, 14.0, 11.848, 11.0},
+                      TOdksztalcenieTermiczne{"900 C", 900, 14.0, 12.0, 11.8},
+                      TOdksztalcenieTermiczne{"1200 C and above", 1300, 14.0, 12.0, 17.8}));
+
+// The largest moment (kNm, of the sign znak) at the axial force N (kN) over every plane
+// eps(y) = e0 + k·y (per mille, compression positive) of the section at a uniform 20 °C with
+// no fibre past its limit: the concrete at eps_cu1 = 20 per mille, the bars at 150 per mille
+// (class B). Integrated along the depth in strips straight from the laws: the concrete of
+// EN 1992-1-2 3.2.2 at 20 °C (eps_c1 = 2,5 per mille, fc = fcd, the free strain 0,000184 per
+// mille), the bars elastic-plastic at fyk.
+double M_Odniesienia(const TStan& s, double N, int znak)
+{
+    constexpr int paski = 1000;
+    constexpr double th = 0.000184;
+    const double h = s.wys;
+    auto beton = [&](double eps) {
+        if (eps <= 0 || eps >= 20.0)
+            return 0.0;
+        if (eps <= 2.5)
+            return 3 * eps * s.fcd / (2.5 * (2 + std::pow(eps / 2.5, 3)));
+        return s.fcd * (20.0 - eps) / 17.5;
+    };
+    auto sily = [&](double e0, double k) {
+        double n = 0;
+        double m = 0;
+        for (int i = 0; i < paski; ++i) {
+            const double y = -h / 2 + (i + 0.5) * h / paski;
+            const double q = 1000 * beton(e0 + k * y + th) * s.szer * h / paski;
+            n += q;
+            m += q * y;
+        }
+        for (const TPret& p : s.prety) {
+            const double e = e0 + k * p.y;
+            const double q = 1000 * std::clamp(e * s.Es, -s.fyk, s.fyk) * p.pole;
+            n += q;
+            m += q * p.y;
+        }
+        return std::array<double, 2>{n, m};
+    };
+    double najlepszy = -INFINITY;
+    auto przy_k = [&](double k) {
+        double hi = 20.0 - th - std::fabs(k) * h / 2;
+        double lo = -1e4;
+        for (const TPret& p : s.prety) {
+            hi = std::min(hi, 150.0 - k * p.y);
+            lo = std::max(lo, -150.0 - k * p.y);
+        }
+        constexpr int kroki = 150;
+        for (int i = 0; i < kroki && lo < hi; ++i) {
+            double a = lo + (hi - lo) * i / kroki;
+            double b = lo + (hi - lo) * (i + 1) / kroki;
+            const double na = sily(a, k)[0] - N;
+            if (na * (sily(b, k)[0] - N) > 0)
+                continue;
+            for (int j = 0; j < 40; ++j) {
+                const double c = (a + b) / 2;
+                if (na * (sily(c, k)[0] - N) <= 0)
+                    b = c;
+                else
+                    a = c;
+            }
+            najlepszy = std::max(najlepszy, znak * sily((a + b) / 2, k)[1]);
+        }
+    };
+    const double k_maks = 2 * 170.0 / h;
+    for (int i = 1; i <= 120; ++i)
+        przy_k(znak * k_maks * std::pow(i / 120.0, 2));
+    return znak * najlepszy;
+}
+
+// A uniform 20 °C field: the fibre curves are the section's curves by the same law at normal
+// temperature, built above straight from the law. Never above the largest moment any plane
+// within the limits carries, and within 1 % of it.
+TEST(Wlokna, Pole20CJakPrawoWTemperaturzeNormalnej)
+{
+    TStan s = Przekroj_Domyslny();
+    s.kraw_gorna = true;
+    const auto pole = Pole(s.szer, s.wys, 7, 10, [](double, double) { return 20.0; });
+    TGlobal::Oblicz(s);
+    EXPECT_EQ(Krzywe_Wloknowe(s, pole, TKruszywo::krzemianowe), 5000);
+    ASSERT_TRUE(s.pozar_obliczony);
+    // Pure compression: the whole section at the peak of the law, fc = fcd, and the bars.
+    const double N_maks = 1000 * (s.fcd * s.szer * s.wys + 6 * 4e-4 * s.fyk);
+    EXPECT_NEAR(TGlobal::Maksimum(s.krzywa_pozar_plus).N, N_maks, 2e-3 * N_maks);
+    // Pure tension: every bar at fyk.
+    EXPECT_NEAR(s.krzywa_pozar_plus.front().N, -1000 * 6 * 4e-4 * s.fyk, 1e-6);
+    for (const double N : {0.0, 1500.0, 4000.0, 5500.0}) {
+        for (const int znak : {1, -1}) {
+            const auto& g = znak > 0 ? s.krzywa_pozar_plus : s.krzywa_pozar_minus;
+            double M = 0;
+            for (std::size_t i = 0; i + 1 < g.size(); ++i)
+                if ((g[i].N - N) * (g[i + 1].N - N) <= 0 && g[i].N != g[i + 1].N) {
+                    const double m =
+                        g[i].M + (g[i + 1].M - g[i].M) * (N - g[i].N) / (g[i + 1].N - g[i].N);
+                    if (znak * m > znak * M)
+                        M = m;
+                }
+            const double odniesienie = M_Odniesienia(s, N, znak);
+            EXPECT_LE(znak * M, znak * odniesienie * 1.002) << N << " " << znak;
+            EXPECT_GE(znak * M, znak * odniesienie * 0.99) << N << " " << znak;
+        }
+    }
+}
+
+// The section is its own mirror image and the field is not: its planes would carry My.
+TEST(Wlokna, PoleNiesymetryczneOdrzucone)
+{
+    TStan s = Przekroj_Domyslny_W_Pozarze();
+    TGlobal::Oblicz(s);
+    const auto pole = Pole(s.szer, s.wys, 7, 10, [](double x, double) { return 300 + 100 * x; });
+    EXPECT_THROW(Krzywe_Wloknowe(s, pole, TKruszywo::krzemianowe), TBlad_Analizy);
+    const auto symetryczne =
+        Pole(s.szer, s.wys, 7, 10, [](double x, double) { return 300 + 1000 * x * x; });
+    TStan t = s;
+    t.prety[4].temp = t.prety[5].temp = 300;
+    TGlobal::Oblicz(t);
+    EXPECT_NO_THROW(Krzywe_Wloknowe(t, symetryczne, TKruszywo::krzemianowe));
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <ostream>
@@ -75,7 +77,7 @@ double Nmax(const std::vector<TPunkt>& g)
 // next.
 TEST(Metody_Narzedzia, KrzyweZamknieteIMalejaceZCzasem)
 {
-    for (const char* metoda : {"true-isotherm", "zones"}) {
+    for (const char* metoda : {"true-isotherm", "zones", "fibres"}) {
         double poprzednie_N = INFINITY;
         double poprzednie_M = INFINITY;
         for (const char* minuty : {"30", "60", "120", "180"}) {
@@ -172,10 +174,10 @@ TEST(Metody_Narzedzia, WszystkieObokSiebie)
         const QStringList p = pozar + QStringList{"--design-point", punkt};
         const TWynik w = Uruchom_Narzedzie(p + QStringList{"--fire-method", "all"});
         const QJsonArray a = QJsonDocument::fromJson(QByteArray::fromStdString(w.wyjscie)).array();
-        ASSERT_EQ(a.size(), 4) << w.wyjscie;
+        ASSERT_EQ(a.size(), 5) << w.wyjscie;
         bool wszystkie_wewnatrz = true;
         int k = 0;
-        for (const char* metoda : {"normal", "isotherm", "true-isotherm", "zones"}) {
+        for (const char* metoda : {"normal", "isotherm", "true-isotherm", "zones", "fibres"}) {
             const QJsonObject o = a[k++].toObject();
             EXPECT_EQ(o["method"].toString().toStdString(), metoda);
             wszystkie_wewnatrz = wszystkie_wewnatrz && o["inside"].toBool();
@@ -194,6 +196,84 @@ TEST(Metody_Narzedzia, WszystkieObokSiebie)
     const TWynik w =
         Uruchom_Narzedzie(pozar + QStringList{"--design-point", "50:800", "--fire-method", "all"});
     EXPECT_EQ(w.status, 1);
+}
+
+// The fibre method on a section heated from below only: the hot side's concrete is weak and
+// its thermal strain bends the section, so the two branches differ; heated on four sides the
+// same section's branches mirror each other. Its notes say what it includes and what not.
+TEST(Wlokna_Narzedzia, JednostronnieNiesymetryczne)
+{
+    const QStringList belka = {"--width",        "0.3",
+                               "--height",       "0.5",
+                               "--bar",          "-0.1:-0.2:4.9:20",
+                               "--bar",          "0.1:-0.2:4.9:20",
+                               "--bar",          "-0.1:0.2:4.9:20",
+                               "--bar",          "0.1:0.2:4.9:20",
+                               "--fire-minutes", "120",
+                               "--fire-method",  "fibres",
+                               "--format",       "json"};
+    for (const char* strony : {"bottom", "top,bottom,left,right"}) {
+        const TWynik w = Uruchom_Narzedzie(belka + QStringList{"--exposed", strony});
+        ASSERT_EQ(w.status, 0) << w.bledy;
+        EXPECT_NE(w.bledy.find("transient creep is in that law"), std::string::npos) << w.bledy;
+        EXPECT_NE(w.bledy.find("does not include: spalling"), std::string::npos) << w.bledy;
+        const TKrzywe k = Krzywe_Pozaru(w.wyjscie);
+        for (const double N : {0.0, 500.0, 1500.0}) {
+            const double plus = M_Przy_N(k.plus, N);
+            const double minus = -M_Przy_N(k.minus, N);
+            ASSERT_GT(plus, 0) << strony << N;
+            ASSERT_GT(minus, 0) << strony << N;
+            if (std::string(strony) == "bottom")
+                EXPECT_GT(std::fabs(plus - minus), 0.02 * plus) << N << " " << plus << " " << minus;
+            else
+                EXPECT_NEAR(plus, minus, 0.005 * plus) << N;
+        }
+    }
+}
+
+// With a method other than the default, the report adds the table of every method at the
+// design point's NEd, each row the figure that method alone gives, and says what the methods
+// include; the default report has no such table.
+TEST(Wlokna_Narzedzia, RaportZTabelaMetod)
+{
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("r.pdf"));
+    auto tekst = [&pdf]() {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
+    };
+    const QStringList pozar =
+        slup + QStringList{"--fire-minutes", "120", "--design-point", "20:300"};
+    const TWynik sam =
+        Uruchom_Narzedzie(pozar + QStringList{"--fire-method", "fibres", "--format", "json"});
+    ASSERT_EQ(sam.status, 0) << sam.bledy;
+    const double MRd = QJsonDocument::fromJson(QByteArray::fromStdString(sam.wyjscie))
+                           .object()["fire"]
+                           .toObject()["MRd_plus"]
+                           .toDouble();
+    ASSERT_GT(MRd, 10);
+    for (const char* metoda : {"fibres", "all"}) {
+        const TWynik w = Uruchom_Narzedzie(
+            pozar + QStringList{"--fire-method", metoda, "--report", pdf, "--format", "json"});
+        ASSERT_EQ(w.status, 0) << metoda << w.bledy;
+        const std::string t = tekst();
+        EXPECT_NE(t.find("Methods of the section in fire"), std::string::npos) << metoda << t;
+        EXPECT_NE(t.find("Transient creep is included in the concrete law; spalling is not"),
+                  std::string::npos)
+            << metoda;
+        for (const char* nazwa : {"500 °C isotherm", "true 500 °C isotherm", "zone method"})
+            EXPECT_NE(t.find(nazwa), std::string::npos) << metoda << nazwa;
+        // The fibre row: its MRd+ as the fibre method alone gives it, to one decimal.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(t, m, std::regex("fibre method (-?[0-9]+)[.,]([0-9])")))
+            << metoda << t;
+        EXPECT_NEAR(std::stod(m[1].str() + "." + m[2].str()), MRd, 0.051) << metoda;
+    }
+    const TWynik domyslny = Uruchom_Narzedzie(pozar + QStringList{"--report", pdf});
+    ASSERT_EQ(domyslny.status, 0) << domyslny.bledy;
+    EXPECT_EQ(tekst().find("Methods of the section in fire"), std::string::npos);
 }
 
 struct TBlad_Opcji_Strefy {
@@ -220,8 +300,14 @@ TEST_P(Strefy_Bledy, JasnyKomunikatIStatus2)
 INSTANTIATE_TEST_SUITE_P(
     Opcje, Strefy_Bledy,
     ::testing::Values(
-        TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "zone"},
-                           "--fire-method: \"zone\" is not isotherm, true-isotherm, zones or all"},
+        TBlad_Opcji_Strefy{
+            {"--fire-minutes", "60", "--fire-method", "zone"},
+            "--fire-method: \"zone\" is not isotherm, true-isotherm, zones, fibres or all"},
+        TBlad_Opcji_Strefy{
+            {"--fire-minutes", "60", "--fire-method", "fibres", "--exposed", "bottom,right"},
+            "the fibre method takes a section and a temperature field that are their own mirror"},
+        TBlad_Opcji_Strefy{{"--fire-minutes", "60", "--fire-method", "fibres", "--l0", "3"},
+                           "--fire-method fibres: cannot be given together with"},
         TBlad_Opcji_Strefy{
             {"--fire-minutes", "60", "--fire-method", "true-isotherm", "--exposed", "top,left"},
             "the true 500 C isotherm takes a section that is its own mirror image"},
