@@ -186,6 +186,8 @@ const TPara teksty[] = {
      "followed to %2 min)"},
     {"tempo rozwoju pożaru", "fire growth rate"},
     {"poza zakresem stosowania załącznika A", "outside the validity of Annex A"},
+    {"najwyższa temperatura każdego punktu do %1 min (pożar już stygnie)",
+     "each point's highest temperature up to %1 min (the fire is cooling)"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

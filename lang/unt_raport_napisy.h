@@ -103,6 +103,7 @@ enum class TTekst_Raportu : int {
     maksima_pola,
     rozwoj_pozaru,
     poza_zakresem_A,
+    najwyzsze_do_czasu, // %1 minutes: a fire that cools, at a time
     liczba,
 };
 
