@@ -558,8 +558,8 @@ std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
                                (i_M01_fi < 0 || pole(i_M01_fi).empty());
             if (!puste) {
                 // One of the pair left empty: named, not read as a bad line.
-                const std::string naglowek_M = naglowek[static_cast<std::size_t>(i_M02_fi)];
-                const std::string naglowek_N = naglowek[static_cast<std::size_t>(i_NEd_fi)];
+                const std::string& naglowek_M = naglowek[static_cast<std::size_t>(i_M02_fi)];
+                const std::string& naglowek_N = naglowek[static_cast<std::size_t>(i_NEd_fi)];
                 if (pole(i_M02_fi).empty() || pole(i_NEd_fi).empty())
                     throw TBlad_Wejscia(
                         TRodzaj_Bledu::przypadek_bez_pola,
