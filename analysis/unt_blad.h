@@ -50,9 +50,12 @@ enum class TRodzaj_Bledu : int {
     // The printer.
     wydruk_nie_rozpoczety, // the chosen printer would not start (no values)
     strona_nie_przyjeta,   // the printer did not take the page (no values)
+    // Load cases of a column.
+    przypadek_bez_pola, // teksty: the line's text, the empty field, the field given; liczby: line
+    przypadek_momenty,  // teksty: the line's text, "" or "_fi"; liczby: line number, M01, M02
 };
 // The last kind, for tables that cover them all.
-inline constexpr TRodzaj_Bledu ostatni_rodzaj_bledu = TRodzaj_Bledu::strona_nie_przyjeta;
+inline constexpr TRodzaj_Bledu ostatni_rodzaj_bledu = TRodzaj_Bledu::przypadek_momenty;
 
 class TBlad : public std::runtime_error {
 public:

@@ -66,6 +66,7 @@ struct TWynik_Kombinacji {
 struct TKolumna_Wynik {
     std::vector<TWynik_Kombinacji> kombinacje; // in the forces' order
     std::string blad;                          // why the column was refused, else empty
+    bool niepelny = false; // a forces row naming it was refused: not every combination checked
 };
 
 // One distinct section and fire: what the run needs to analyse it, then its results.
@@ -173,10 +174,12 @@ private:
 void TBudynek::Czytaj()
 {
     const std::string h =
-        Czytaj_Plik(Nazwa_Pliku_Opcji(z_.harmonogram), maks_rozmiar_budynku).toStdString();
+        Bez_BOM(Czytaj_Plik(Nazwa_Pliku_Opcji(z_.harmonogram), maks_rozmiar_budynku).toStdString());
     harmonogram_ = Czytaj_Harmonogram(h, z_.harmonogram);
+    if (harmonogram_.slupy.empty() && harmonogram_.odrzucone.empty())
+        throw TBlad(z_.harmonogram + ": the schedule lists no column; nothing would be checked");
     const std::string f =
-        Czytaj_Plik(Nazwa_Pliku_Opcji(z_.sily), maks_rozmiar_budynku).toStdString();
+        Bez_BOM(Czytaj_Plik(Nazwa_Pliku_Opcji(z_.sily), maks_rozmiar_budynku).toStdString());
     sily_ = Czytaj_Sily(f, z_.sily);
     odrzucone_ = harmonogram_.odrzucone;
     odrzucone_.insert(odrzucone_.end(), sily_.odrzucone.begin(), sily_.odrzucone.end());
@@ -199,6 +202,9 @@ void TBudynek::Czytaj()
         else
             sily_slupow_[it->second].push_back(i);
     }
+    for (const TOdrzucony_Wiersz& o : sily_.odrzucone)
+        if (const auto it = po_nazwie.find(o.slup); !o.slup.empty() && it != po_nazwie.end())
+            wyniki_[it->second].niepelny = true;
     // The distinct analyses: by the section file's content and form, the R rating and the
     // exposed edges.
     const auto ukosnik = z_.harmonogram.find_last_of('/');
@@ -392,6 +398,9 @@ void TBudynek::Analizuj(TAnaliza& a)
         if (!Wpisz_Wejscie(*s, a.wejscie))
             throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
                                 {a.wejscie.glebokosc, Najwieksza_Glebokosc(a.wejscie)});
+        // A computed fire field always gives fire curves, as for one section.
+        if (a.z_pozarem && !(s->glebokosc > 0.0))
+            s->glebokosc = dodatek;
         TGlobal::Oblicz(*s);
         o.emplace(*s);
     } catch (const std::exception& e) {
@@ -564,6 +573,8 @@ void TBudynek::Raporty(TWynik_Narzedzia& w)
                 n->pozar = Pozar_Raportu(a.parametry, *pole);
             }
             Wpisz_Wejscie(n->s, a.wejscie);
+            if (a.z_pozarem && !(n->s.glebokosc > 0.0))
+                n->s.glebokosc = dodatek;
             TGlobal::Oblicz(n->s);
             n->o.emplace(n->s);
             gotowe[analiza_slupa_[i]] = std::move(n);
@@ -608,7 +619,9 @@ std::string TBudynek::Wypisz()
     std::string t;
     t.reserve(wyniki_.size() * 120 + (z_.szczegoly ? sily_.sily.size() * 110 : 0) + 256);
     auto liczba = [&](double v) { Dopisz_Liczbe(t, v, tekst ? ',' : '.'); };
-    std::size_t trzyma = 0, nie_trzyma = 0, odrzucone_slupy = 0;
+    // The schedule's refused rows are refused columns too.
+    std::size_t trzyma = 0, nie_trzyma = 0, niepelne = 0,
+                odrzucone_slupy = harmonogram_.odrzucone.size();
     auto wykorzystanie = [&](const TWynik_Kombinacji* k) {
         if (!k) {
             t += tekst ? "-" : forma == TForma::json ? "null" : "";
@@ -658,8 +671,13 @@ std::string TBudynek::Wypisz()
             trzyma_sie = trzyma_sie && k.wewnatrz;
         }
         const bool odrzucony = !r.blad.empty();
-        const char* werdykt = odrzucony ? "refused" : trzyma_sie ? "holds" : "fails";
-        (odrzucony ? odrzucone_slupy : trzyma_sie ? trzyma : nie_trzyma)++;
+        // A column with a combination refused never holds: it is incomplete (or fails).
+        const bool niepelny = r.niepelny && trzyma_sie;
+        const char* werdykt = odrzucony    ? "refused"
+                              : niepelny   ? "incomplete"
+                              : trzyma_sie ? "holds"
+                                           : "fails";
+        (odrzucony ? odrzucone_slupy : niepelny ? niepelne : trzyma_sie ? trzyma : nie_trzyma)++;
         if (forma == TForma::tekst) {
             t += h.nazwa;
             if (odrzucony) {
@@ -767,15 +785,18 @@ std::string TBudynek::Wypisz()
         }
     }
     // Every refused row, the columns' own among them, counted once.
-    std::size_t wiersze = odrzucone_.size() + odrzucone_slupy;
+    std::size_t wiersze = odrzucone_.size() + odrzucone_slupy - harmonogram_.odrzucone.size();
     if (forma == TForma::tekst) {
-        t += std::to_string(wyniki_.size()) + " columns: " + std::to_string(trzyma) + " hold, " +
-             std::to_string(nie_trzyma) + " fail, " + std::to_string(odrzucone_slupy) +
-             " refused; " + std::to_string(wiersze) + (wiersze == 1 ? " row" : " rows") +
-             " refused" + (wiersze ? " (see standard error)" : "") + n;
+        t += std::to_string(wyniki_.size() + harmonogram_.odrzucone.size()) +
+             " columns: " + std::to_string(trzyma) + " hold, " + std::to_string(nie_trzyma) +
+             " fail, " + (niepelne ? std::to_string(niepelne) + " incomplete, " : std::string()) +
+             std::to_string(odrzucone_slupy) + " refused; " + std::to_string(wiersze) +
+             (wiersze == 1 ? " row" : " rows") + " refused" +
+             (wiersze ? " (see standard error)" : "") + n;
     } else if (forma == TForma::json) {
         t += n + "  ]," + n + "  \"hold\": " + std::to_string(trzyma) + "," + n +
              "  \"fail\": " + std::to_string(nie_trzyma) + "," + n +
+             "  \"incomplete\": " + std::to_string(niepelne) + "," + n +
              "  \"refused_columns\": " + std::to_string(odrzucone_slupy) + "," + n +
              "  \"refused_rows\": " + std::to_string(wiersze) + n + "}" + n;
     }

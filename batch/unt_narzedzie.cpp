@@ -293,8 +293,9 @@ const std::vector<TOpcja> opcje = {
      "the fire on the exposed edges (default iso, the standard curve): the external or the "
      "hydrocarbon curve, the parametric fire of a compartment (with --opening-factor, "
      "--absorptivity, --fire-load, --growth), or a CSV FILE of time [min] and gas temperature "
-     "[C] (see below); with --fire-minutes the field at that time, without it (a fire that "
-     "cools only) each point's highest temperature over the whole fire",
+     "[C] (see below); with --fire-minutes the field at that time (a fire that cools: each "
+     "point's highest temperature up to then), without it (a fire that cools only) each "
+     "point's highest temperature over the whole fire",
      1, Krzywa},
     {"--opening-factor", nullptr, "O",
      "parametric fire: opening factor O [m^0.5], Av sqrt(heq) / At", 1,
@@ -623,15 +624,20 @@ convection coefficient of its kind (EN 1991-1-2):
                 fields separated by a semicolon, a tab, one comma or blanks; a decimal
                 point or comma; empty lines skipped. From time 0, times increasing, within
                 24 hours, temperatures in [0, 1600] C, at most 100000 points and 4 MiB;
-                anything else is refused, naming the line. After its last point the last
-                temperature holds; 35 W/m2K unless --convection says otherwise.
+                anything else is refused, naming the line. A curve that cools holds its
+                last temperature after its last point; with one that does not cool, a
+                --fire-minutes beyond its last point is refused (what such a fire does
+                then is unknown). 35 W/m2K unless --convection says otherwise.
 iso, external and hydrocarbon need --fire-minutes. A fire that cools (parametric, or a FILE
 whose last temperature lies below its highest) without --fire-minutes gives each point's
 highest temperature over the whole fire: the field is followed past the end of the fire
 until no point warms any more, and the bars and the burnt depth are taken from those
-maxima; with --fire-minutes T it gives the field at T. Every output says which curve and
-which time: --temperatures in its text, csv (curve and time lines) and json (fire_curve,
-field, and the parametric fire's values) forms, the others in a note on standard error.
+maxima; with --fire-minutes T it gives each point's highest temperature up to T (concrete
+past 500 C and heated steel do not regain their strength as the fire cools; before the
+fire cools this is the field at T). Every output says which curve and which time:
+--temperatures in its text, csv (curve and time lines) and json (fire_curve, field, and
+the parametric fire's values) forms, the others in a note on standard error. A computed
+field always gives the fire check, even where no 500 C isotherm reaches into the section.
 
 All methods (--fire-method all, with --design-point MED:NED or --design-points): one line
 per case and method (normal, isotherm, true-isotherm, zones, fibres): MEd, NEd, MRd+ and MRd- at
@@ -1083,6 +1089,9 @@ TKrzywa_Pozaru Krzywa_Zadania(const TZadanie& z)
 std::string Czas_Pola(const TParametry_Pozaru& p, const TPole_Temperatur& pole,
                       TForma forma = TForma::csv)
 {
+    if (pole.najwyzsze_do_czasu)
+        return "each point's highest temperature up to " + Dokladnie(p.czas_min, forma) +
+               " min (the fire is cooling)";
     if (!pole.maksima)
         return "the field at " + Dokladnie(p.czas_min, forma) + " min";
     return "each point's highest temperature over the whole fire (the fire ends at " +
@@ -1113,7 +1122,9 @@ std::vector<std::pair<std::string, double>> Wartosci_Parametryczne(const TPozar_
             {"t_star_max_h", p.t_gw_max},
             {"x", p.x},
             {"theta_max_C", p.theta_max},
-            {"cooling_rate_C_per_h", p.szybkosc_stygniecia},
+            {"cooling_rate_C_per_h_of_t_star", p.szybkosc_stygniecia},
+            // Per real hour: t* = Γ t (A.11, A.12).
+            {"cooling_rate_C_per_h", p.szybkosc_stygniecia * p.gamma},
             {"t_end_h", p.t_konca}};
 }
 
@@ -1194,7 +1205,10 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
             nazwa = c + "\"";
         }
         t += "curve," + nazwa + ",,,,," + n;
-        t += std::string("time,") + (pole.maksima ? "maximum" : liczba(p.czas_min) + " min") +
+        t += std::string("time,") +
+             (pole.maksima              ? std::string("maximum")
+              : pole.najwyzsze_do_czasu ? "highest up to " + liczba(p.czas_min) + " min"
+                                        : liczba(p.czas_min) + " min") +
              ",,,,," + n;
         for (int k = 0; k < liczba_krawedzi; ++k)
             if (pole.nagrzewane[k])
@@ -1217,7 +1231,9 @@ std::string Raport_Temperatur(const TWejscie& w, const TParametry_Pozaru& p,
         }
         t += "{\"fire_curve\": \"" + nazwa +
              "\", \"convection_W_m2K\": " + liczba(p.krzywa.Alfa()) + ", \"field\": \"" +
-             (pole.maksima ? "maximum" : "time") +
+             (pole.maksima              ? "maximum"
+              : pole.najwyzsze_do_czasu ? "highest_up_to_time"
+                                        : "time") +
              "\", \"followed_to_minutes\": " + liczba(pole.czas / 60) + ", ";
         if (par) {
             t += "\"parametric\": {\"growth\": \"" + std::string(Nazwa_Rozwoju(par->dane.rozwoj)) +
@@ -1414,8 +1430,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     bool strumien_jedno = false;
     bool strumien_dwu = false;
     if (!z.punkty.empty()) {
-        tekst_przypadkow = std::make_shared<const std::string>(
-            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString());
+        tekst_przypadkow = std::make_shared<const std::string>(Bez_BOM(
+            Czytaj_Plik(Nazwa_Pliku_Opcji(z.punkty), maks_rozmiar_przypadkow).toStdString()));
         const std::string& t = *tekst_przypadkow;
         if (Ma_Kolumne_M01(t) || Ma_Kolumne_Pozaru(t)) {
             if (!z.l0)
@@ -1545,6 +1561,10 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
     if (!Wpisz_Wejscie(s, wejscie))
         throw TBlad_Wejscia(TRodzaj_Bledu::za_duza_glebokosc, {},
                             {wejscie.glebokosc, Najwieksza_Glebokosc(wejscie)});
+    // A computed fire field always gives fire curves: where no isotherm reaches into the
+    // section, the hot bars still weaken it (the guard stands for a depth of none).
+    if (pole && !(s.glebokosc > 0.0))
+        s.glebokosc = dodatek;
     TGlobal::Oblicz(s);
     // The zone method replaces the fire curves of the 500 C isotherm by its own and says, on
     // standard error, every value it took.
@@ -1580,6 +1600,16 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         p.phi_ef_fi = z.pelzanie_pozaru.value_or(0.0);
         p.c = z.c_krzywizny.value_or(10.0);
         p.R_wym = z.pozar_minuty;
+        // Fire forces need fire curves: refused, never passed over in silence.
+        if (!obszary.pozar)
+            for (const auto& c : slupy)
+                if (c.pozar)
+                    throw TBlad_Opcji(
+                        (z.punkty.empty()
+                             ? std::string("--fire-point")
+                             : "--design-points " + Cytat(z.punkty) + ": case " + Cytat(c.nazwa)) +
+                        ": fire forces, but the section has no fire curves (no --fire-minutes "
+                        "and a burnt depth of 0)");
         std::vector<TWynik_Slupa> kolumny;
         kolumny.reserve(slupy.size());
         for (const auto& c : slupy) {

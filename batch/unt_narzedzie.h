@@ -97,6 +97,14 @@ struct TZadanie {
 // Whether the task asks for a fire's field: --fire-minutes or --fire-curve.
 bool Z_Pozarem(const TZadanie& z);
 
+// The text without a UTF-8 byte order mark at its start.
+inline std::string Bez_BOM(std::string t)
+{
+    if (t.rfind("\xEF\xBB\xBF", 0) == 0)
+        t.erase(0, 3);
+    return t;
+}
+
 // Whether the task draws (report, chart or map) and so needs a QGuiApplication.
 bool Rysuje(const TZadanie& z);
 

@@ -334,8 +334,12 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                                                std::floor(czas_maks_min * 60 / dt),
                                                std::floor(maks_pracy / static_cast<double>(n)))))
                   : krokow_planu;
+    // A fire that cools, at a time: each node's highest temperature up to that time (heated
+    // concrete and steel do not regain their strength as they cool).
+    const bool do_czasu = !z.maksima && z.krzywa.Z_Chlodzeniem();
+    w.najwyzsze_do_czasu = do_czasu;
     std::vector<double> T_maks;
-    if (z.maksima)
+    if (z.maksima || do_czasu)
         T_maks.assign(n, temp_poczatkowa);
     const double alfa_ognia = z.krzywa.Alfa();
 
@@ -418,6 +422,9 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
             // Once the gas holds still and no node warms, none warms again: the rate of
             // change itself obeys a heat equation with no source.
             minione = !rosnie;
+        } else if (do_czasu) {
+            for (std::size_t k = 0; k < n; ++k)
+                T_maks[k] = std::max(T_maks[k], T[k]);
         }
     }
     if (!minione)
@@ -425,7 +432,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                            static_cast<double>(s) * dt / 60);
     w.liczba_krokow = s;
     w.czas = static_cast<double>(s) * dt;
-    if (z.maksima)
+    if (z.maksima || do_czasu)
         T = T_maks;
     if (postep != nullptr)
         postep->Postep(1.0);

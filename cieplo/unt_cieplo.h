@@ -123,8 +123,10 @@ struct TPole_Temperatur {
     double glebokosc = 0;
     double czas = 0;      // s, the time of the field, or where the maxima were all passed
     bool maksima = false; // temp holds each node's maximum over the whole fire
-    std::string krzywa;   // the fire curve's name
-    double krok = 0;      // s, the time step used
+    // temp holds each node's highest temperature up to czas (a fire that cools, at a time)
+    bool najwyzsze_do_czasu = false;
+    std::string krzywa; // the fire curve's name
+    double krok = 0;    // s, the time step used
     std::int64_t liczba_krokow = 0;
     double cieplo_doplywu = 0; // J/m, heat that entered through the faces, net
 

@@ -196,7 +196,8 @@ QString Podpis_Mapy(const TParametry_Pozaru& p, const TPole_Temperatur& pole, in
     QString minuty = QString::number(p.czas_min, 'g', 6);
     if (jezyk == 0)
         minuty.replace(QLatin1Char('.'), QLatin1Char(','));
-    return napis(np_podpis_chwila).arg(pozar, minuty);
+    return napis(pole.najwyzsze_do_czasu ? np_podpis_do_czasu : np_podpis_chwila)
+        .arg(pozar, minuty);
 }
 
 QByteArray Mapa_PNG(const QImage& obraz)

@@ -307,7 +307,13 @@ TSily Czytaj_Sily(const std::string& tekst, const std::string& plik)
             pierwsza = false;
             return;
         }
-        auto odrzuc = [&](const std::string& powod) { s.odrzucone.push_back({plik, nr, powod}); };
+        // The column the row names, where it reads, so that its column is not taken as whole.
+        const std::string slup = k[0] >= 0 && static_cast<std::size_t>(k[0]) < pola.size()
+                                     ? pola[static_cast<std::size_t>(k[0])]
+                                     : std::string();
+        auto odrzuc = [&](const std::string& powod) {
+            s.odrzucone.push_back({plik, nr, powod, slup});
+        };
         if (pola.size() != liczba_kolumn) {
             odrzuc("holds " + std::to_string(pola.size()) + " fields, the header names " +
                    std::to_string(liczba_kolumn));

@@ -13,6 +13,7 @@ struct TOdrzucony_Wiersz {
     std::string plik;
     int wiersz = 0; // the line from 1 (the object's number from 1 in a JSON schedule)
     std::string powod;
+    std::string slup{}; // a forces row: the column it names, where that field reads; else empty
 };
 
 struct TSlup_Harmonogramu {

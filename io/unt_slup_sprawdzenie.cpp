@@ -146,7 +146,10 @@ std::string Niespelnione(const TMetoda_A_Wynik& w)
 {
     std::string t;
     for (const auto& n : w.niespelnione) {
-        const std::string v = Liczba(n.wartosc, false), g = Liczba(n.granica, false);
+        const bool skonczona = std::isfinite(n.wartosc);
+        const std::string v = skonczona ? Liczba(n.wartosc, false)
+                                        : std::string("unbounded (NEd,fi <= 0 with a moment)");
+        const std::string g = Liczba(n.granica, false);
         const char* z = n.wartosc < n.granica ? " < " : " > ";
         if (!t.empty())
             t += "; ";
@@ -182,7 +185,8 @@ std::string Niespelnione(const TMetoda_A_Wynik& w)
             nazwa = "mu_fi = NEd,fi/NRd";
             break;
         }
-        t.append(nazwa).append(" = ").append(v).append(jednostka).append(z).append(granica);
+        t.append(nazwa).append(" = ").append(v).append(skonczona ? jednostka : "");
+        t.append(z).append(granica);
         t.append(g).append(jednostka);
     }
     return t;
@@ -310,7 +314,13 @@ std::string Json_Pola(const TPola& pola)
 
 std::string Json_Strony(const TSlup_Ocena& o)
 {
-    return "{\"column\": {" + Json_Pola(Pola(o)) + "}, \"check\": {" +
+    // A null says why, as every null of the output does.
+    const std::string bez_granicy =
+        std::isfinite(o.wynik.lambda_lim)
+            ? std::string()
+            : ", \"lambda_lim_none\": \"infinite: n <= 0 (no compression), the second order "
+              "never counts\"";
+    return "{\"column\": {" + Json_Pola(Pola(o)) + bez_granicy + "}, \"check\": {" +
            Json_Pola(Pola_Oceny(o.ocena)) +
            ", \"inside\": " + (o.ocena.wewnatrz ? "true" : "false") + "}}";
 }
@@ -405,7 +415,10 @@ TWynik_Slupa Sprawdz_Slup(const TStan& s, const TObszary& obszary, const TParame
             d.NRd = s.max_N;
             d.l0_fi = p.l0_fi.value_or(p.l0);
             d.liczba_pretow = static_cast<int>(s.prety.size());
-            d.e = f.NEd > 0.0 ? std::abs(f.M02) / f.NEd : 0.0;
+            // No compression with a moment: the eccentricity has no bound, beyond emax.
+            d.e = f.NEd > 0.0    ? std::abs(f.M02) / f.NEd
+                  : f.M02 == 0.0 ? 0.0
+                                 : std::numeric_limits<double>::infinity();
             w.metoda_A_dane = d;
             w.metoda_A = Metoda_A(d);
         }
@@ -540,6 +553,9 @@ std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
         const auto M01 = i_M01 >= 0 ? liczba(i_M01) : M02; // one moment alone: M01 = M02
         if (!M01 || !M02 || !NEd)
             throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+        if (std::abs(*M01) > std::abs(*M02))
+            throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_momenty, {linia, ""},
+                                {double(nr), *M01, *M02});
         TPrzypadek_Slupa c{i_nazwa >= 0 ? pole(i_nazwa) : std::to_string(w.size() + 1), *M01, *M02,
                            *NEd};
         if (pozar) {
@@ -547,12 +563,26 @@ std::vector<TPrzypadek_Slupa> Czytaj_Przypadki_Slupa(const std::string& tekst)
             const bool puste = pole(i_M02_fi).empty() && pole(i_NEd_fi).empty() &&
                                (i_M01_fi < 0 || pole(i_M01_fi).empty());
             if (!puste) {
+                // One of the pair left empty: named, not read as a bad line.
+                const std::string& naglowek_M = naglowek[static_cast<std::size_t>(i_M02_fi)];
+                const std::string& naglowek_N = naglowek[static_cast<std::size_t>(i_NEd_fi)];
+                if (pole(i_M02_fi).empty() || pole(i_NEd_fi).empty())
+                    throw TBlad_Wejscia(
+                        TRodzaj_Bledu::przypadek_bez_pola,
+                        {linia, pole(i_M02_fi).empty() ? naglowek_M : naglowek_N,
+                         pole(i_M02_fi).empty()
+                             ? (pole(i_NEd_fi).empty() ? std::string("M01_fi") : naglowek_N)
+                             : naglowek_M},
+                        {double(nr)});
                 const auto M02_fi = liczba(i_M02_fi), NEd_fi = liczba(i_NEd_fi);
                 // An M01,fi column left empty on the line: one moment alone, M01,fi = M02,fi.
                 const auto M01_fi =
                     i_M01_fi >= 0 && !pole(i_M01_fi).empty() ? liczba(i_M01_fi) : M02_fi;
                 if (!M01_fi || !M02_fi || !NEd_fi)
                     throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_zly, {linia}, {double(nr)});
+                if (std::abs(*M01_fi) > std::abs(*M02_fi))
+                    throw TBlad_Wejscia(TRodzaj_Bledu::przypadek_momenty, {linia, "_fi"},
+                                        {double(nr), *M01_fi, *M02_fi});
                 c.pozar = TSily_Pozaru{*M01_fi, *M02_fi, *NEd_fi};
             }
         }

@@ -308,6 +308,8 @@ bool Blad_Danych(const std::exception& wyjatek)
     case TRodzaj_Bledu::wartosc_nie_liczba:
     case TRodzaj_Bledu::plik_nie_zapisany:
     case TRodzaj_Bledu::przypadek_zly:
+    case TRodzaj_Bledu::przypadek_bez_pola:
+    case TRodzaj_Bledu::przypadek_momenty:
     case TRodzaj_Bledu::wartosc_niedozwolona:
         return true;
     default:
@@ -510,6 +512,20 @@ std::string Opis_Bledu(const std::exception& wyjatek, int jezyk)
                   : "Printing could not start on the chosen printer.";
     case TRodzaj_Bledu::strona_nie_przyjeta:
         return pl ? "Drukarka nie przyjęła strony." : "The printer did not take the page.";
+    case TRodzaj_Bledu::przypadek_bez_pola:
+        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: " + Cytat(T(0)) + ": pole " + T(1) +
+                        " jest puste, a " + T(2) + " podano."
+                  : "load cases, line " + C(0) + ": " + Cytat(T(0)) + ": " + T(1) +
+                        " is empty while " + T(2) + " is given";
+    case TRodzaj_Bledu::przypadek_momenty:
+        return pl ? "Wiersz " + C(0) + " przypadków obciążenia: " + Cytat(T(0)) + ": M01" + T(1) +
+                        " = " + L(1) + " kNm i M02" + T(1) + " = " + L(2) +
+                        " kNm: wymagane |M01| ≤ |M02|; M02 to moment o większej wartości "
+                        "bezwzględnej (momenty nie są zamieniane)."
+                  : "load cases, line " + C(0) + ": " + Cytat(T(0)) + ": M01" + T(1) + " = " +
+                        L(1) + " kNm and M02" + T(1) + " = " + L(2) +
+                        " kNm: |M01| <= |M02| is required; M02 is the moment of the larger "
+                        "magnitude (the moments are not swapped)";
     }
     return wyjatek.what();
 }

@@ -146,4 +146,8 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "parametric fire",
     "krzywa %1",
     "curve %1",
+    "Najwyższa temperatura każdego punktu do %2 min, %1 (pożar już stygnie)",
+    "Each point's highest temperature up to %2 min, %1 (the fire is cooling)",
+    "%1, najwyższa do %2 min",
+    "%1, highest up to %2 min",
 };

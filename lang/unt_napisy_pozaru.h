@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_pozaru = 136;
+inline constexpr int liczba_napisow_pozaru = 140;
 extern const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru;
 
 enum TNapis_Pozaru : int {
@@ -78,4 +78,7 @@ enum TNapis_Pozaru : int {
     np_pozar_weglowodorowy = 130,
     np_pozar_parametryczny = 132,
     np_pozar_wlasny = 134, // %1 the curve's name
+    // A fire that cools, at a time: each point's highest temperature up to that time.
+    np_wynik_do_czasu = 136,  // %1 the curve, %2 minutes
+    np_podpis_do_czasu = 138, // map caption: %1 the fire, %2 minutes
 };

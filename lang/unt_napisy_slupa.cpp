@@ -136,6 +136,9 @@ const TPara teksty[] = {
     {"Zamknij", "Close"},
     {"Najpierw oblicz krzywe interakcji (Oblicz).",
      "Calculate the interaction curves first (Calculate)."},
+    {"e nieograniczone (NEd,fi ≤ 0 przy momencie) > emax = %1 m",
+     "e unbounded (NEd,fi ≤ 0 with a moment) > emax = %1 m"},
+    {"nieograniczone (NEd,fi ≤ 0 przy momencie)", "unbounded (NEd,fi ≤ 0 with a moment)"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Slupa::liczba),
               "one pair per text");

@@ -110,6 +110,8 @@ enum class TTekst_Slupa : int {
     sprawdz,
     zamknij,
     najpierw_oblicz,
+    warunek_mimosrod_bez_sily, // %1 emax: NEd,fi <= 0 with a moment
+    e_bez_sily,                // e where NEd,fi <= 0 with a moment
     liczba
 };
 

@@ -213,6 +213,8 @@ const TPara teksty[] = {
      "every plane up to the failure of its first fibre (a cell at εcu1,θ, a bar at εst,θ). "
      "Transient creep is included in the concrete law; spalling is not taken into account, "
      "nor the tensile strength of concrete or the restraint of the member."},
+    {"najwyższa temperatura każdego punktu do %1 min (pożar już stygnie)",
+     "each point's highest temperature up to %1 min (the fire is cooling)"},
 };
 static_assert(std::size(teksty) == static_cast<std::size_t>(TTekst_Raportu::liczba),
               "one pair per text");

@@ -112,6 +112,7 @@ enum class TTekst_Raportu : int {
     metoda_wlokien,
     brak_krzywej_pozaru,
     opis_metod_pozaru,
+    najwyzsze_do_czasu, // %1 minutes: a fire that cools, at a time
     liczba,
 };
 

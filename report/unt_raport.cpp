@@ -263,12 +263,14 @@ void Wiersze_Krzywej(std::vector<QStringList>& wiersze, const TPozar_Raportu& p,
     wiersze.push_back({Tekst_Raportu(T::krzywa_pozaru, j), krzywa});
     wiersze.push_back({Tekst_Raportu(T::konwekcja, j),
                        liczba(p.alfa, 0, "convection coefficient") + QStringLiteral(" W/m²K")});
-    wiersze.push_back({Tekst_Raportu(T::czas_pola, j),
-                       p.maksima
-                           ? Tekst_Raportu(T::maksima_pola, j)
-                                 .arg(liczba(p.koniec, 1, "end of the fire"),
-                                      liczba(p.sledzone, 1, "time followed"))
-                           : liczba(p.minuty, 1, "time of the field") + QStringLiteral(" min")});
+    wiersze.push_back(
+        {Tekst_Raportu(T::czas_pola, j),
+         p.maksima ? Tekst_Raportu(T::maksima_pola, j)
+                         .arg(liczba(p.koniec, 1, "end of the fire"),
+                              liczba(p.sledzone, 1, "time followed"))
+         : p.najwyzsze_do_czasu
+             ? Tekst_Raportu(T::najwyzsze_do_czasu, j).arg(liczba(p.minuty, 1, "time of the field"))
+             : liczba(p.minuty, 1, "time of the field") + QStringLiteral(" min")});
     if (!p.parametryczny)
         return;
     const TPozar_Parametryczny& a = *p.parametryczny;
@@ -291,7 +293,9 @@ void Wiersze_Krzywej(std::vector<QStringList>& wiersze, const TPozar_Raportu& p,
         {"t*max = (0,2·10⁻³·qt,d/O)·Γ  (A.12)", liczba(a.t_gw_max, 4, "t*max") + " h"},
         {"x  (A.11)", liczba(a.x, 4, "x")},
         {"dθ/dt*  (A.11)",
-         liczba(a.szybkosc_stygniecia, 2, "cooling rate") + QStringLiteral(" °C/h")},
+         liczba(a.szybkosc_stygniecia, 2, "cooling rate") + QStringLiteral(" °C/h*")},
+        {"dθ/dt = Γ·dθ/dt*",
+         liczba(a.szybkosc_stygniecia * a.gamma, 2, "cooling rate") + QStringLiteral(" °C/h")},
     };
     for (const auto& [nazwa, wartosc] : wartosci)
         if (a.paliwo ||
@@ -658,6 +662,7 @@ TPozar_Raportu Pozar_Raportu(const TParametry_Pozaru& parametry, const TPole_Tem
     f.nazwa_krzywej = parametry.krzywa.Nazwa();
     f.alfa = parametry.krzywa.Alfa();
     f.maksima = pole.maksima;
+    f.najwyzsze_do_czasu = pole.najwyzsze_do_czasu;
     f.koniec = parametry.krzywa.Koniec_min();
     f.sledzone = pole.czas / 60;
     if (const TPozar_Parametryczny* p = parametry.krzywa.Parametryczny())

@@ -31,11 +31,12 @@ struct TPozar_Raportu {
     // nothing for an edge not exposed.
     std::array<std::optional<double>, 4> izoterma;
     TRodzaj_Krzywej krzywa = TRodzaj_Krzywej::normowa;
-    std::string nazwa_krzywej{}; // a listed curve's name
-    double alfa = 25;            // W/m²K, convection on the exposed faces
-    bool maksima = false;        // each point's maximum over the fire, not the field at minuty
-    double koniec = 0;           // min, the end of a fire that cools
-    double sledzone = 0;         // min, how far the field of maxima was followed
+    std::string nazwa_krzywej{};     // a listed curve's name
+    double alfa = 25;                // W/m²K, convection on the exposed faces
+    bool maksima = false;            // each point's maximum over the fire, not the field at minuty
+    bool najwyzsze_do_czasu = false; // each point's highest temperature up to minuty
+    double koniec = 0;               // min, the end of a fire that cools
+    double sledzone = 0;             // min, how far the field of maxima was followed
     std::optional<TPozar_Parametryczny> parametryczny{};
     std::vector<TPunkt_Krzywej> punkty{}; // a listed curve's points
 };

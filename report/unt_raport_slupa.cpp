@@ -110,6 +110,9 @@ QString Wartosc(const TWiersz& r, const TSlup_Ocena& o, int j)
 
 QString Warunek(const TNiespelniony_A& n, int j)
 {
+    if (n.warunek == TWarunek_A::mimosrod && std::isinf(n.wartosc))
+        return Tekst_Slupa(T::warunek_mimosrod_bez_sily, j)
+            .arg(Znaczace(n.granica, "a condition of Method A"));
     QString v = Znaczace(n.wartosc, "a condition of Method A");
     switch (n.warunek) {
     case TWarunek_A::a:
@@ -201,7 +204,10 @@ std::vector<TStrona_Slupa> Strony_Slupa(const TParametry_Slupa& p,
             A(T::omega, d.omega);
             A(T::l0_fi, d.l0_fi);
             A(T::pretow, d.liczba_pretow);
-            A(T::e, d.e);
+            if (std::isinf(d.e) && d.e > 0)
+                s.wiersze_A.push_back({Tekst_Slupa(T::e, j), Tekst_Slupa(T::e_bez_sily, j)});
+            else
+                A(T::e, d.e);
             A(T::emax, a.emax);
             if (a.niespelnione.empty()) {
                 A(T::R_eta, a.R_eta);

@@ -170,7 +170,8 @@ void Tfrm_Pozar::Pokaz_Wynik()
             ? Napis(np_wynik_maksima)
                   .arg(pozar, Minuty(std::round(parametry_pola_.krzywa.Koniec_min() * 10) / 10),
                        Minuty(std::round(pole_->czas / 6) / 10))
-            : Napis(np_wynik_chwila).arg(pozar, Minuty(parametry_pola_.czas_min));
+            : Napis(pole_->najwyzsze_do_czasu ? np_wynik_do_czasu : np_wynik_chwila)
+                  .arg(pozar, Minuty(parametry_pola_.czas_min));
     tekst += QStringLiteral("\n") +
              Napis(np_glebokosc).arg(Liczba_Z_Przecinkiem(spalone.glebokosc * 1000, 0));
     // A fire resistance class is named only for the standard fire at a time.

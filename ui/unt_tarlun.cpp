@@ -850,6 +850,10 @@ void Tfrm_Tarlun::btn_Oblicz_Click()
         dialogi_.Komunikat(this, QString::fromStdString(Opis_Bledu(blad, jezyk)));
         return;
     }
+    // A computed fire field always gives fire curves: where no isotherm reaches into the
+    // section, the hot bars still weaken it (the guard stands for a depth of none).
+    if (pozar_ && Ten_Sam_Pozar(wejscie, pozar_->wejscie) && !(nowy.glebokosc > 0.0))
+        nowy.glebokosc = dodatek;
     std::optional<TStan> wynik;
     try {
         wynik = Oblicz_W_Tle(std::move(nowy));

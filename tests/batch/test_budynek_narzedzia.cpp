@@ -142,7 +142,9 @@ TEST_F(Budynek, SummaryEqualsTheSingleColumnRunsLineByLine)
     EXPECT_EQ(porzadek, (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C7"}));
     EXPECT_EQ(kolumny["C7"].at("verdict"), "refused");
     EXPECT_EQ(kolumny["C5"].at("verdict"), "fails");
-    for (const char* c : {"C1", "C2", "C3", "C4"})
+    // C1's combination N2 was refused: C1 is not known to hold.
+    EXPECT_EQ(kolumny["C1"].at("verdict"), "incomplete");
+    for (const char* c : {"C2", "C3", "C4"})
         EXPECT_EQ(kolumny[c].at("verdict"), "holds") << c;
 
     // Each combination run alone through the tool's single-column options: the normal ones
@@ -268,7 +270,10 @@ TEST_F(Budynek, ExitStatusTextAndJsonForms)
           TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\nP2,K1,900,900\n", 1, "fails"},
           // Comma decimals with semicolons, columns in another order.
           TPrzypadek{"MEdx;NEd;combination;column\n50,5;1000;K1;P1\n900,5;900;K1;P2\n", 1, "fails"},
-          TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\n", 2, "refused"}}) {
+          TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\n", 2, "refused"},
+          // A combination of P2 refused: P2 is not known to hold.
+          TPrzypadek{"column,combination,NEd,MEdx\nP1,K1,1000,50\nP2,K1,900,40\nP2,K2,x,40\n", 2,
+                     "incomplete"}}) {
         Zapisz(Plik("s.csv"), p.sily);
         const TWynik t =
             Uruchom_Narzedzie({"--schedule", Plik("h.csv"), "--forces", Plik("s.csv")});
@@ -286,6 +291,37 @@ TEST_F(Budynek, ExitStatusTextAndJsonForms)
                   std::string::npos)
             << j.wyjscie;
     }
+}
+
+// An empty building is refused; a byte order mark at the start of a file is skipped; a
+// schedule row refused counts among the refused columns of the summary.
+TEST_F(Budynek, PustyBudynekBOMIOdrzuconeWiersze)
+{
+    const std::string sily_p1 = "column,combination,NEd,MEdx\nP1,K1,1000,50\n";
+    Zapisz(Plik("s.csv"), sily_p1);
+    for (const char* pusty : {"[]", "name,section\n", "{\"columns\": []}"}) {
+        Zapisz(Plik("h.json"), pusty);
+        const TWynik t =
+            Uruchom_Narzedzie({"--schedule", Plik("h.json"), "--forces", Plik("s.csv")});
+        EXPECT_EQ(t.status, 2) << pusty;
+        EXPECT_NE(t.bledy.find("the schedule lists no column"), std::string::npos) << t.bledy;
+        EXPECT_EQ(t.wyjscie, "") << pusty;
+    }
+    const std::string bom = "\xEF\xBB\xBF";
+    Zapisz(Plik("h.csv"), bom + "name,section\nP1,sekcje/b.xml\n");
+    Zapisz(Plik("s.csv"), bom + sily_p1);
+    const TWynik b = Uruchom_Narzedzie({"--schedule", Plik("h.csv"), "--forces", Plik("s.csv")});
+    EXPECT_EQ(b.status, 0) << b.bledy;
+    EXPECT_NE(b.wyjscie.find("1 columns: 1 hold, 0 fail, 0 refused"), std::string::npos)
+        << b.wyjscie;
+    // A JSON object whose field has the wrong type: that row refused and counted.
+    Zapisz(Plik("h.json"), bom + R"([{"name": "P1", "section": "sekcje/b.xml"},
+                                     {"name": "P2", "section": "sekcje/b.xml", "l0": true}])");
+    const TWynik j = Uruchom_Narzedzie({"--schedule", Plik("h.json"), "--forces", Plik("s.csv")});
+    EXPECT_EQ(j.status, 2) << j.bledy;
+    EXPECT_NE(j.wyjscie.find("2 columns: 1 hold, 0 fail, 1 refused; 1 row refused"),
+              std::string::npos)
+        << j.wyjscie;
 }
 
 TEST_F(Budynek, JsonScheduleAndThreadCountGiveTheSameSummary)
@@ -308,7 +344,8 @@ TEST_F(Budynek, JsonScheduleAndThreadCountGiveTheSameSummary)
     EXPECT_EQ(c.status, 2);
     EXPECT_EQ(j.status, 2);
     EXPECT_EQ(c.wyjscie, j.wyjscie);
-    EXPECT_NE(c.wyjscie.find("6 columns: 4 hold, 1 fail, 1 refused; 4 rows refused"),
+    // C6, refused in the schedule, counts among the refused columns.
+    EXPECT_NE(c.wyjscie.find("7 columns: 3 hold, 1 fail, 1 incomplete, 2 refused; 4 rows refused"),
               std::string::npos)
         << c.wyjscie;
     // A JSON schedule's row is named by its place among the objects.

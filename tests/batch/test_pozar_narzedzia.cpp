@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -408,7 +409,13 @@ TEST(KrzywePozaruNarzedzia, ParametrycznyMaksimaIChwila)
     const QJsonObject par = maks[QStringLiteral("parametric")].toObject();
     EXPECT_DOUBLE_EQ(par[QStringLiteral("gamma")].toDouble(), 13.140625);
     EXPECT_NEAR(par[QStringLiteral("theta_max_C")].toDouble(), 1256.2977, 1e-3);
-    EXPECT_EQ(par[QStringLiteral("cooling_rate_C_per_h")].toDouble(), 250);
+    EXPECT_EQ(par[QStringLiteral("cooling_rate_C_per_h_of_t_star")].toDouble(), 250);
+    // Per real hour: the cooling branch falls from theta_max to 20 C between t_max and t_end.
+    EXPECT_NEAR(
+        par[QStringLiteral("cooling_rate_C_per_h")].toDouble(),
+        (par[QStringLiteral("theta_max_C")].toDouble() - 20) /
+            (par[QStringLiteral("t_end_h")].toDouble() - par[QStringLiteral("t_max_h")].toDouble()),
+        1e-6 * 3285);
     EXPECT_TRUE(par[QStringLiteral("outside_validity")].toArray().isEmpty());
     const double pret_maks = maks[QStringLiteral("bars")]
                                  .toArray()[0]
@@ -417,7 +424,7 @@ TEST(KrzywePozaruNarzedzia, ParametrycznyMaksimaIChwila)
     for (const char* t : {"36", "60", "120"}) {
         const QJsonObject chwila =
             Json(Uruchom_Narzedzie(slup + parametryczny + json + QStringList{"--fire-minutes", t}));
-        EXPECT_EQ(chwila[QStringLiteral("field")].toString(), QStringLiteral("time"));
+        EXPECT_EQ(chwila[QStringLiteral("field")].toString(), QStringLiteral("highest_up_to_time"));
         EXPECT_EQ(chwila[QStringLiteral("fire_minutes")].toDouble(), std::stod(t));
         const double pret = chwila[QStringLiteral("bars")]
                                 .toArray()[0]
@@ -453,6 +460,94 @@ TEST(KrzywePozaruNarzedzia, ParametrycznyMaksimaIChwila)
                               "(EN 1991-1-2 Annex A): the opening factor 0.3"),
               std::string::npos)
         << poza.bledy;
+}
+
+// A fire that cools, checked after its peak: every point keeps its highest temperature up to
+// the time asked (concrete past 500 C and heated steel do not regain their strength), so the
+// fire check neither vanishes nor grows kinder as the fire cools; each form says so.
+TEST(KrzywePozaruNarzedzia, PoSzczycieNajwyzszaDoChwili)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("stygnie.csv"));
+    // 0,35 × 0,5 m, two bars 20 mm at mid-height, 30 mm cover, all four faces exposed.
+    const QString przekroj = katalog.filePath(QStringLiteral("dane.txt"));
+    for (const auto& [nazwa, tresc] :
+         {std::pair{plik, "0;20\n30;900\n60;20\n"},
+          std::pair{przekroj, "0,35\r\n0,50\r\n50\r\n1,4\r\n435\r\n200\r\n0,03\r\n2\r\n-0,1\r\n"
+                              "-0,2\r\n4,0\r\n20\r\n0,1\r\n0,2\r\n4,0\r\n620\r\n"}}) {
+        QFile f(nazwa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    const QStringList duzy = {"--section", przekroj};
+    const QStringList annex = {"--fire-curve",   "parametric", "--opening-factor", "0.04",
+                               "--absorptivity", "1160",       "--fire-load",      "600"};
+    struct TPrzypadek {
+        QStringList pozar;
+        const char* pozno; // a time long after the peak
+    };
+    const TPrzypadek przypadki[] = {{duzy + annex, "441"},
+                                    {slup + QStringList{"--fire-curve", plik}, "120"}};
+    for (const auto& p : przypadki) {
+        const auto wynik = [&](const QStringList& reszta) {
+            const TWynik w = Uruchom_Narzedzie(p.pozar + reszta);
+            EXPECT_EQ(w.bledy.find("error"), std::string::npos) << w.bledy;
+            return w;
+        };
+        const QStringList json = {"--temperatures", "--format", "json"};
+        const QJsonObject maks = Json(wynik(json));
+        const QJsonObject pozno = Json(wynik(json + QStringList{"--fire-minutes", p.pozno}));
+        EXPECT_EQ(pozno[QStringLiteral("field")].toString(), QStringLiteral("highest_up_to_time"));
+        EXPECT_GT(maks[QStringLiteral("burnt_depth_m")].toDouble(), 0.0);
+        // Long after the fire the highest temperatures up to then are the whole fire's.
+        EXPECT_NEAR(pozno[QStringLiteral("burnt_depth_m")].toDouble(),
+                    maks[QStringLiteral("burnt_depth_m")].toDouble(), 0.0015);
+        const QJsonArray pm = maks[QStringLiteral("bars")].toArray();
+        const QJsonArray pp = pozno[QStringLiteral("bars")].toArray();
+        ASSERT_EQ(pm.size(), pp.size());
+        // The bars deep inside may still warm after the time asked: never above the maxima.
+        for (qsizetype i = 0; i < pm.size(); ++i)
+            EXPECT_LE(pp[i].toObject()[QStringLiteral("temperature_C")].toDouble(),
+                      pm[i].toObject()[QStringLiteral("temperature_C")].toDouble() + 1)
+                << i;
+        // The check at a point keeps its fire columns, as strict as the maxima's.
+        const QStringList punkt = {"--design-point", "280:1500", "--format", "csv"};
+        const TWynik csv_maks = wynik(punkt);
+        const TWynik csv_pozno = wynik(punkt + QStringList{"--fire-minutes", p.pozno});
+        const auto pozar_kolumny = [](const std::string& t) {
+            const std::string w = t.substr(t.find('\n') + 1);
+            return w.substr(w.find("yes,") == std::string::npos ? w.find("no,") : w.find("yes,"));
+        };
+        EXPECT_EQ(pozar_kolumny(csv_pozno.wyjscie), pozar_kolumny(csv_maks.wyjscie))
+            << csv_pozno.wyjscie;
+        EXPECT_NE(
+            csv_pozno.bledy.find("highest temperature up to " + std::string(p.pozno) + " min"),
+            std::string::npos)
+            << csv_pozno.bledy;
+        const TWynik tekst = wynik(QStringList{"--temperatures", "--fire-minutes", p.pozno});
+        EXPECT_NE(tekst.wyjscie.find("highest temperature up to " + std::string(p.pozno)),
+                  std::string::npos);
+        const TTemperatury t = Czytaj_Csv(
+            wynik(QStringList{"--temperatures", "--format", "csv", "--fire-minutes", p.pozno})
+                .wyjscie);
+        EXPECT_EQ(t.czas, "highest up to " + std::string(p.pozno) + " min");
+    }
+}
+
+// A short fire whose 500 C isotherm has not entered the section yet: the fire check asked for
+// is still made (the bars are warm), never left out as if no fire were computed.
+TEST(KrzywePozaruNarzedzia, PoleBezIzotermyNadalSprawdzane)
+{
+    const TWynik w = Uruchom_Narzedzie(
+        slup + QStringList{"--fire-minutes", "5", "--design-point", "100:1000", "--format", "csv"});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    const std::string wiersz = w.wyjscie.substr(w.wyjscie.find('\n') + 1);
+    // Normal and fire columns alike filled: thirteen fields, none empty.
+    EXPECT_EQ(std::count(wiersz.begin(), wiersz.end(), ','), 12) << w.wyjscie;
+    EXPECT_EQ(wiersz.find(",,"), std::string::npos) << w.wyjscie;
+    const QJsonObject t = Json(Uruchom_Narzedzie(
+        slup + QStringList{"--fire-minutes", "5", "--temperatures", "--format", "json"}));
+    EXPECT_EQ(t[QStringLiteral("burnt_depth_m")].toDouble(), 0.0);
 }
 
 // The engineer's curve listing the standard curve every minute, with the standard's

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -166,6 +167,53 @@ TEST(Slup_Narzedzie, PlikZKolumnaM01WPozarzeIMetodaA)
     EXPECT_NE(w[2].at("methodA_outside_range").find("emax"), std::string::npos);
 }
 
+// Method A with a moment but no compression in fire: the eccentricity has no bound, so the
+// column lies outside the method's range and no fire resistance is given, in every form.
+TEST(Slup_Narzedzie, MetodaABezSciskaniaPozaZakresem)
+{
+    QTemporaryDir katalog;
+    const QString raport = katalog.filePath("raport.pdf");
+    const QStringList wspolne = {"--design-point",        "100:1500",      "--l0", "3", "--exposed",
+                                 "top,bottom,left,right", "--burnt-depth", "0.03"};
+    for (const char* sily : {"50:0", "50:-100"}) {
+        const TWynik r = Uruchom_Narzedzie(
+            wspolne + QStringList{"--fire-point", sily, "--format", "csv", "--report", raport});
+        EXPECT_NE(r.status, 2) << sily << r.bledy;
+        const auto w = Csv(r.wyjscie);
+        ASSERT_EQ(w.size(), 1U) << r.wyjscie;
+        EXPECT_TRUE(std::isnan(D(w[0], "methodA_R_min"))) << sily;
+        EXPECT_NE(w[0].at("methodA_outside_range").find("e = unbounded"), std::string::npos)
+            << w[0].at("methodA_outside_range");
+        EXPECT_EQ(w[0].at("methodA_e_m"), "") << sily;
+        EXPECT_GT(QFileInfo(raport).size(), 0) << sily;
+        QFile::remove(raport);
+        const TWynik json =
+            Uruchom_Narzedzie(wspolne + QStringList{"--fire-point", sily, "--format", "json"});
+        EXPECT_NE(json.wyjscie.find("\"e_m\": null"), std::string::npos) << json.wyjscie;
+        EXPECT_NE(json.wyjscie.find("\"R_min\": null"), std::string::npos) << json.wyjscie;
+        // n <= 0 in fire: lambda_lim is null and says why.
+        EXPECT_NE(json.wyjscie.find("\"lambda_lim\": null"), std::string::npos) << json.wyjscie;
+        EXPECT_NE(json.wyjscie.find("\"lambda_lim_none\": \"infinite: n <= 0"), std::string::npos)
+            << json.wyjscie;
+    }
+}
+
+// A byte order mark at the start of a load-case file is skipped: the header still reads.
+TEST(Slup_Narzedzie, PlikPrzypadkowZBOM)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("przypadki.csv");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBFname;NEd;M01;MEd\nC1;1500;50;100\n");
+    f.close();
+    const TWynik r = Uruchom_Narzedzie({"--design-points", plik, "--l0", "3", "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.bledy;
+    const auto w = Csv(r.wyjscie);
+    ASSERT_EQ(w.size(), 1U) << r.wyjscie;
+    EXPECT_EQ(D(w[0], "normal_M01_kNm"), 50.0);
+}
+
 TEST(Slup_Narzedzie, BezMomentuGorszaStronaImperfekcji)
 {
     // M02 = 0: the imperfection may act either way. In fire the top is burnt and its bars
@@ -311,6 +359,10 @@ TEST(Slup_Narzedzie, ZleDanePozaruIC)
     };
     const QString bez_momentu = plik("a.csv", "name,MEd,NEd,NEd_fi\nC1,100,1500,900\n");
     const QString polowa = plik("b.csv", "name;MEd;NEd;NEd_fi;MEd_fi\nC1;100;1500;900;\n");
+    const QString momenty = plik("d.csv", "name;NEd;M01;MEd\nC1;1500;50;100\nC2;1500;80;50\n");
+    const QString momenty_fi =
+        plik("e.csv", "name;NEd;MEd;NEd_fi;MEd_fi;M01_fi\nC1;1500;100;900;20;-30\n");
+    const QString pozarowe = plik("c.csv", "name;MEd;NEd;NEd_fi;MEd_fi\nC1;100;1500;900;50\n");
     struct {
         QStringList argumenty;
         const char* komunikat;
@@ -320,11 +372,25 @@ TEST(Slup_Narzedzie, ZleDanePozaruIC)
         {{"--design-point", "100:1500", "--l0", "4", "--m01-fire", "5"}, "needs --fire-point"},
         {{"--design-point", "100:1500", "--fire-point", "50:900"}, "need --l0"},
         {{"--design-point", "100:1500", "--curvature-c", "8"}, "need --l0"},
-        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--m01-fire", "80"},
+        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--m01-fire", "80",
+          "--fire-minutes", "30"},
          "|M01| <= |M02| is required"},
+        // Fire forces where the section has no fire curves: refused, never passed over.
+        {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50:900", "--burnt-depth",
+          "0"},
+         "--fire-point: fire forces, but the section has no fire curves"},
+        {{"--design-points", pozarowe, "--l0", "4", "--burnt-depth", "0"},
+         "case \"C1\": fire forces, but the section has no fire curves"},
         {{"--design-point", "100:1500", "--l0", "4", "--fire-point", "50"}, "is not MED:NED"},
         {{"--design-points", bez_momentu, "--l0", "4"}, "NEd_fi"},
         {{"--design-points", polowa, "--l0", "4"}, "C1;100;1500;900;"},
+        // The line and the field named.
+        {{"--design-points", polowa, "--l0", "4"},
+         "line 2: \"C1;100;1500;900;\": MEd_fi is empty while NEd_fi is given"},
+        {{"--design-points", momenty, "--l0", "4"},
+         "line 3: \"C2;1500;80;50\": M01 = 80 kNm and M02 = 50 kNm: |M01| <= |M02|"},
+        {{"--design-points", momenty_fi, "--l0", "4", "--fire-minutes", "30"},
+         "line 2: \"C1;1500;100;900;20;-30\": M01_fi = -30 kNm and M02_fi = 20 kNm"},
         {{"--design-points", bez_momentu}, "a fire column needs --l0"},
     };
     for (const auto& p : przypadki) {

@@ -338,9 +338,12 @@ private Q_SLOTS:
             << "NEd=0\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=parametryczna\r\npozar_maksima=tak\r\n" +
                    parametryczny;
         QTest::newRow("parametryczna po 45 min")
-            << 3 << "45"
-            << "Pole temperatur po 45 min, pożar parametryczny"
-            << "pożar parametryczny, po 45 min"
+            << 3
+            << "45"
+            // A fire that cools, at a time: each point's highest temperature up to then.
+            << "Najwyższa temperatura każdego punktu do 45 min, pożar parametryczny (pożar już "
+               "stygnie)"
+            << "pożar parametryczny, najwyższa do 45 min"
             << "pozar_minuty=45\r\nwilgotnosc=1,5\r\nkrzywa_pozaru=parametryczna\r\n" +
                    parametryczny;
     }
