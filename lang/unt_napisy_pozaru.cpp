@@ -146,4 +146,10 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "parametric fire",
     "krzywa %1",
     "curve %1",
+    "Kruszywo betonu",
+    "Concrete aggregate",
+    "krzemianowe",
+    "siliceous",
+    "wapienne",
+    "calcareous",
 };

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_pozaru = 136;
+inline constexpr int liczba_napisow_pozaru = 142;
 extern const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru;
 
 enum TNapis_Pozaru : int {
@@ -78,4 +78,7 @@ enum TNapis_Pozaru : int {
     np_pozar_weglowodorowy = 130,
     np_pozar_parametryczny = 132,
     np_pozar_wlasny = 134, // %1 the curve's name
+    np_kruszywo = 136,
+    np_kruszywo_krzemianowe = 138,
+    np_kruszywo_wapienne = 140,
 };
