@@ -219,8 +219,8 @@ TKruszywo Kruszywo_Z_Danych(const TDane_Przekroju& d, bool xml)
 {
     if (!d.dodatkowe[D::d_kruszywo])
         return TKruszywo::krzemianowe;
-    return static_cast<TKruszywo>(Jedna_Z(d, D::d_kruszywo, xml, nazwy_kruszyw,
-                                          "krzemianowe, wapienne"));
+    return static_cast<TKruszywo>(
+        Jedna_Z(d, D::d_kruszywo, xml, nazwy_kruszyw, "krzemianowe, wapienne"));
 }
 
 void Kruszywo_Do_Danych(TDane_Przekroju& d, TKruszywo k)

@@ -459,8 +459,7 @@ private Q_SLOTS:
             return f.readAll();
         };
         const auto wczytaj = [&](const char* plik) {
-            dialogi->pliki.push_back(
-                TWybranyPlik{katalog.filePath(QString::fromLatin1(plik)), 1});
+            dialogi->pliki.push_back(TWybranyPlik{katalog.filePath(QString::fromLatin1(plik)), 1});
             QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
         };
         const QByteArray krzemianowy = zapisz("krzemianowy.txt");
@@ -495,8 +494,7 @@ private Q_SLOTS:
     {
         QTemporaryDir katalog;
         const QString nazwa = katalog.filePath(QStringLiteral("w.txt"));
-        const QByteArray przekroj =
-            "0,3\r\n0,3\r\n30\r\n1,4\r\n500\r\n200\r\n0,03\r\n0\r\n";
+        const QByteArray przekroj = "0,3\r\n0,3\r\n30\r\n1,4\r\n500\r\n200\r\n0,03\r\n0\r\n";
         const auto wczytaj = [&](const QByteArray& tresc) {
             QFile f(nazwa);
             [&] { QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); }();
