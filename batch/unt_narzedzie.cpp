@@ -3,6 +3,7 @@
 #include "unt_bledy.h"
 #include "unt_budynek.h"
 #include "unt_dane.h"
+#include "unt_dane_pozaru.h"
 #include "unt_eksport.h"
 #include "unt_krzywa_csv.h"
 #include "unt_liczby.h"
@@ -347,7 +348,9 @@ const std::vector<TOpcja> opcje = {
          Metoda_Pozaru_Opcja(z.metody, n, t);
      }},
     {"--aggregate", nullptr, "siliceous|calcareous",
-     "aggregate of the concrete, which sets its strength in fire (default siliceous)", 1,
+     "aggregate of the concrete, which sets its strength in fire (default the section "
+     "file's, else siliceous)",
+     1,
      [](TZadanie& z, const std::string& n, const std::string& t) {
          Kruszywo_Opcja(z.metody, n, t);
      }},
@@ -870,6 +873,9 @@ TZadanie Czytaj_Opcje(const std::vector<std::string>& argumenty, bool czytaj_pli
         const QByteArray zawartosc = Czytaj_Plik(Nazwa_Pliku_Opcji(z.plik));
         const TDane_Przekroju d = tekstowy ? Tekst_Na_Dane(zawartosc) : Xml_Na_Dane(zawartosc);
         z.wejscie = Dane_Na_Wejscie(d, !tekstowy, z.wejscie);
+        // The file's aggregate (siliceous when it names none); --aggregate, handled after
+        // the file, overrides it.
+        z.metody.strefowe.kruszywo = Kruszywo_Z_Danych(d, !tekstowy);
         // The moisture of the standard fire that gave the file's temperatures is the default
         // of --moisture; the file's duration starts no fire (its burnt depth and temperatures
         // are that fire's already).

@@ -85,6 +85,7 @@ void Sprawdz_Dodatkowe(const TDane_Przekroju& d, bool xml)
     if (const auto& k = d.dodatkowe[D::d_rodzaj_stali];
         k && *k != QLatin1String("walcowana") && *k != QLatin1String("na_zimno"))
         zle(D::d_rodzaj_stali, "walcowana, na_zimno");
+    (void)Kruszywo_Z_Danych(d, xml);
     (void)Krzywa_Z_Danych(d, xml);
 }
 

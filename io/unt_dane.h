@@ -70,8 +70,11 @@ struct TDane_Przekroju {
         d_konwekcja,
         d_nazwa_krzywej,
         d_punkty_krzywej,
+        // The concrete's aggregate: "krzemianowe" (siliceous, what a file without it holds;
+        // never written) or "wapienne" (calcareous).
+        d_kruszywo,
     };
-    static constexpr std::array<const char*, 20> klucze_dodatkowe = {
+    static constexpr std::array<const char*, 21> klucze_dodatkowe = {
         "krawedzie",     "klasa_stali",
         "rodzaj_stali",  "podzial_X",
         "podzial_Y",     "skok_M",
@@ -81,8 +84,9 @@ struct TDane_Przekroju {
         "pozar_maksima", "wspolczynnik_otworow",
         "absorpcyjnosc", "obciazenie_ogniowe",
         "rozwoj_pozaru", "konwekcja",
-        "nazwa_krzywej", "punkty_krzywej"};
-    std::array<std::optional<QString>, 20> dodatkowe;
+        "nazwa_krzywej", "punkty_krzywej",
+        "kruszywo"};
+    std::array<std::optional<QString>, 21> dodatkowe;
 };
 
 // The stored edges (top, bottom, left, right) as the file spells them, and back; nothing

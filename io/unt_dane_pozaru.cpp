@@ -14,6 +14,8 @@ using D = TDane_Przekroju;
 const std::array<const char*, 5> nazwy_krzywych = {"normowa", "zewnetrzna", "weglowodorowa",
                                                    "parametryczna", "wlasna"};
 const std::array<const char*, 3> nazwy_rozwoju = {"wolny", "sredni", "szybki"};
+// In the order of TKruszywo.
+const std::array<const char*, 2> nazwy_kruszyw = {"krzemianowe", "wapienne"};
 
 std::string Miejsce(std::size_t i, bool xml)
 {
@@ -211,4 +213,20 @@ std::optional<TKrzywa_Pozaru> Krzywa_Pozaru_Pliku(const TKrzywa_Pliku& k)
     TKrzywa_Pozaru t = TKrzywa_Pozaru::Tabela(k.punkty, k.nazwa);
     t.Ustaw_Alfa(k.alfa);
     return t;
+}
+
+TKruszywo Kruszywo_Z_Danych(const TDane_Przekroju& d, bool xml)
+{
+    if (!d.dodatkowe[D::d_kruszywo])
+        return TKruszywo::krzemianowe;
+    return static_cast<TKruszywo>(
+        Jedna_Z(d, D::d_kruszywo, xml, nazwy_kruszyw, "krzemianowe, wapienne"));
+}
+
+void Kruszywo_Do_Danych(TDane_Przekroju& d, TKruszywo k)
+{
+    if (k == TKruszywo::krzemianowe)
+        d.dodatkowe[D::d_kruszywo].reset();
+    else
+        d.dodatkowe[D::d_kruszywo] = QString::fromLatin1(nazwy_kruszyw[std::size_t(k)]);
 }

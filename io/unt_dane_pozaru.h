@@ -7,6 +7,7 @@
 
 #include "unt_dane.h"
 #include "unt_krzywa_pozaru.h"
+#include "unt_metody_pozaru.h"
 
 #include <cstddef>
 #include <optional>
@@ -38,3 +39,10 @@ void Krzywa_Do_Danych(TDane_Przekroju& d, const TKrzywa_Pliku& k);
 
 // The curve itself; nothing for a listed curve whose points the file does not hold.
 std::optional<TKrzywa_Pozaru> Krzywa_Pozaru_Pliku(const TKrzywa_Pliku& k);
+
+// The concrete's aggregate the file holds: siliceous when it holds none. Throws TBlad_Pliku
+// naming the field for a value other than "krzemianowe" or "wapienne".
+TKruszywo Kruszywo_Z_Danych(const TDane_Przekroju& d, bool xml);
+// The aggregate written into d; the siliceous default is not written, so that the files of
+// sections without it stay byte for byte as they were.
+void Kruszywo_Do_Danych(TDane_Przekroju& d, TKruszywo k);

@@ -150,4 +150,10 @@ const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru = {
     "Each point's highest temperature up to %2 min, %1 (the fire is cooling)",
     "%1, najwyższa do %2 min",
     "%1, highest up to %2 min",
+    "Kruszywo betonu",
+    "Concrete aggregate",
+    "krzemianowe",
+    "siliceous",
+    "wapienne",
+    "calcareous",
 };

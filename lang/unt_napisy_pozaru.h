@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int liczba_napisow_pozaru = 140;
+inline constexpr int liczba_napisow_pozaru = 146;
 extern const std::array<std::string, liczba_napisow_pozaru> napisy_pozaru;
 
 enum TNapis_Pozaru : int {
@@ -81,4 +81,7 @@ enum TNapis_Pozaru : int {
     // A fire that cools, at a time: each point's highest temperature up to that time.
     np_wynik_do_czasu = 136,  // %1 the curve, %2 minutes
     np_podpis_do_czasu = 138, // map caption: %1 the fire, %2 minutes
+    np_kruszywo = 140,
+    np_kruszywo_krzemianowe = 142,
+    np_kruszywo_wapienne = 144,
 };

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -104,6 +105,8 @@ Tfrm_Pozar::Tfrm_Pozar(QWidget* rodzic, TDialogi& dialogi, std::function<TWejsci
     connect(btn_Plik_Krzywej_, &QPushButton::clicked, this,
             [this] { Raportuj_Bledy(btn_Plik_Krzywej_, [this] { btn_Plik_Krzywej_Click(); }); });
     connect(cbx_Wilgotnosc_, &QComboBox::currentIndexChanged, this, &Tfrm_Pozar::Sprawdz_Wybor);
+    connect(cbx_Kruszywo_, &QComboBox::currentIndexChanged, this,
+            [this] { Q_EMIT Kruszywo_Zmienione(Kruszywo()); });
     connect(rbn_Gorna_, &QRadioButton::toggled, this, &Tfrm_Pozar::Sprawdz_Wybor);
     Ustaw_Napisy();
     Pokaz_Krzywa();
@@ -309,6 +312,14 @@ void Tfrm_Pozar::Utworz_Komponenty()
     lewa->addWidget(lbl_Wilgotnosc_);
     lewa->addWidget(cbx_Wilgotnosc_);
 
+    // The aggregate sets the concrete's strength in fire, not the field.
+    lbl_Kruszywo_ = nazwany(new QLabel(this), "lbl_Kruszywo_");
+    cbx_Kruszywo_ = nazwany(new QComboBox(this), "cbx_Kruszywo_");
+    cbx_Kruszywo_->addItem(QString()); // in the order of TKruszywo
+    cbx_Kruszywo_->addItem(QString());
+    lewa->addWidget(lbl_Kruszywo_);
+    lewa->addWidget(cbx_Kruszywo_);
+
     lbl_Przewodnosc_ = nazwany(new QLabel(this), "lbl_Przewodnosc_");
     rbn_Dolna_ = nazwany(new QRadioButton(this), "rbn_Dolna_");
     rbn_Gorna_ = nazwany(new QRadioButton(this), "rbn_Gorna_");
@@ -405,6 +416,9 @@ void Tfrm_Pozar::Ustaw_Napisy()
     rbn_Maksima_->setText(Napis(np_maksima));
     lbl_Czas_->setText(Napis(np_czas));
     lbl_Wilgotnosc_->setText(Napis(np_wilgotnosc));
+    lbl_Kruszywo_->setText(Napis(np_kruszywo));
+    cbx_Kruszywo_->setItemText(0, Napis(np_kruszywo_krzemianowe));
+    cbx_Kruszywo_->setItemText(1, Napis(np_kruszywo_wapienne));
     lbl_Przewodnosc_->setText(Napis(np_przewodnosc));
     rbn_Dolna_->setText(Napis(np_dolna_granica));
     rbn_Gorna_->setText(Napis(np_gorna_granica));
@@ -505,6 +519,17 @@ void Tfrm_Pozar::Ustaw_Pozar(const TKrzywa_Pliku& k, std::optional<double> minut
     Pokaz_Krzywa();
     (k.maksima && rbn_Maksima_->isEnabled() ? rbn_Maksima_ : rbn_Chwila_)->setChecked(true);
     Pokaz_Krzywa();
+}
+
+TKruszywo Tfrm_Pozar::Kruszywo() const
+{
+    return cbx_Kruszywo_->currentIndex() == 1 ? TKruszywo::wapienne : TKruszywo::krzemianowe;
+}
+
+void Tfrm_Pozar::Ustaw_Kruszywo(TKruszywo k)
+{
+    const QSignalBlocker blokada(cbx_Kruszywo_);
+    cbx_Kruszywo_->setCurrentIndex(k == TKruszywo::wapienne ? 1 : 0);
 }
 
 void Tfrm_Pozar::cbx_Krzywa_Change()

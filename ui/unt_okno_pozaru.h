@@ -60,12 +60,17 @@ public:
     // or the maxima, as though chosen here. A listed curve whose points the file does not
     // hold leaves the choice as it is.
     void Ustaw_Pozar(const TKrzywa_Pliku& k, std::optional<double> minuty);
+    // The concrete's aggregate chosen, and as a section file brings it.
+    TKruszywo Kruszywo() const;
+    void Ustaw_Kruszywo(TKruszywo k);
 
 Q_SIGNALS:
     // "Wpisz do okna": the burnt depth [m] and each bar's temperature [°C] as the inputs' fields
     // take them (decimal comma), and the fire that gave them for the report.
     void Wpisz(const QString& glebokosc, const QStringList& temperatury,
                const TPozar_Raportu& pozar);
+    // The aggregate chosen by the user.
+    void Kruszywo_Zmienione(TKruszywo k);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -109,6 +114,8 @@ private:
     int jezyk_;
     QComboBox* cbx_Czas_;
     QComboBox* cbx_Wilgotnosc_;
+    QLabel* lbl_Kruszywo_;
+    QComboBox* cbx_Kruszywo_;
     QRadioButton* rbn_Dolna_;
     QRadioButton* rbn_Gorna_;
     std::array<QCheckBox*, liczba_krawedzi> chk_Krawedzie_{};

@@ -705,7 +705,10 @@ void Tfrm_Tarlun::Pokaz_Pozar()
         okno = new Tfrm_Pozar(
             this, dialogi_, [this] { return Wejscie_Z_Okna(); }, jezyk);
         connect(okno, &Tfrm_Pozar::Wpisz, this, &Tfrm_Tarlun::Wpisz_Pozar);
+        connect(okno, &Tfrm_Pozar::Kruszywo_Zmienione, this,
+                [this](TKruszywo k) { kruszywo_ = k; });
     }
+    okno->Ustaw_Kruszywo(kruszywo_);
     if (pozar_dla_okna_)
         okno->Ustaw_Pozar(pozar_dla_okna_->first, pozar_dla_okna_->second);
     pozar_dla_okna_.reset();
@@ -1075,9 +1078,10 @@ TDane_Przekroju Tfrm_Tarlun::Dane_Z_Okna() const
         k.maksima = b.maksima;
         Krzywa_Do_Danych(d, k);
     } else if (pozar_pliku_ && Ten_Sam_Pozar(w, pozar_pliku_->wejscie)) {
-        for (std::size_t i = D::d_pozar_minuty; i < d.dodatkowe.size(); ++i)
+        for (std::size_t i = D::d_pozar_minuty; i <= D::d_punkty_krzywej; ++i)
             d.dodatkowe[i] = pozar_pliku_->pola[i];
     }
+    Kruszywo_Do_Danych(d, kruszywo_);
     return d;
 }
 
@@ -1187,10 +1191,10 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
         if (f[i])
             Wpisz(pole, *f[i]);
     pozar_pliku_.reset();
-    if (std::any_of(f.begin() + D::d_pozar_minuty, f.end(),
+    if (std::any_of(f.begin() + D::d_pozar_minuty, f.begin() + D::d_punkty_krzywej + 1,
                     [](const auto& p) { return p.has_value(); })) {
         TPozar_Pliku p;
-        for (std::size_t i = D::d_pozar_minuty; i < f.size(); ++i)
+        for (std::size_t i = D::d_pozar_minuty; i <= D::d_punkty_krzywej; ++i)
             p.pola[i] = f[i];
         p.wejscie = Wejscie_Z_Okna();
         pozar_pliku_ = std::move(p);
@@ -1203,6 +1207,11 @@ void Tfrm_Tarlun::Wczytaj_Dane(const QString& plik, int indeks_filtra)
                                      TSeparator::przecinek_kropka);
         Ustaw_Pozar_Okna(*k, minuty);
     }
+    // A file without the aggregate is of siliceous concrete.
+    kruszywo_ = Kruszywo_Z_Danych(d, xml);
+    if (auto* okno =
+            findChild<Tfrm_Pozar*>(QStringLiteral("frm_Pozar"), Qt::FindDirectChildrenOnly))
+        okno->Ustaw_Kruszywo(kruszywo_);
     plik_przekroju_ = QFileInfo(plik).fileName();
     Rysuj_Przekroj(Wejscie_Z_Okna());
     update();

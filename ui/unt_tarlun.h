@@ -219,6 +219,8 @@ private:
     };
     std::optional<TPozar_Pliku> pozar_pliku_;
     std::optional<std::pair<TKrzywa_Pliku, std::optional<double>>> pozar_dla_okna_;
+    // The concrete's aggregate: the fire dialog's choice, kept while the dialog is not made.
+    TKruszywo kruszywo_ = TKruszywo::krzemianowe;
     TWejscie wejscie_obliczone_; // the inputs of the last Calculate
     bool liczy_ = false;         // Calculate is running
     // The analysis of a copy of the state on a worker thread; the window stays live, with a

@@ -3,6 +3,7 @@
 
 #include "narzedzie_testowe.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -163,6 +164,46 @@ TEST(Strefy_Narzedzia, DomyslnaIzotermaIWerdyktStref)
             .toDouble();
     };
     EXPECT_GT(MRd(w.wyjscie), 1.05 * MRd(k.wyjscie)) << w.wyjscie << k.wyjscie;
+}
+
+// The section file's aggregate is the zone method's unless --aggregate overrides it; a file
+// without it is of siliceous concrete, and a bad one is refused with status 2.
+TEST(Strefy_Narzedzia, KruszywoZPliku)
+{
+    QTemporaryDir katalog;
+    const QByteArray przekroj = "0,3\r\n0,3\r\n30\r\n1,5\r\n500\r\n200\r\n0\r\n4\r\n"
+                                "-0,1\r\n-0,1\r\n3,14\r\n20\r\n0,1\r\n-0,1\r\n3,14\r\n20\r\n"
+                                "-0,1\r\n0,1\r\n3,14\r\n20\r\n0,1\r\n0,1\r\n3,14\r\n20\r\n"
+                                "krawedzie=gorna,dolna,lewa,prawa\r\n";
+    const auto plik = [&](const char* nazwa, const QByteArray& koniec) {
+        const QString p = katalog.filePath(QString::fromLatin1(nazwa));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(przekroj + koniec);
+        return p;
+    };
+    const QString stary = plik("stary.txt", "");
+    const QString wapienny = plik("wapienny.txt", "kruszywo=wapienne\r\n");
+    const QString zly = plik("zly.txt", "kruszywo=calcareous\r\n");
+    const QStringList strefy = {"--fire-minutes", "120", "--fire-method", "zones"};
+    const auto uruchom = [&](const QString& p, const QStringList& dalej = {}) {
+        return Uruchom_Narzedzie(QStringList{"--section", p} + strefy + dalej);
+    };
+    const TWynik s = uruchom(stary);
+    const TWynik w = uruchom(wapienny);
+    ASSERT_EQ(s.status, 0) << s.bledy;
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(s.wyjscie, w.wyjscie);
+    const TWynik sw = uruchom(stary, {"--aggregate", "calcareous"});
+    EXPECT_EQ(sw.wyjscie, w.wyjscie);
+    EXPECT_EQ(sw.bledy, w.bledy);
+    const TWynik ws = uruchom(wapienny, {"--aggregate", "siliceous"});
+    EXPECT_EQ(ws.wyjscie, s.wyjscie);
+    EXPECT_EQ(ws.bledy, s.bledy);
+    const TWynik z = uruchom(zly);
+    EXPECT_EQ(z.status, 2);
+    EXPECT_NE(z.bledy.find("kruszywo="), std::string::npos) << z.bledy;
+    EXPECT_EQ(z.wyjscie, "");
 }
 
 // All methods side by side: per case one row for the normal temperature and one per method,

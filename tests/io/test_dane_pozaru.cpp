@@ -200,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         TZlaKrzywa{"konwekcja", "krzywa_pozaru=wlasna\r\nkonwekcja=2000\r\n", "konwekcja="},
         TZlaKrzywa{"pole_bez_krzywej", "wspolczynnik_otworow=0,1\r\n", "wspolczynnik_otworow="},
         TZlaKrzywa{"pole_innej_krzywej", "krzywa_pozaru=weglowodorowa\r\nnazwa_krzywej=a\r\n",
-                   "nazwa_krzywej="}),
+                   "nazwa_krzywej="},
+        TZlaKrzywa{"nieznane_kruszywo", "kruszywo=bazaltowe\r\n", "kruszywo="},
+        TZlaKrzywa{"kruszywo_po_angielsku", "kruszywo=calcareous\r\n", "kruszywo="}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // The XML form names the element; more points than a file holds are refused.
@@ -216,6 +218,31 @@ TEST(ZlaKrzywaWPliku, XmlNazywaElement)
         EXPECT_NE(std::string(e.what()).find("<punkty_krzywej>"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("1001 points"), std::string::npos) << e.what();
     }
+}
+
+// The calcareous aggregate goes through both forms and back; the siliceous default is never
+// written, so the file of a section without it is byte for byte what it was, and an old
+// file (without the field) reads as siliceous.
+TEST(KruszywoWPliku, WapienneWracaKrzemianoweNiezapisane)
+{
+    for (const bool xml : {false, true}) {
+        TDane_Przekroju d = Przekroj();
+        Kruszywo_Do_Danych(d, TKruszywo::wapienne);
+        const QByteArray plik = xml ? Dane_Na_Xml(d) : Dane_Na_Tekst(d);
+        EXPECT_NE(plik, xml ? Dane_Na_Xml(Przekroj()) : Dane_Na_Tekst(Przekroj()));
+        const TDane_Przekroju wczytane = xml ? Xml_Na_Dane(plik) : Tekst_Na_Dane(plik);
+        EXPECT_EQ(Kruszywo_Z_Danych(wczytane, xml), TKruszywo::wapienne) << xml;
+
+        // Back to siliceous: the field goes, and the bytes are the old ones again.
+        TDane_Przekroju z = wczytane;
+        Kruszywo_Do_Danych(z, TKruszywo::krzemianowe);
+        EXPECT_EQ(xml ? Dane_Na_Xml(z) : Dane_Na_Tekst(z),
+                  xml ? Dane_Na_Xml(Przekroj()) : Dane_Na_Tekst(Przekroj()));
+    }
+    const QByteArray stary =
+        "0,3\r\n0,3\r\n30\r\n1,4\r\n500\r\n200\r\n0,03\r\n1\r\n0\r\n0\r\n3,14\r\n"
+        "200\r\npozar_minuty=90\r\nwilgotnosc=1,5\r\n";
+    EXPECT_EQ(Kruszywo_Z_Danych(Tekst_Na_Dane(stary), false), TKruszywo::krzemianowe);
 }
 
 } // namespace

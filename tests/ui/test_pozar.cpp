@@ -440,6 +440,89 @@ private Q_SLOTS:
         }
     }
 
+    // The concrete's aggregate chosen in the dialog goes into the section file, only when it
+    // is not the siliceous default (a file saved with the default is the same as before),
+    // comes back with the file, and is kept while the dialog is closed; a file without it is
+    // of siliceous concrete.
+    void kruszywoWPlikuSekcji()
+    {
+        Slup();
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        auto* kruszywo = Element<QComboBox>(d, "cbx_Kruszywo_");
+        QVERIFY(kruszywo);
+        QCOMPARE(kruszywo->currentText(), QStringLiteral("krzemianowe"));
+        QTemporaryDir katalog;
+        const auto zapisz = [&](const char* plik) {
+            const QString nazwa = katalog.filePath(QString::fromLatin1(plik));
+            dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+            QTest::mouseClick(K<QPushButton>("btn_Zapisz_"), Qt::LeftButton);
+            QFile f(nazwa);
+            [&] { QVERIFY(f.open(QIODevice::ReadOnly)); }();
+            return f.readAll();
+        };
+        const auto wczytaj = [&](const char* plik) {
+            dialogi->pliki.push_back(TWybranyPlik{katalog.filePath(QString::fromLatin1(plik)), 1});
+            QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+        };
+        const QByteArray krzemianowy = zapisz("krzemianowy.txt");
+        QVERIFY2(!krzemianowy.contains("kruszywo"), krzemianowy.constData());
+
+        kruszywo->setFocus();
+        QTest::keyClick(kruszywo, Qt::Key_Down);
+        QCOMPARE(kruszywo->currentText(), QStringLiteral("wapienne"));
+        const QByteArray wapienny = zapisz("wapienny.txt");
+        QVERIFY2(wapienny.endsWith("kruszywo=wapienne\r\n"), wapienny.constData());
+        // Nothing else of the file changes.
+        QCOMPARE(wapienny.chopped(int(qstrlen("kruszywo=wapienne\r\n"))), krzemianowy);
+
+        // An old file, without the field, is siliceous; the other comes back calcareous.
+        wczytaj("krzemianowy.txt");
+        QCOMPARE(dialogi->komunikaty, QStringList());
+        QCOMPARE(kruszywo->currentIndex(), 0);
+        wczytaj("wapienny.txt");
+        QCOMPARE(kruszywo->currentIndex(), 1);
+
+        // Closed and opened again, the dialog keeps the choice, and so does the file.
+        d->close();
+        d = Otworz();
+        QVERIFY(d);
+        QCOMPARE(kruszywo->currentIndex(), 1);
+        QCOMPARE(zapisz("znowu.txt"), wapienny);
+    }
+
+    // A file loaded before the dialog is first opened gives the dialog its aggregate, and a
+    // bad aggregate refuses the whole file: nothing of it is taken.
+    void kruszywoZPlikuPrzedOtwarciem()
+    {
+        QTemporaryDir katalog;
+        const QString nazwa = katalog.filePath(QStringLiteral("w.txt"));
+        const QByteArray przekroj = "0,3\r\n0,3\r\n30\r\n1,4\r\n500\r\n200\r\n0,03\r\n0\r\n";
+        const auto wczytaj = [&](const QByteArray& tresc) {
+            QFile f(nazwa);
+            [&] { QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); }();
+            f.write(tresc);
+            f.close();
+            dialogi->pliki.push_back(TWybranyPlik{nazwa, 1});
+            QTest::mouseClick(K<QPushButton>("btn_Wczytaj_"), Qt::LeftButton);
+        };
+        wczytaj(przekroj + "kruszywo=wapienne\r\n");
+        QCOMPARE(dialogi->komunikaty, QStringList());
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,3"));
+
+        const QString szer = QStringLiteral("0,4");
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), szer);
+        wczytaj(przekroj + "kruszywo=bazaltowe\r\n");
+        QCOMPARE(dialogi->komunikaty.size(), 1);
+        QVERIFY2(dialogi->komunikaty.front().contains(QStringLiteral("kruszywo=")),
+                 qPrintable(dialogi->komunikaty.front()));
+        QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), szer);
+
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        QCOMPARE(Element<QComboBox>(d, "cbx_Kruszywo_")->currentIndex(), 1);
+    }
+
     // The engineer's own curve from a CSV file chosen in the file dialog: a bad file refused
     // naming its line, the curve kept as it was; the standard curve listed, with the standard
     // convection, gives the standard field.
