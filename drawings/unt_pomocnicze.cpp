@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 
 void Wymagaj_Aplikacji()
@@ -37,4 +38,20 @@ void Zapisz_Atomowo(const QString& plik, const QByteArray& dane)
                             "\"" + plik.toStdString() +
                                 "\" could not be written: " + e.Teksty().back());
     }
+}
+
+double Ladny_Krok(double zakres, int podzialow)
+{
+    const double surowy = zakres / podzialow;
+    const double rzad = std::pow(10.0, std::floor(std::log10(surowy)));
+    const double f = surowy / rzad;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * rzad;
+}
+
+// The decimals a step needs; a step of exactly a power of ten, a hair off in its logarithm,
+// needs none more.
+int Miejsca_Dla_Kroku(double krok)
+{
+    constexpr double zapas_logarytmu = 1e-9;
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - zapas_logarytmu)));
 }

@@ -38,3 +38,10 @@ void Wymagaj_Skonczonej(double v, const char* co);
 QString Liczba_Skonczona(double v, int miejsca, const char* co);
 // Throws TBlad_Raportu (brak_aplikacji) unless a QGuiApplication runs.
 void Wymagaj_Aplikacji();
+
+// The step of an axis's values: 1, 2 or 5 times a power of ten, near zakres / podzialow, so
+// that a range of zakres holds about podzialow of them. Every chart's values where no step
+// of the user's fits.
+double Ladny_Krok(double zakres, int podzialow);
+// The decimals a value at a multiple of krok needs.
+int Miejsca_Dla_Kroku(double krok);

@@ -51,23 +51,6 @@ QPen Pioro(const QColor& kolor, double szerokosc_mm, double mm, Qt::PenStyle sty
     return pioro;
 }
 
-// 1, 2 or 5 times a power of ten, near zakres / podzialow.
-double Ladny_Krok(double zakres, int podzialow)
-{
-    const double surowy = zakres / podzialow;
-    const double rzad = std::pow(10.0, std::floor(std::log10(surowy)));
-    const double f = surowy / rzad;
-    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * rzad;
-}
-
-// The decimals a step needs; a step of exactly a power of ten, a hair off in its logarithm,
-// needs none more.
-int Miejsca_Dla_Kroku(double krok)
-{
-    constexpr double zapas_logarytmu = 1e-9;
-    return std::max(0, static_cast<int>(std::ceil(-std::log10(krok) - zapas_logarytmu)));
-}
-
 void Sprawdz_Krzywe(const TStan& s)
 {
     if (!s.obliczone || s.krzywa_plus.empty() || s.krzywa_minus.empty())

@@ -62,7 +62,7 @@ bool TEtykiety::Wolne(const QRect& r) const
     return true;
 }
 
-bool TEtykiety::Pisz(const QString& t, std::initializer_list<QPoint> miejsca, bool zawsze)
+bool TEtykiety::Pisz(const QString& t, const std::vector<QPoint>& miejsca, bool zawsze)
 {
     const QSize rozmiar = Rozmiar(t);
     const QRect* wybrane = nullptr;
@@ -79,6 +79,12 @@ bool TEtykiety::Pisz(const QString& t, std::initializer_list<QPoint> miejsca, bo
         if (!zawsze || prostokaty.empty())
             return false;
         wybrane = &prostokaty.front();
+        for (const QRect& r : prostokaty)
+            if (std::none_of(zajete_.begin(), zajete_.end(),
+                             [&r](const QRect& z) { return z.intersects(r); })) {
+                wybrane = &r;
+                break;
+            }
         p_.fillRect(*wybrane, Qt::white);
     }
     p_.drawText(*wybrane, Qt::AlignCenter, t);

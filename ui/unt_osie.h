@@ -34,8 +34,13 @@ public:
 
     QSize Rozmiar(const QString& t) const;
     // Writes t with its box's top-left corner at the first clear place; nothing where none
-    // is clear, unless zawsze, which writes it at the first place on white.
-    bool Pisz(const QString& t, std::initializer_list<QPoint> miejsca, bool zawsze = false);
+    // is clear, unless zawsze, which writes it on white at the first place clear of the
+    // labels and names written before, else at the first place.
+    bool Pisz(const QString& t, const std::vector<QPoint>& miejsca, bool zawsze = false);
+    bool Pisz(const QString& t, std::initializer_list<QPoint> miejsca, bool zawsze = false)
+    {
+        return Pisz(t, std::vector<QPoint>(miejsca), zawsze);
+    }
     // Everything written, in order.
     const std::vector<TOpis>& Napisane() const { return napisane_; }
 

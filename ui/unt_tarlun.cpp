@@ -281,6 +281,9 @@ void Tfrm_Tarlun::Utworz_Komponenty()
     for (QRadioButton* r : {rbn_StalA_, rbn_StalB_, rbn_StalC_, rbn_Walcowana_, rbn_NaZimno_})
         r->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; background-color: lime; }"
                                         "QRadioButton::indicator { width: 11px; height: 11px; }"));
+    // The captions the window opens with fit as those of a change of language do.
+    for (const auto& [b, szerokosc] : szerokosci_)
+        Dopasuj_Szerokosc(b, szerokosc);
 
     pnl_Pozar_ = new TPanel(d, QStringLiteral("pnl_Pozar_"), QRect(280, 178, 33, 61));
     img_Pozar_ = new TObraz(pnl_Pozar_, QStringLiteral("img_Pozar_"), QRect(0, 0, 33, 61));

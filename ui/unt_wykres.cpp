@@ -7,6 +7,7 @@
 #include "unt_napisy_wykresu.h"
 #include "unt_obszar.h"
 #include "unt_osie.h"
+#include "unt_pomocnicze.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -287,7 +288,6 @@ void Tfrm_Wykres::Rysuj(QImage& obraz)
             if (dane_.pozar_obliczony)
                 Rysuj_Pozar(p);
             Rysuj_Bez_My(p);
-            Rysuj_Uwage(p);
         }
     }
     // The names and the values where the finished curves leave room for them.
@@ -425,52 +425,94 @@ void Tfrm_Wykres::Rysuj_Opisy(QPainter& p, const QImage& obraz)
         true);
     opisy.Pisz(nazwa_N, {QPoint(x0 + 6, 3), QPoint(x0 - 6 - rN.width(), 3)}, true);
 
+    // The line naming the dashed branches without My and the fire's note under it, at the
+    // top beside the N axis where they cover no curve and no name, else lower or at the left
+    // edge: never over the axes' names.
+    const bool bez_my = dane_.obliczone_My0 &&
+                        (dane_.rozne_My0 || (dane_.pozar_obliczony && dane_.rozne_pozar_My0));
+    const QString uwaga = uwaga_pozaru ? uwaga_pozaru() : QString();
+    int od_gory = 3;
+    auto legenda = [&](QString t, const QColor& kolor) {
+        // Shortened with an ellipsis where the picture is narrower than the line.
+        const int szerokosc = std::max(W - 6, 10);
+        if (opisy.Rozmiar(t).width() > szerokosc)
+            t = QFontMetrics(p.font()).elidedText(t, Qt::ElideRight, szerokosc - 2);
+        std::vector<QPoint> miejsca;
+        const int krok = opisy.Rozmiar(t).height() + 2;
+        for (int y = od_gory; y < std::max(H / 2, od_gory + 1); y += krok) {
+            miejsca.emplace_back(x0 + 20, y);
+            miejsca.emplace_back(1, y);
+        }
+        p.setPen(kolor);
+        if (opisy.Pisz(t, miejsca, true))
+            od_gory = opisy.Napisane().back().miejsce.bottom() + 3;
+        p.setPen(Qt::black);
+    };
+    if (bez_my)
+        legenda(QString::fromStdString(napisy_okien.at(no_legenda_bez_my + jezyk_)),
+                dane_.rozne_My0 ? QColor(Qt::black) : QColor(255, 0, 0));
+    if (!uwaga.isEmpty())
+        legenda(uwaga, QColor(255, 0, 0));
+
     // As many values as fit: at every line, or every 2nd, 5th, 10th, ... line of the grid,
     // beside the axis on the side that the curves leave free, else at the picture's edge;
-    // a value with no free place is left out rather than written over a curve.
-    if (dane_.skok_M > 0) {
-        const double skok = dane_.skok_M;
-        const double odstep = skok * skala_M;
-        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
-        const std::int64_t nL = Linii(M_od, dane_.skok_M);
-        const std::int64_t nR = Linii(M_do, dane_.skok_M);
-        const QString najszersza =
-            QString::number(-std::max(nL, nR) * static_cast<std::int64_t>(dane_.skok_M));
-        const std::int64_t co =
-            Co_Ile(odstep, opisy.Rozmiar(najszersza).width() + odstep_etykiet, co_linia);
-        auto etykieta = [&](std::int64_t i) {
-            const QString t = QString::number(i * static_cast<std::int64_t>(dane_.skok_M));
-            const QSize r = opisy.Rozmiar(t);
-            const int c = x0 + Na_Piksel(static_cast<double>(i) * skok * skala_M);
-            opisy.Pisz(t, {QPoint(c - r.width() / 2, os_M + 4),
-                           QPoint(c - r.width() / 2, os_M - 4 - r.height()),
-                           QPoint(c - r.width() / 2, H - 1 - r.height())});
+    // a value with no free place is left out rather than written over a curve. Where the
+    // user's step leaves fewer than two values inside the chart (a section far smaller than
+    // the step), the values stand at a round step of their own that fits the range, the grid
+    // staying at the user's step.
+    auto wartosci = [&](std::int32_t skok_uzytkownika, double od, double do_, double skala,
+                        bool pozioma) {
+        double krok = skok_uzytkownika;
+        int miejsca = 0;
+        std::int64_t co_linia = 1;
+        std::int64_t n_ujemne = 0, n_dodatnie = 0;
+        auto tekst = [&](std::int64_t i) {
+            return miejsca == 0 && krok == skok_uzytkownika
+                       ? QString::number(i * static_cast<std::int64_t>(skok_uzytkownika))
+                       : Tekst(static_cast<double>(i) * krok, miejsca);
         };
-        for (std::int64_t i = co; i <= nL; i += co)
-            etykieta(-i);
-        for (std::int64_t i = co; i <= nR; i += co)
-            etykieta(i);
-    }
-    if (dane_.skok_N > 0) {
-        const double skok = dane_.skok_N;
-        const double odstep = skok * skala_N;
-        const std::int64_t co_linia = Co_Ile(odstep, najmniejszy_odstep_linii);
-        const std::int64_t nD = Linii(N_od, dane_.skok_N);
-        const std::int64_t nU = Linii(N_do, dane_.skok_N);
-        const std::int64_t co =
-            Co_Ile(odstep, opisy.Rozmiar(QStringLiteral("0")).height() + 2, co_linia);
-        auto etykieta = [&](std::int64_t i) {
-            const QString t = QString::number(i * static_cast<std::int64_t>(dane_.skok_N));
-            const QSize r = opisy.Rozmiar(t);
-            const int w = Na_Piksel(H - static_cast<double>(i) * skok * skala_N) - y0;
-            opisy.Pisz(t, {QPoint(x0 - 5 - r.width(), w - r.height() / 2),
-                           QPoint(x0 + 5, w - r.height() / 2), QPoint(1, w - r.height() / 2)});
+        auto potrzebne = [&](std::int64_t najdalszy) {
+            return pozioma ? opisy.Rozmiar(tekst(-najdalszy)).width() + odstep_etykiet
+                           : opisy.Rozmiar(QStringLiteral("0")).height() + 2.0;
         };
-        for (std::int64_t i = co; i <= nD; i += co)
+        std::int64_t co = 1;
+        if (skok_uzytkownika > 0) {
+            co_linia = Co_Ile(krok * skala, najmniejszy_odstep_linii);
+            n_ujemne = Linii(od, skok_uzytkownika);
+            n_dodatnie = Linii(do_, skok_uzytkownika);
+            co = Co_Ile(krok * skala, potrzebne(std::max(n_ujemne, n_dodatnie)), co_linia);
+        }
+        if (skok_uzytkownika <= 0 || n_ujemne / co + n_dodatnie / co < 2) {
+            krok = Ladny_Krok(do_ - od, 6);
+            miejsca = Miejsca_Dla_Kroku(krok);
+            // Only values inside the range.
+            const double zapas = 1e-9;
+            n_ujemne =
+                static_cast<std::int64_t>(std::floor(std::fabs(std::min(od, 0.0)) / krok + zapas));
+            n_dodatnie = static_cast<std::int64_t>(std::floor(std::max(do_, 0.0) / krok + zapas));
+            co = Co_Ile(krok * skala, potrzebne(std::max(n_ujemne, n_dodatnie)));
+        }
+        auto etykieta = [&](std::int64_t i) {
+            const QString t = tekst(i);
+            const QSize r = opisy.Rozmiar(t);
+            if (pozioma) {
+                const int c = x0 + Na_Piksel(static_cast<double>(i) * krok * skala);
+                opisy.Pisz(t, {QPoint(c - r.width() / 2, os_M + 4),
+                               QPoint(c - r.width() / 2, os_M - 4 - r.height()),
+                               QPoint(c - r.width() / 2, H - 1 - r.height())});
+            } else {
+                const int w = Na_Piksel(H - static_cast<double>(i) * krok * skala) - y0;
+                opisy.Pisz(t, {QPoint(x0 - 5 - r.width(), w - r.height() / 2),
+                               QPoint(x0 + 5, w - r.height() / 2), QPoint(1, w - r.height() / 2)});
+            }
+        };
+        for (std::int64_t i = co; i <= n_ujemne; i += co)
             etykieta(-i);
-        for (std::int64_t i = co; i <= nU; i += co)
+        for (std::int64_t i = co; i <= n_dodatnie; i += co)
             etykieta(i);
-    }
+    };
+    wartosci(dane_.skok_M, M_od, M_do, skala_M, true);
+    wartosci(dane_.skok_N, N_od, N_do, skala_N, false);
     opisy_ = opisy.Napisane();
 }
 
@@ -492,7 +534,7 @@ void Tfrm_Wykres::Rysuj_Pozar(QPainter& p)
 }
 
 // The branches without My, dashed in the colours of their curves, where they differ from them
-// by more than prog_rysowania_My0 of the largest moment; one line at the top names them.
+// by more than prog_rysowania_My0 of the largest moment; Rysuj_Opisy names them.
 void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
 {
     if (!dane_.obliczone_My0)
@@ -509,30 +551,6 @@ void Tfrm_Wykres::Rysuj_Bez_My(QPainter& p)
         Rysuj_Krzywa(p, dane_.krzywa_pozar_plus_My0);
         Rysuj_Krzywa(p, dane_.krzywa_pozar_minus_My0);
     }
-    if (!normalne && !pozar)
-        return;
-    p.setPen(normalne ? QColor(Qt::black) : QColor(255, 0, 0));
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    p.drawText(QRect(x0 + 20, 5, std::max(szer_ - x0 - 25, 10), 20), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(napisy_okien.at(no_legenda_bez_my + jezyk_)));
-    p.setBackgroundMode(Qt::TransparentMode);
-}
-
-void Tfrm_Wykres::Rysuj_Uwage(QPainter& p)
-{
-    const QString uwaga = uwaga_pozaru ? uwaga_pozaru() : QString();
-    if (uwaga.isEmpty())
-        return;
-    // Below the line of the curves without My where that is written.
-    const bool bez_my = dane_.obliczone_My0 &&
-                        (dane_.rozne_My0 || (dane_.pozar_obliczony && dane_.rozne_pozar_My0));
-    p.setPen(QColor(255, 0, 0));
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    p.drawText(QRect(x0 + 20, bez_my ? 25 : 5, std::max(szer_ - x0 - 25, 10), 20),
-               Qt::AlignLeft | Qt::AlignTop, uwaga);
-    p.setBackgroundMode(Qt::TransparentMode);
 }
 
 void Tfrm_Wykres::Rysuj_Punkt(QPainter& p)

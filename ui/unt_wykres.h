@@ -143,7 +143,6 @@ private:
 
     void Rysuj_Bez_My(QPainter& p);
     void Rysuj_Slup(QPainter& p);
-    void Rysuj_Uwage(QPainter& p);
 
     TDane_Okna_Wykresu dane_;
     int jezyk_ = 0;

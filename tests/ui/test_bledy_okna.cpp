@@ -181,6 +181,30 @@ private Q_SLOTS:
         QVERIFY(r->width() >= r->sizeHint().width());
     }
 
+    // Every caption of the steel and edge buttons is whole in its box, as the window opens
+    // and after each change of language.
+    void podpisy_przyciskow_cale()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        auto sprawdz = [this](const char* jezyk) {
+            for (const char* nazwa :
+                 {"rbn_StalA_", "rbn_StalB_", "rbn_StalC_", "rbn_Walcowana_", "rbn_NaZimno_",
+                  "chk_Gorna_", "chk_Dolna_", "chk_Lewa_", "chk_Prawa_"}) {
+                auto* b = K<QAbstractButton>(nazwa);
+                QVERIFY2(b->width() >= b->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 (%2): %3 < %4")
+                                        .arg(nazwa, jezyk)
+                                        .arg(b->width())
+                                        .arg(b->sizeHint().width())));
+            }
+        };
+        sprawdz("pl");
+        QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);
+        sprawdz("en");
+        QTest::mouseClick(K<TObraz>("img_Polski_"), Qt::LeftButton);
+        sprawdz("pl again");
+    }
+
     void blad_pliku_po_angielsku()
     {
         QTest::mouseClick(K<TObraz>("img_English_"), Qt::LeftButton);

@@ -3,12 +3,14 @@
 
 #include "unt_except.h"
 #include "unt_kontrolki.h"
+#include "unt_napisy_okien.h"
 #include "unt_wejscie.h"
 #include "unt_wykres.h"
 
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -87,6 +89,56 @@ private Q_SLOTS:
             }
         QVERIFY2(na_czerwonym * 2 > punktow,
                  qPrintable(QStringLiteral("%1 of %2").arg(na_czerwonym).arg(punktow)));
+    }
+
+    // The line naming the dashed branches is written inside the picture (shortened with an
+    // ellipsis where the window is narrower) and over no name or value of the axes, on a section
+    // far smaller than the grid's steps too, at any size of the window.
+    void legenda_bez_my_wolna()
+    {
+        struct TPrzypadek {
+            double skala; // of the default section's sizes
+            QSize okno;
+        };
+        const TPrzypadek przypadki[] = {
+            {1, {484, 462}}, {0.2, {484, 462}}, {0.2, {260, 220}}, {1, {200, 200}}};
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        for (const TPrzypadek& pr : przypadki) {
+            TWejscie w = Wejscie_Domyslne();
+            w.szer *= pr.skala;
+            w.wys *= pr.skala;
+            for (TPret_Wejscie& pret : w.prety) {
+                pret.x *= pr.skala;
+                pret.y *= pr.skala;
+                pret.pole_cm2 *= pr.skala * pr.skala;
+            }
+            w.glebokosc = 0.04 * pr.skala;
+            w.kraw_lewa = true;
+            QVERIFY(Wpisz_Wejscie(stan, w));
+            TGlobal::Oblicz(stan);
+            QVERIFY(stan.rozne_pozar_My0);
+            Odswiez();
+            okno->resize(pr.okno);
+            QTRY_COMPARE(okno->img_Wykres_->Obraz().deviceIndependentSize().toSize(),
+                         okno->img_Wykres_->size());
+            const QString legenda = QString::fromStdString(napisy_okien.at(no_legenda_bez_my + 0));
+            const std::vector<TOpis>& opisy = okno->Opisy();
+            const auto l = std::find_if(opisy.begin(), opisy.end(), [&](const TOpis& o) {
+                return o.tekst == legenda ||
+                       (o.tekst.endsWith(QChar(0x2026)) && legenda.startsWith(o.tekst.chopped(1)));
+            });
+            const QString gdzie = QStringLiteral("%1 of the section in %2 x %3")
+                                      .arg(pr.skala)
+                                      .arg(pr.okno.width())
+                                      .arg(pr.okno.height());
+            QVERIFY2(l != opisy.end(), qPrintable(gdzie));
+            QVERIFY2(QRect(QPoint(0, 0), okno->img_Wykres_->size()).contains(l->miejsce),
+                     qPrintable(gdzie));
+            for (const TOpis& o : opisy)
+                QVERIFY2(&o == &*l || !o.miejsce.intersects(l->miejsce),
+                         qPrintable(gdzie + QStringLiteral(": over ") + o.tekst));
+        }
     }
 
     void okno_przy_starcie()

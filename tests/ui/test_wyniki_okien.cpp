@@ -576,6 +576,51 @@ private Q_SLOTS:
         QVERIFY2(szare < wykres.width() * wykres.height() / 4, qPrintable(QString::number(szare)));
     }
 
+    // A section far smaller than the grid's steps, where no line of the grid falls inside the
+    // chart: each axis still carries values, and the line naming the dashed branches stays
+    // clear of the axes' names and of the values.
+    void maly_przekroj_ma_wartosci_na_osiach()
+    {
+        Pokaz_Okno();
+        Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("0,08"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("0,08"));
+        // The default bars, eight times closer to the centre and smaller; the two hot ones at
+        // the top make the branches without My differ.
+        for (int i = 1; i <= 6; ++i) {
+            Wpisz(Pret_Okna(okno.get(), i, 1),
+                  i % 2 == 1 ? QStringLiteral("-0,0125") : QStringLiteral("0,0125"));
+            Wpisz(Pret_Okna(okno.get(), i, 2), Z_Przecinkiem(-0.025 + ((i - 1) / 2) * 0.025, 3));
+            Wpisz(Pret_Okna(okno.get(), i, 3), QStringLiteral("0,5"));
+        }
+        Oblicz();
+        const TStan& s = okno->Stan();
+        QVERIFY(s.max_M - s.min_M < s.skok_M && s.max_N - s.min_N < s.skok_N);
+        const Tfrm_Wykres* w = Wykres();
+        const int H = w->img_Wykres_->height();
+        QStringList teksty;
+        int na_M = 0, na_N = 0;
+        for (const TOpis& o : w->Opisy()) {
+            teksty << o.tekst;
+            bool liczba = false;
+            const double v =
+                QString(o.tekst).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&liczba);
+            if (!liczba)
+                continue;
+            // A value of M stands over its column by the window's mapping, one of N beside
+            // its row.
+            const double x = w->x0 + w->skala_M * v;
+            const double y = H - w->skala_N * v - w->y0;
+            if (o.miejsce.left() <= x && x <= o.miejsce.right() + 1 &&
+                (o.miejsce.bottom() < H - w->y0 || o.miejsce.top() > H - w->y0))
+                ++na_M;
+            else if (o.miejsce.top() <= y && y <= o.miejsce.bottom() + 1)
+                ++na_N;
+        }
+        QVERIFY2(na_M >= 2 && na_N >= 2, qPrintable(teksty.join(QLatin1Char(' '))));
+        Sprawdz_Opisy(w->Opisy(), w->img_Wykres_->size(), Krzywe_Wykresu(),
+                      {QStringLiteral("M [kNm]"), QStringLiteral("N [kN]")});
+    }
+
     // The name of the section's x axis stands whole inside the section's picture, also with
     // a desktop font larger than the default.
     void nazwa_osi_x_przekroju_cala()
