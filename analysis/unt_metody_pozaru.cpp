@@ -368,7 +368,7 @@ double Sigma_Beton_Pozar(double fc, double e1, double eu1, double eps)
 // Whether the field is its own mirror image about the vertical axis.
 bool Pole_Symetryczne(const TPole_Przekroju& pole)
 {
-    const auto w = static_cast<std::size_t>(pole.nx + 1);
+    const auto w = static_cast<std::size_t>(pole.nx) + 1;
     for (std::size_t j = 0; j <= static_cast<std::size_t>(pole.ny); ++j)
         for (std::size_t i = 0; i < w / 2; ++i) {
             const double a = pole.temp[j * w + i];

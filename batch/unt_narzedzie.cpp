@@ -1663,6 +1663,7 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
         w.tekst = Raport_Metod(werdykty, z.forma);
         if (izoterma) {
             std::vector<TWynik_Przypadku> sprawdzone;
+            sprawdzone.reserve(przypadki.size());
             const TObszary obszary(*izoterma);
             for (const auto& p : przypadki)
                 sprawdzone.push_back(obszary.Sprawdz(p));
@@ -1838,6 +1839,8 @@ TWynik_Narzedzia Wykonaj_Zadanie(const TZadanie& z)
             // and the table beside it lists every method at each listed point's NEd.
             std::vector<TPrzypadek> listowane;
             std::vector<TWynik_Przypadku> sprawdzone;
+            listowane.reserve(wyniki.size());
+            sprawdzone.reserve(wyniki.size());
             const TObszary obszary(*izoterma);
             for (const auto& r : wyniki) {
                 listowane.push_back(r.przypadek);
