@@ -38,8 +38,9 @@ struct TWynik_Limitu {
     std::string bledy;
 };
 
-// The tool under a limit of the address space of 120 000 KiB, its text to standard output.
-TWynik_Limitu Pod_Limitem(const QStringList& argumenty)
+// The tool under a limit of the address space of 120 000 KiB, its text to standard output
+// (unused in an AddressSanitizer build, which cannot start under the limit).
+[[maybe_unused]] TWynik_Limitu Pod_Limitem(const QStringList& argumenty)
 {
     QProcess p;
     p.start(QStringLiteral("/bin/sh"),
