@@ -1,6 +1,7 @@
 #include "unt_okno_slupa.h"
 
 #include "unt_dialogi.h"
+#include "unt_except.h"
 #include "unt_liczby.h"
 #include "unt_napisy_slupa.h"
 #include "unt_obszar.h"
@@ -161,7 +162,10 @@ void Tfrm_Slup::Utworz_Komponenty()
     uklad->addWidget(lbl_Werdykt_);
 
     chk_Sily_Pozaru_Click();
-    connect(btn_Sprawdz_, &QPushButton::clicked, this, &Tfrm_Slup::btn_Sprawdz_Click);
+    // A refused input is reported before its error leaves the handler, not thrown through Qt's
+    // event handling.
+    connect(btn_Sprawdz_, &QPushButton::clicked, this,
+            [this] { Raportuj_Bledy(this, [this] { btn_Sprawdz_Click(); }); });
     connect(btn_Zamknij_, &QPushButton::clicked, this, &QDialog::close);
     connect(chk_Sily_Pozaru_, &QCheckBox::toggled, this, &Tfrm_Slup::chk_Sily_Pozaru_Click);
 }
