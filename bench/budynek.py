@@ -38,9 +38,10 @@ def main():
     p.add_argument("--combinations", type=int, default=50)
     p.add_argument("--minutes", type=int, default=120)
     p.add_argument("--distinct-fields", action="store_true")
-    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--random-start", type=int, default=1,
+                   help="start of the random numbers, so that a building can be made again")
     a = p.parse_args()
-    rnd = random.Random(a.seed)
+    rnd = random.Random(a.random_start)
     os.makedirs(os.path.join(a.dir, "sections"), exist_ok=True)
     for s in range(a.sections):
         b = 0.40 + (s * 0.0005 if a.distinct_fields else 0.05 * (s % 3))
