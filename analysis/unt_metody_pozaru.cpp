@@ -1,6 +1,7 @@
 #include "unt_metody_pozaru.h"
 
 #include "unt_bez_my.h"
+#include "unt_tablice_pozaru.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@ namespace {
 // EN 1992-1-2 Table 3.1: the temperature, fc,theta/fck of siliceous and of calcareous
 // aggregate, and eps_c1,theta, eps_cu1,theta (per mille) of both; at 1200 °C the table gives
 // no strain, and the strains of 1100 °C are kept.
-constexpr std::array<double, 13> temperatury = {20,  100, 200, 300,  400,  500, 600,
-                                                700, 800, 900, 1000, 1100, 1200};
 constexpr std::array<double, 13> kc_krzemianowe = {1.00, 1.00, 0.95, 0.85, 0.75, 0.60, 0.45,
                                                    0.30, 0.15, 0.08, 0.04, 0.01, 0.00};
 constexpr std::array<double, 13> kc_wapienne = {1.00, 1.00, 0.97, 0.91, 0.85, 0.74, 0.60,
@@ -21,21 +20,6 @@ constexpr std::array<double, 13> eps_c1 = {2.5,  4.0,  5.5,  7.0,  10.0, 15.0, 2
                                            25.0, 25.0, 25.0, 25.0, 25.0, 25.0};
 constexpr std::array<double, 13> eps_cu1 = {20.0, 22.5, 25.0, 27.5, 30.0, 32.5, 35.0,
                                             37.5, 40.0, 42.5, 45.0, 47.5, 47.5};
-
-// Linear between the rows; the first row below 20 °C, the last above 1200 °C.
-double Wiersz_Tablicy(const std::array<double, 13>& wartosci, double temp)
-{
-    if (!(temp > temperatury.front()))
-        return wartosci.front();
-    if (temp >= temperatury.back())
-        return wartosci.back();
-    std::size_t k = 1;
-    while (temp > temperatury[k])
-        ++k;
-    const double t0 = temperatury[k - 1];
-    const double t1 = temperatury[k];
-    return wartosci[k - 1] + (wartosci[k] - wartosci[k - 1]) * (temp - t0) / (t1 - t0);
-}
 
 constexpr int najwiecej_stref = 1000;
 // How far the field's rectangle may lie from the section's (m): the section's sides carry the

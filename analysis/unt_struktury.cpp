@@ -1,6 +1,7 @@
 #include "unt_struktury.h"
 
 #include "unt_bez_my.h"
+#include "unt_tablice_pozaru.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +9,7 @@
 
 namespace {
 
-// EN 1992-1-2 Table 3.2a, Class N: temperature and the six ratios.
-constexpr std::array<double, 13> temperatury = {20,  100, 200, 300,  400,  500, 600,
-                                                700, 800, 900, 1000, 1100, 1200};
+// EN 1992-1-2 Table 3.2a, Class N: the six ratios at the rows of temperatury_tablic.
 constexpr std::array<double, 13> fsy_walcowana = {1.00, 1.00, 1.00, 1.00, 1.00, 0.78, 0.47,
                                                   0.23, 0.11, 0.06, 0.04, 0.02, 0.00};
 constexpr std::array<double, 13> fsy_na_zimno = {1.00, 1.00, 1.00, 1.00, 0.94, 0.67, 0.40,
@@ -26,21 +25,6 @@ constexpr std::array<double, 13> Es_na_zimno = {1.00, 1.00, 0.87, 0.72, 0.56, 0.
 
 constexpr double eps_sy_t = 20.0;       // per mille, start of the yield plateau in fire
 constexpr double dlugosc_spadku = 50.0; // per mille, from the end of the plateau to zero
-
-// Linear interpolation in one column; the upper end of every interval belongs to it.
-double Interpoluj(const std::array<double, 13>& wartosci, double temp)
-{
-    if (temp <= temperatury.front())
-        return 1.0;
-    if (temp > temperatury.back())
-        return 0.0;
-    std::size_t k = 1;
-    while (temp > temperatury[k])
-        ++k;
-    const double t0 = temperatury[k - 1];
-    const double t1 = temperatury[k];
-    return wartosci[k - 1] + (wartosci[k] - wartosci[k - 1]) * (temp - t0) / (t1 - t0);
-}
 
 // A row of the grid as the integration sees it. The strain of the plane depends on y alone and
 // every cell of a row shares its y, so summing the row's cells one by one would add the same
@@ -237,17 +221,17 @@ double TGlobal::Sigma_Stal(double fyk, double eps_yk, double eps)
 
 double TGlobal::Wsp_Es(const TStan& s, double temp)
 {
-    return Interpoluj(s.rodzaj_stali == 1 ? Es_walcowana : Es_na_zimno, temp);
+    return Wiersz_Tablicy(s.rodzaj_stali == 1 ? Es_walcowana : Es_na_zimno, temp);
 }
 
 double TGlobal::Wsp_fsp(const TStan& s, double temp)
 {
-    return Interpoluj(s.rodzaj_stali == 1 ? fsp_walcowana : fsp_na_zimno, temp);
+    return Wiersz_Tablicy(s.rodzaj_stali == 1 ? fsp_walcowana : fsp_na_zimno, temp);
 }
 
 double TGlobal::Wsp_fsy(const TStan& s, double temp)
 {
-    return Interpoluj(s.rodzaj_stali == 1 ? fsy_walcowana : fsy_na_zimno, temp);
+    return Wiersz_Tablicy(s.rodzaj_stali == 1 ? fsy_walcowana : fsy_na_zimno, temp);
 }
 
 TStal_Pozar TGlobal::Stal_Pozar(const TStan& s, double temp)
