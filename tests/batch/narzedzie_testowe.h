@@ -30,3 +30,13 @@ inline TWynik Uruchom_Narzedzie(const QStringList& argumenty)
     return {p.exitCode(), p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
 }
+
+// The text of a PDF the tool wrote, laid out as on the page (pdftotext -layout).
+inline std::string Tekst_Pdf(const QString& plik)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plik, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    return p.readAllStandardOutput().toStdString();
+}

@@ -16,15 +16,6 @@
 
 namespace {
 
-std::string Tekst_Pdf(const QString& plik)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plik, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0);
-    return p.readAllStandardOutput().toStdString();
-}
-
 std::vector<std::string> Slowa(const std::string& l)
 {
     std::vector<std::string> w;

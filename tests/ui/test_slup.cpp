@@ -3,6 +3,7 @@
 // the default section, the first- and second-order points on the chart, bad input refused in
 // the window's language, the results withdrawn with the curves, and both languages.
 
+#include "kontrolki_testowe.h"
 #include "okno_testowe.h"
 #include "unt_kontrolki.h"
 #include "unt_okno_slupa.h"
@@ -30,10 +31,7 @@ class TestSlup : public QObject, protected TOkno_Testowe {
 private:
     template <typename T> T* K(QObject* w, const char* nazwa) const
     {
-        T* k = w->findChild<T*>(QString::fromLatin1(nazwa));
-        if (k == nullptr)
-            qFatal("no %s", nazwa);
-        return k;
+        return Kontrolka<T>(w, nazwa);
     }
     Tfrm_Wykres* Wykres() const { return K<Tfrm_Wykres>(okno.get(), "frm_Wykres"); }
     Tfrm_Slup* Slup() const { return K<Tfrm_Slup>(okno.get(), "frm_Slup"); }
