@@ -23,28 +23,44 @@ constexpr int krokow_postepu = 200; // progress reports over one computation
 // °C per step: a node warming by less is taken as past its maximum (rounding, not heat).
 constexpr double prog_wzrostu = 1e-9;
 
-// Material tables at every whole °C, read with linear interpolation between them: each row
-// holds the value and its rise to the next row.
+// The conductivity of EN 1992-1-2 3.3.3(2), (3.7) and (3.8), λc = a0 + a1·θ + a2·θ², its
+// coefficients per °C, with θ held to 20 … 1200 °C.
+struct TPrzewodnosc_Wzor {
+    double a0, a1, a2;
+};
+constexpr TPrzewodnosc_Wzor Wzor(TPrzewodnosc granica)
+{
+    // 2 − 0,2451·(θ/100) + 0,0107·(θ/100)² and 1,36 − 0,136·(θ/100) + 0,0057·(θ/100)²
+    return granica == TPrzewodnosc::gorna ? TPrzewodnosc_Wzor{2, -0.2451e-2, 0.0107e-4}
+                                          : TPrzewodnosc_Wzor{1.36, -0.136e-2, 0.0057e-4};
+}
+// The one evaluation: the material law and every lane of the field's loops take these
+// operations in this order. max(θ, 20) and min(1200, ·) pick as the lanes' max and min do.
+inline double Lambda(const TPrzewodnosc_Wzor& w, double temp)
+{
+    const double t = std::min(1200.0, std::max(temp, 20.0));
+    return w.a0 + t * (w.a1 + t * w.a2);
+}
+
+// The heat capacity ρ·cp at every whole °C, read with linear interpolation between them:
+// each row holds the value and its rise to the next row. The table (rather than the laws)
+// also spreads the step of cp at 100 °C over one degree.
 constexpr int tablica_do = 1600; // °C
 struct TWiersz_Tablicy {
     double wartosc = 0;
     double przyrost = 0;
 };
 struct TTablice {
-    std::vector<TWiersz_Tablicy> lambda;    // W/mK
+    TPrzewodnosc_Wzor lambda;
     std::vector<TWiersz_Tablicy> pojemnosc; // J/m³K, ρ·cp
 
     TTablice(double wilgotnosc, TPrzewodnosc granica)
-        : lambda(tablica_do + 2), pojemnosc(tablica_do + 2)
+        : lambda(Wzor(granica)), pojemnosc(tablica_do + 2)
     {
-        for (int k = 0; k <= tablica_do + 1; ++k) {
-            lambda[k].wartosc = Przewodnosc(k, granica);
+        for (int k = 0; k <= tablica_do + 1; ++k)
             pojemnosc[k].wartosc = Gestosc(k) * Cieplo_Wlasciwe(k, wilgotnosc);
-        }
-        for (int k = 0; k <= tablica_do; ++k) {
-            lambda[k].przyrost = lambda[k + 1].wartosc - lambda[k].wartosc;
+        for (int k = 0; k <= tablica_do; ++k)
             pojemnosc[k].przyrost = pojemnosc[k + 1].wartosc - pojemnosc[k].wartosc;
-        }
     }
     static double Czytaj(const TWiersz_Tablicy* t, double temp)
     {
@@ -55,7 +71,14 @@ struct TTablice {
 };
 
 #if defined(__SSE2__)
-// Two readings of a table at once, each lane with the operations of TTablice::Czytaj.
+// Two at once, each lane with the operations of Lambda and TTablice::Czytaj.
+__m128d Lambda_Dwa(const TPrzewodnosc_Wzor& w, __m128d temp)
+{
+    const __m128d t = _mm_min_pd(_mm_set1_pd(1200.0), _mm_max_pd(_mm_set1_pd(20.0), temp));
+    return _mm_add_pd(
+        _mm_set1_pd(w.a0),
+        _mm_mul_pd(t, _mm_add_pd(_mm_set1_pd(w.a1), _mm_mul_pd(t, _mm_set1_pd(w.a2)))));
+}
 __m128d Czytaj_Dwa(const TWiersz_Tablicy* t, __m128d temp)
 {
     // max(0, temp) and min(do, u) pick as std::max(temp, 0.0) and std::min(u, do) do.
@@ -70,9 +93,22 @@ __m128d Czytaj_Dwa(const TWiersz_Tablicy* t, __m128d temp)
 #endif
 
 #if defined(TARLUN_AVX2)
-// Where the processor has AVX2: the same four at a time, each lane with the operations of
-// TTablice::Czytaj and of the loops of Oblicz_Pole; each returns where it stopped.
-__attribute__((target("avx2"))) __m256d Czytaj_Cztery(const TWiersz_Tablicy* t, __m256d temp)
+// Where the processor has AVX2 (four at a time) or AVX-512 (eight): each lane with the
+// operations of Lambda, TTablice::Czytaj and the loops of Oblicz_Pole; each loop starts at
+// i0 and returns where it stopped.
+#define TARLUN_CEL(cel) __attribute__((target(cel)))
+#define TARLUN_WCIAGNIJ(cel) __attribute__((target(cel), always_inline)) inline
+
+TARLUN_WCIAGNIJ("avx2") __m256d Lambda_Cztery(const TPrzewodnosc_Wzor& w, __m256d temp)
+{
+    const __m256d t =
+        _mm256_min_pd(_mm256_set1_pd(1200.0), _mm256_max_pd(_mm256_set1_pd(20.0), temp));
+    return _mm256_add_pd(_mm256_set1_pd(w.a0),
+                         _mm256_mul_pd(t, _mm256_add_pd(_mm256_set1_pd(w.a1),
+                                                        _mm256_mul_pd(t, _mm256_set1_pd(w.a2)))));
+}
+
+TARLUN_WCIAGNIJ("avx2") __m256d Czytaj_Cztery(const TWiersz_Tablicy* t, __m256d temp)
 {
     const __m256d u = _mm256_min_pd(_mm256_set1_pd(static_cast<double>(tablica_do)),
                                     _mm256_max_pd(_mm256_setzero_pd(), temp));
@@ -89,45 +125,44 @@ __attribute__((target("avx2"))) __m256d Czytaj_Cztery(const TWiersz_Tablicy* t, 
 }
 
 // The flows to the right neighbour of nodes i < n - 1 of a row.
-__attribute__((target("avx2"))) int Boczne_Cztery(const TWiersz_Tablicy* lambda, const double* t,
-                                                  double g, double* w, int n)
+TARLUN_CEL("avx2")
+int Boczne_Cztery(const TPrzewodnosc_Wzor& lambda, const double* t, double g, double* w, int i0,
+                  int n)
 {
-    int i = 0;
+    int i = i0;
     for (; i + 4 <= n; i += 4) {
         const __m256d a = _mm256_loadu_pd(&t[i]);
         const __m256d b = _mm256_loadu_pd(&t[i + 1]);
         const __m256d l =
-            Czytaj_Cztery(lambda, _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(a, b)));
+            Lambda_Cztery(lambda, _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(a, b)));
         _mm256_storeu_pd(&w[i],
                          _mm256_mul_pd(_mm256_mul_pd(l, _mm256_set1_pd(g)), _mm256_sub_pd(b, a)));
     }
     return i;
 }
 
-// The flows to the row above of nodes i < n.
-__attribute__((target("avx2"))) int W_Gore_Cztery(const TWiersz_Tablicy* lambda, const double* t,
-                                                  const double* t_gora, const double* wx, double dy,
-                                                  double* w, int n)
+// The flows to the row above of nodes i < n; gy[i] the conductance's width over its length.
+TARLUN_CEL("avx2")
+int W_Gore_Cztery(const TPrzewodnosc_Wzor& lambda, const double* t, const double* t_gora,
+                  const double* gy, double* w, int i0, int n)
 {
-    int i = 0;
+    int i = i0;
     for (; i + 4 <= n; i += 4) {
         const __m256d a = _mm256_loadu_pd(&t[i]);
         const __m256d b = _mm256_loadu_pd(&t_gora[i]);
         const __m256d l =
-            Czytaj_Cztery(lambda, _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(a, b)));
-        _mm256_storeu_pd(&w[i],
-                         _mm256_mul_pd(_mm256_div_pd(_mm256_mul_pd(l, _mm256_loadu_pd(&wx[i])),
-                                                     _mm256_set1_pd(dy)),
-                                       _mm256_sub_pd(b, a)));
+            Lambda_Cztery(lambda, _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(a, b)));
+        _mm256_storeu_pd(
+            &w[i], _mm256_mul_pd(_mm256_mul_pd(l, _mm256_loadu_pd(&gy[i])), _mm256_sub_pd(b, a)));
     }
     return i;
 }
 
 // The nodes i0 <= i < n with no face to the air; rosnie set where one warms.
-__attribute__((target("avx2"))) int Wezly_Cztery(const TWiersz_Tablicy* pojemnosc, double* t,
-                                                 const double* v, const double* wb,
-                                                 const double* z_dolu, const double* do_gory,
-                                                 double dt, int i0, int n, bool& rosnie)
+TARLUN_CEL("avx2")
+int Wezly_Cztery(const TWiersz_Tablicy* pojemnosc, double* t, const double* v, const double* wb,
+                 const double* z_dolu, const double* do_gory, double dt, int i0, int n,
+                 bool& rosnie)
 {
     int i = i0;
     int maska = 0;
@@ -146,6 +181,106 @@ __attribute__((target("avx2"))) int Wezly_Cztery(const TWiersz_Tablicy* pojemnos
     rosnie = rosnie || maska != 0;
     return i;
 }
+
+// GCC 12's headers fill the unused lanes of these intrinsics from an "undefined" vector and
+// then warn of it being used uninitialised where they are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+TARLUN_WCIAGNIJ("avx512f") __m512d Lambda_Osiem(const TPrzewodnosc_Wzor& w, __m512d temp)
+{
+    const __m512d t =
+        _mm512_min_pd(_mm512_set1_pd(1200.0), _mm512_max_pd(_mm512_set1_pd(20.0), temp));
+    return _mm512_add_pd(_mm512_set1_pd(w.a0),
+                         _mm512_mul_pd(t, _mm512_add_pd(_mm512_set1_pd(w.a1),
+                                                        _mm512_mul_pd(t, _mm512_set1_pd(w.a2)))));
+}
+
+// Rows k0 … k3 of the table side by side.
+TARLUN_WCIAGNIJ("avx512f")
+__m512d Wiersze_Cztery(const TWiersz_Tablicy* t, int k0, int k1, int k2, int k3)
+{
+    const __m256d lo = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&t[k0].wartosc)),
+                                            _mm_loadu_pd(&t[k1].wartosc), 1);
+    const __m256d hi = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&t[k2].wartosc)),
+                                            _mm_loadu_pd(&t[k3].wartosc), 1);
+    return _mm512_insertf64x4(_mm512_castpd256_pd512(lo), hi, 1);
+}
+
+// Eight rows of the table: the lanes' indices through memory and one load of a row each (the
+// processor's gather is slower here).
+TARLUN_WCIAGNIJ("avx512f") __m512d Czytaj_Osiem(const TWiersz_Tablicy* t, __m512d temp)
+{
+    const __m512d u = _mm512_min_pd(_mm512_set1_pd(static_cast<double>(tablica_do)),
+                                    _mm512_max_pd(_mm512_setzero_pd(), temp));
+    const __m256i k = _mm512_cvttpd_epi32(u);
+    alignas(32) int kk[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(kk), k);
+    // a: rows of lanes 0, 2, 4, 6; b: of lanes 1, 3, 5, 7; unpacked in place within 128 bits.
+    const __m512d a = Wiersze_Cztery(t, kk[0], kk[2], kk[4], kk[6]);
+    const __m512d b = Wiersze_Cztery(t, kk[1], kk[3], kk[5], kk[7]);
+    return _mm512_add_pd(
+        _mm512_unpacklo_pd(a, b),
+        _mm512_mul_pd(_mm512_sub_pd(u, _mm512_cvtepi32_pd(k)), _mm512_unpackhi_pd(a, b)));
+}
+
+TARLUN_CEL("avx512f")
+int Boczne_Osiem(const TPrzewodnosc_Wzor& lambda, const double* t, double g, double* w, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m512d a = _mm512_loadu_pd(&t[i]);
+        const __m512d b = _mm512_loadu_pd(&t[i + 1]);
+        const __m512d l =
+            Lambda_Osiem(lambda, _mm512_mul_pd(_mm512_set1_pd(0.5), _mm512_add_pd(a, b)));
+        _mm512_storeu_pd(&w[i],
+                         _mm512_mul_pd(_mm512_mul_pd(l, _mm512_set1_pd(g)), _mm512_sub_pd(b, a)));
+    }
+    return i;
+}
+
+TARLUN_CEL("avx512f")
+int W_Gore_Osiem(const TPrzewodnosc_Wzor& lambda, const double* t, const double* t_gora,
+                 const double* gy, double* w, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m512d a = _mm512_loadu_pd(&t[i]);
+        const __m512d b = _mm512_loadu_pd(&t_gora[i]);
+        const __m512d l =
+            Lambda_Osiem(lambda, _mm512_mul_pd(_mm512_set1_pd(0.5), _mm512_add_pd(a, b)));
+        _mm512_storeu_pd(
+            &w[i], _mm512_mul_pd(_mm512_mul_pd(l, _mm512_loadu_pd(&gy[i])), _mm512_sub_pd(b, a)));
+    }
+    return i;
+}
+
+TARLUN_CEL("avx512f")
+int Wezly_Osiem(const TWiersz_Tablicy* pojemnosc, double* t, const double* v, const double* wb,
+                const double* z_dolu, const double* do_gory, double dt, int i0, int n, bool& rosnie)
+{
+    int i = i0;
+    unsigned maska = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m512d q = _mm512_sub_pd(_mm512_setzero_pd(), _mm512_loadu_pd(&wb[i - 1]));
+        q = _mm512_add_pd(q, _mm512_loadu_pd(&wb[i]));
+        q = _mm512_sub_pd(q, _mm512_loadu_pd(&z_dolu[i]));
+        q = _mm512_add_pd(q, _mm512_loadu_pd(&do_gory[i]));
+        const __m512d ti = _mm512_loadu_pd(&t[i]);
+        const __m512d C = _mm512_mul_pd(Czytaj_Osiem(pojemnosc, ti), _mm512_loadu_pd(&v[i]));
+        const __m512d zmiana = _mm512_div_pd(_mm512_mul_pd(_mm512_set1_pd(dt), q), C);
+        _mm512_storeu_pd(&t[i], _mm512_add_pd(ti, zmiana));
+        maska |= _mm512_cmp_pd_mask(zmiana, _mm512_set1_pd(prog_wzrostu), _CMP_GT_OQ);
+    }
+    rosnie = rosnie || maska != 0;
+    return i;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#undef TARLUN_CEL
+#undef TARLUN_WCIAGNIJ
 #endif
 
 enum class TBrzeg { ogien, chlodny, symetria };
@@ -178,7 +313,7 @@ double Krok_Stabilny(const TTablice& tab, double dx, double dy)
 {
     double lambda_maks = 0, pojemnosc_min = 1e300;
     for (int k = 0; k <= tablica_do; ++k) {
-        lambda_maks = std::max(lambda_maks, tab.lambda[k].wartosc);
+        lambda_maks = std::max(lambda_maks, Lambda(tab.lambda, k));
         pojemnosc_min = std::min(pojemnosc_min, tab.pojemnosc[k].wartosc);
     }
     return zapas_stabilnosci * pojemnosc_min * dx * dy / (2 * lambda_maks * (dy / dx + dx / dy));
@@ -264,10 +399,7 @@ double Cieplo_Wlasciwe(double temp, double wilgotnosc)
 
 double Przewodnosc(double temp, TPrzewodnosc granica)
 {
-    const double s = std::clamp(temp, 20.0, 1200.0) / 100;
-    if (granica == TPrzewodnosc::gorna)
-        return 2 - 0.2451 * s + 0.0107 * s * s;
-    return 1.36 - 0.136 * s + 0.0057 * s * s;
+    return Lambda(Wzor(granica), temp);
 }
 
 void Sprawdz_Zadanie(const TZadanie_Ciepla& z)
@@ -401,8 +533,13 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
     };
 #if defined(TARLUN_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+    static const bool avx512 = __builtin_cpu_supports("avx512f") != 0;
 #endif
-    const TWiersz_Tablicy* lambda = tab.lambda.data();
+    const TPrzewodnosc_Wzor lambda = tab.lambda;
+    // Of the conductance to the row above: the node's width over the rows' distance.
+    std::vector<double> gy(kol);
+    for (std::size_t i = 0; i < kol; ++i)
+        gy[i] = wx[i] / dy;
     const TWiersz_Tablicy* pojemnosc = tab.pojemnosc.data();
     // A row's flows at the step's start: across its faces to the right neighbour, across its
     // lower faces (kept from the row below) and across its upper faces.
@@ -434,8 +571,10 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
             const double g = wy[j] / dx;
             int i0 = 0;
 #if defined(TARLUN_AVX2)
+            if (avx512)
+                i0 = Boczne_Osiem(lambda, t, g, wbok.data(), NX);
             if (avx2)
-                i0 = Boczne_Cztery(lambda, t, g, wbok.data(), NX);
+                i0 = Boczne_Cztery(lambda, t, g, wbok.data(), i0, NX);
 #endif
 #if defined(__SSE2__)
             // Two faces at a time, each lane with the operations of the lines below.
@@ -443,34 +582,34 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
             for (; i0 + 2 <= NX; i0 += 2) {
                 const __m128d a = _mm_loadu_pd(&t[i0]);
                 const __m128d b = _mm_loadu_pd(&t[i0 + 1]);
-                const __m128d l = Czytaj_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
+                const __m128d l = Lambda_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
                 _mm_storeu_pd(&wbok[i0],
                               _mm_mul_pd(_mm_mul_pd(l, _mm_set1_pd(g)), _mm_sub_pd(b, a)));
             }
 #endif
             for (int i = i0; i < NX; ++i)
-                wbok[i] = TTablice::Czytaj(lambda, 0.5 * (t[i] + t[i + 1])) * g * (t[i + 1] - t[i]);
+                wbok[i] = Lambda(lambda, 0.5 * (t[i] + t[i + 1])) * g * (t[i + 1] - t[i]);
             if (j < NY) {
                 const double* t_gora = &T[(j + 1) * kol];
                 int i1 = 0;
 #if defined(TARLUN_AVX2)
+                if (avx512)
+                    i1 = W_Gore_Osiem(lambda, t, t_gora, gy.data(), wgore.data(), NX + 1);
                 if (avx2)
-                    i1 = W_Gore_Cztery(lambda, t, t_gora, wx.data(), dy, wgore.data(), NX + 1);
+                    i1 = W_Gore_Cztery(lambda, t, t_gora, gy.data(), wgore.data(), i1, NX + 1);
 #endif
 #if defined(__SSE2__)
                 for (; i1 + 2 <= NX + 1; i1 += 2) {
                     const __m128d a = _mm_loadu_pd(&t[i1]);
                     const __m128d b = _mm_loadu_pd(&t_gora[i1]);
-                    const __m128d l = Czytaj_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
-                    _mm_storeu_pd(&wgore[i1],
-                                  _mm_mul_pd(_mm_div_pd(_mm_mul_pd(l, _mm_loadu_pd(&wx[i1])),
-                                                        _mm_set1_pd(dy)),
-                                             _mm_sub_pd(b, a)));
+                    const __m128d l = Lambda_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
+                    _mm_storeu_pd(&wgore[i1], _mm_mul_pd(_mm_mul_pd(l, _mm_loadu_pd(&gy[i1])),
+                                                         _mm_sub_pd(b, a)));
                 }
 #endif
                 for (int i = i1; i <= NX; ++i)
-                    wgore[i] = TTablice::Czytaj(lambda, 0.5 * (t[i] + t_gora[i])) * wx[i] / dy *
-                               (t_gora[i] - t[i]);
+                    wgore[i] =
+                        Lambda(lambda, 0.5 * (t[i] + t_gora[i])) * gy[i] * (t_gora[i] - t[i]);
             }
             const double* z_dolu = wdol.data();
             const double* do_gory = wgore.data();
@@ -510,6 +649,8 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                 const double* wb = wbok.data();
                 int i = 1;
 #if defined(TARLUN_AVX2)
+                if (avx512)
+                    i = Wezly_Osiem(pojemnosc, t, v, wb, z_dolu, do_gory, dt, i, NX, rosnie_wiersz);
                 if (avx2)
                     i = Wezly_Cztery(pojemnosc, t, v, wb, z_dolu, do_gory, dt, i, NX,
                                      rosnie_wiersz);
