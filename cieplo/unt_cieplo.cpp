@@ -53,6 +53,8 @@ struct TWiersz_Tablicy {
 struct TTablice {
     TPrzewodnosc_Wzor lambda;
     std::vector<TWiersz_Tablicy> pojemnosc; // J/m³K, ρ·cp
+    double stala = 0;                       // J/m³K, the value of the rows below stala_do
+    double stala_do = 0;                    // °C
 
     TTablice(double wilgotnosc, TPrzewodnosc granica)
         : lambda(Wzor(granica)), pojemnosc(tablica_do + 2)
@@ -61,6 +63,13 @@ struct TTablice {
             pojemnosc[k].wartosc = Gestosc(k) * Cieplo_Wlasciwe(k, wilgotnosc);
         for (int k = 0; k <= tablica_do; ++k)
             pojemnosc[k].przyrost = pojemnosc[k + 1].wartosc - pojemnosc[k].wartosc;
+        // The rows from 0 °C that hold one value and rise by nothing: a reading below
+        // stala_do gives that value exactly.
+        stala = pojemnosc[0].wartosc;
+        int k = 0;
+        while (k <= tablica_do && pojemnosc[k].wartosc == stala && pojemnosc[k].przyrost == 0)
+            ++k;
+        stala_do = k;
     }
     static double Czytaj(const TWiersz_Tablicy* t, double temp)
     {
@@ -69,6 +78,51 @@ struct TTablice {
         return t[k].wartosc + (u - k) * t[k].przyrost;
     }
 };
+
+enum class TBrzeg { ogien, chlodny, symetria };
+
+constexpr double promieniowanie = emisyjnosc * sigma;       // W/m²K⁴
+constexpr double promieniowanie_4 = 4 * emisyjnosc * sigma; // W/m²K⁴, its derivative's factor
+
+// The faces of one edge during a step: their kind, the gas's temperature, its fourth power in
+// kelvin and the fire's film coefficient.
+struct TSciana {
+    TBrzeg rodzaj;
+    double gaz, gaz4, alfa;
+};
+
+// One face of length L at a node at temperature t: the net flux in (bq) and its derivative
+// against the node's temperature (negated, bb), for the implicit treatment.
+inline void Twarz(const TSciana& s, double t, double L, double& bq, double& bb)
+{
+    if (s.rodzaj == TBrzeg::ogien) {
+        const double tm = t + kelwin;
+        const double tm3 = tm * tm * tm;
+        bq += L * (s.alfa * (s.gaz - t) + promieniowanie * (s.gaz4 - tm3 * tm));
+        bb += L * (s.alfa + promieniowanie_4 * tm3);
+    } else if (s.rodzaj == TBrzeg::chlodny) {
+        bq += L * alfa_chlodna * (temp_poczatkowa - t);
+        bb += L * alfa_chlodna;
+    }
+}
+
+// Nodes k0 <= k < n of a run along an edge, each with one face of that edge (none on a line
+// of symmetry) of length L[k] and the net flow q[k] from its neighbours: their new
+// temperatures in t and the heat each gained through its face in dop; rosnie set where one
+// warms.
+void Brzegowe(const TWiersz_Tablicy* pojemnosc, const TSciana& s, double dt, const double* q,
+              double* t, const double* v, const double* L, double* dop, int k0, int n, bool& rosnie)
+{
+    for (int k = k0; k < n; ++k) {
+        double bq = 0, bb = 0;
+        Twarz(s, t[k], L[k], bq, bb);
+        const double C = TTablice::Czytaj(pojemnosc, t[k]) * v[k];
+        const double zmiana = dt * (q[k] + bq) / (C + dt * bb);
+        dop[k] = dt * (bq - bb * zmiana);
+        t[k] += zmiana;
+        rosnie = rosnie || zmiana > prog_wzrostu;
+    }
+}
 
 #if defined(__SSE2__)
 // Two at once, each lane with the operations of Lambda and TTablice::Czytaj.
@@ -225,56 +279,118 @@ TARLUN_WCIAGNIJ("avx512f") __m512d Czytaj_Osiem(const TWiersz_Tablicy* t, __m512
         _mm512_mul_pd(_mm512_sub_pd(u, _mm512_cvtepi32_pd(k)), _mm512_unpackhi_pd(a, b)));
 }
 
+// The lanes of a run i <= k < n that lie in it, eight at most.
+TARLUN_WCIAGNIJ("avx512f") __mmask8 Maska(int i, int n)
+{
+    return n - i >= 8 ? __mmask8(0xFF) : static_cast<__mmask8>((1u << (n - i)) - 1);
+}
+
+// The heat capacities of eight nodes; where all of them lie below the table's constant part,
+// that value itself (what each lane's reading gives there, its rise being zero).
+TARLUN_WCIAGNIJ("avx512f")
+__m512d Pojemnosc_Osiem(const TTablice& tab, __m512d ti, __mmask8 m)
+{
+    if ((_mm512_cmp_pd_mask(ti, _mm512_set1_pd(tab.stala_do), _CMP_LT_OQ) & m) == m)
+        return _mm512_set1_pd(tab.stala);
+    return Czytaj_Osiem(tab.pojemnosc.data(), ti);
+}
+
+// The loops below run to the end of the run, the last lanes masked.
 TARLUN_CEL("avx512f")
 int Boczne_Osiem(const TPrzewodnosc_Wzor& lambda, const double* t, double g, double* w, int n)
 {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m512d a = _mm512_loadu_pd(&t[i]);
-        const __m512d b = _mm512_loadu_pd(&t[i + 1]);
+    for (int i = 0; i < n; i += 8) {
+        const __mmask8 m = Maska(i, n);
+        const __m512d a = _mm512_maskz_loadu_pd(m, &t[i]);
+        const __m512d b = _mm512_maskz_loadu_pd(m, &t[i + 1]);
         const __m512d l =
             Lambda_Osiem(lambda, _mm512_mul_pd(_mm512_set1_pd(0.5), _mm512_add_pd(a, b)));
-        _mm512_storeu_pd(&w[i],
-                         _mm512_mul_pd(_mm512_mul_pd(l, _mm512_set1_pd(g)), _mm512_sub_pd(b, a)));
+        _mm512_mask_storeu_pd(
+            &w[i], m, _mm512_mul_pd(_mm512_mul_pd(l, _mm512_set1_pd(g)), _mm512_sub_pd(b, a)));
     }
-    return i;
+    return n;
 }
-
 TARLUN_CEL("avx512f")
 int W_Gore_Osiem(const TPrzewodnosc_Wzor& lambda, const double* t, const double* t_gora,
                  const double* gy, double* w, int n)
 {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m512d a = _mm512_loadu_pd(&t[i]);
-        const __m512d b = _mm512_loadu_pd(&t_gora[i]);
+    for (int i = 0; i < n; i += 8) {
+        const __mmask8 m = Maska(i, n);
+        const __m512d a = _mm512_maskz_loadu_pd(m, &t[i]);
+        const __m512d b = _mm512_maskz_loadu_pd(m, &t_gora[i]);
         const __m512d l =
             Lambda_Osiem(lambda, _mm512_mul_pd(_mm512_set1_pd(0.5), _mm512_add_pd(a, b)));
-        _mm512_storeu_pd(
-            &w[i], _mm512_mul_pd(_mm512_mul_pd(l, _mm512_loadu_pd(&gy[i])), _mm512_sub_pd(b, a)));
+        _mm512_mask_storeu_pd(
+            &w[i], m,
+            _mm512_mul_pd(_mm512_mul_pd(l, _mm512_maskz_loadu_pd(m, &gy[i])), _mm512_sub_pd(b, a)));
     }
-    return i;
+    return n;
 }
-
 TARLUN_CEL("avx512f")
-int Wezly_Osiem(const TWiersz_Tablicy* pojemnosc, double* t, const double* v, const double* wb,
+int Wezly_Osiem(const TTablice& tab, double* t, const double* v, const double* wb,
                 const double* z_dolu, const double* do_gory, double dt, int i0, int n, bool& rosnie)
 {
-    int i = i0;
     unsigned maska = 0;
-    for (; i + 8 <= n; i += 8) {
-        __m512d q = _mm512_sub_pd(_mm512_setzero_pd(), _mm512_loadu_pd(&wb[i - 1]));
-        q = _mm512_add_pd(q, _mm512_loadu_pd(&wb[i]));
-        q = _mm512_sub_pd(q, _mm512_loadu_pd(&z_dolu[i]));
-        q = _mm512_add_pd(q, _mm512_loadu_pd(&do_gory[i]));
-        const __m512d ti = _mm512_loadu_pd(&t[i]);
-        const __m512d C = _mm512_mul_pd(Czytaj_Osiem(pojemnosc, ti), _mm512_loadu_pd(&v[i]));
-        const __m512d zmiana = _mm512_div_pd(_mm512_mul_pd(_mm512_set1_pd(dt), q), C);
-        _mm512_storeu_pd(&t[i], _mm512_add_pd(ti, zmiana));
-        maska |= _mm512_cmp_pd_mask(zmiana, _mm512_set1_pd(prog_wzrostu), _CMP_GT_OQ);
+    for (int i = i0; i < n; i += 8) {
+        const __mmask8 m = Maska(i, n);
+        __m512d q = _mm512_sub_pd(_mm512_setzero_pd(), _mm512_maskz_loadu_pd(m, &wb[i - 1]));
+        q = _mm512_add_pd(q, _mm512_maskz_loadu_pd(m, &wb[i]));
+        q = _mm512_sub_pd(q, _mm512_maskz_loadu_pd(m, &z_dolu[i]));
+        q = _mm512_add_pd(q, _mm512_maskz_loadu_pd(m, &do_gory[i]));
+        const __m512d ti = _mm512_maskz_loadu_pd(m, &t[i]);
+        const __m512d C =
+            _mm512_mul_pd(Pojemnosc_Osiem(tab, ti, m), _mm512_maskz_loadu_pd(m, &v[i]));
+        const __m512d zmiana = _mm512_maskz_div_pd(m, _mm512_mul_pd(_mm512_set1_pd(dt), q), C);
+        _mm512_mask_storeu_pd(&t[i], m, _mm512_add_pd(ti, zmiana));
+        maska |= _mm512_mask_cmp_pd_mask(m, zmiana, _mm512_set1_pd(prog_wzrostu), _CMP_GT_OQ);
     }
     rosnie = rosnie || maska != 0;
-    return i;
+    return std::max(i0, n);
+}
+// Brzegowe, eight nodes at a time.
+TARLUN_CEL("avx512f")
+int Brzegowe_Osiem(const TTablice& tab, const TSciana& s, double dt, const double* q, double* t,
+                   const double* v, const double* L, double* dop, int k0, int n, bool& rosnie)
+{
+    const __m512d zero = _mm512_setzero_pd();
+    const __m512d v_dt = _mm512_set1_pd(dt);
+    unsigned maska = 0;
+    for (int k = k0; k < n; k += 8) {
+        const __mmask8 m = Maska(k, n);
+        const __m512d ti = _mm512_maskz_loadu_pd(m, &t[k]);
+        const __m512d l = _mm512_maskz_loadu_pd(m, &L[k]);
+        __m512d bq = zero, bb = zero;
+        if (s.rodzaj == TBrzeg::ogien) {
+            const __m512d tm = _mm512_add_pd(ti, _mm512_set1_pd(kelwin));
+            const __m512d tm3 = _mm512_mul_pd(_mm512_mul_pd(tm, tm), tm);
+            const __m512d konw =
+                _mm512_mul_pd(_mm512_set1_pd(s.alfa), _mm512_sub_pd(_mm512_set1_pd(s.gaz), ti));
+            const __m512d prom =
+                _mm512_mul_pd(_mm512_set1_pd(promieniowanie),
+                              _mm512_sub_pd(_mm512_set1_pd(s.gaz4), _mm512_mul_pd(tm3, tm)));
+            bq = _mm512_add_pd(zero, _mm512_mul_pd(l, _mm512_add_pd(konw, prom)));
+            bb = _mm512_add_pd(
+                zero, _mm512_mul_pd(
+                          l, _mm512_add_pd(_mm512_set1_pd(s.alfa),
+                                           _mm512_mul_pd(_mm512_set1_pd(promieniowanie_4), tm3))));
+        } else if (s.rodzaj == TBrzeg::chlodny) {
+            const __m512d la = _mm512_mul_pd(l, _mm512_set1_pd(alfa_chlodna));
+            bq = _mm512_add_pd(
+                zero, _mm512_mul_pd(la, _mm512_sub_pd(_mm512_set1_pd(temp_poczatkowa), ti)));
+            bb = _mm512_add_pd(zero, la);
+        }
+        const __m512d C =
+            _mm512_mul_pd(Pojemnosc_Osiem(tab, ti, m), _mm512_maskz_loadu_pd(m, &v[k]));
+        const __m512d zmiana = _mm512_maskz_div_pd(
+            m, _mm512_mul_pd(v_dt, _mm512_add_pd(_mm512_maskz_loadu_pd(m, &q[k]), bq)),
+            _mm512_add_pd(C, _mm512_mul_pd(v_dt, bb)));
+        _mm512_mask_storeu_pd(&dop[k], m,
+                              _mm512_mul_pd(v_dt, _mm512_sub_pd(bq, _mm512_mul_pd(bb, zmiana))));
+        _mm512_mask_storeu_pd(&t[k], m, _mm512_add_pd(ti, zmiana));
+        maska |= _mm512_mask_cmp_pd_mask(m, zmiana, _mm512_set1_pd(prog_wzrostu), _CMP_GT_OQ);
+    }
+    rosnie = rosnie || maska != 0;
+    return std::max(k0, n);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -282,8 +398,6 @@ int Wezly_Osiem(const TWiersz_Tablicy* pojemnosc, double* t, const double* v, co
 #undef TARLUN_CEL
 #undef TARLUN_WCIAGNIJ
 #endif
-
-enum class TBrzeg { ogien, chlodny, symetria };
 
 // Depth at which the temperatures along a normal, sampled every d from the face, fall
 // below the isotherm; nothing when they do not up to the n-th sample.
@@ -517,20 +631,6 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
     const double alfa_ognia = z.krzywa.Alfa();
 
     std::vector<double> T(n, temp_poczatkowa);
-    // One face of length L at a node at temperature t: the net flux in (bq) and its
-    // derivative against the node's temperature (negated, bb), for the implicit treatment.
-    const auto twarz = [&](TBrzeg b, double t, double L, double gaz, double& bq, double& bb) {
-        if (b == TBrzeg::ogien) {
-            const double tg = gaz + kelwin, tm = t + kelwin;
-            const double tm3 = tm * tm * tm;
-            bq +=
-                L * (alfa_ognia * (gaz - t) + emisyjnosc * sigma * (tg * tg * tg * tg - tm3 * tm));
-            bb += L * (alfa_ognia + 4 * emisyjnosc * sigma * tm3);
-        } else if (b == TBrzeg::chlodny) {
-            bq += L * alfa_chlodna * (temp_poczatkowa - t);
-            bb += L * alfa_chlodna;
-        }
-    };
 #if defined(TARLUN_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
     static const bool avx512 = __builtin_cpu_supports("avx512f") != 0;
@@ -544,6 +644,17 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
     // A row's flows at the step's start: across its faces to the right neighbour, across its
     // lower faces (kept from the row below) and across its upper faces.
     std::vector<double> wbok(kol), wdol(kol), wgore(kol);
+    // The nodes of the bottom and top rows between the corners: their net flows from the
+    // neighbours and the heat each gains through its face.
+    std::vector<double> q_wiersza(kol), dop_wiersza(kol);
+    // The end nodes of the rows between (the left and right edges), done together at the end
+    // of the rows: their net flows, temperatures, volumes and heat gained, by row. They are
+    // read by nothing after their own row, so their new values may wait.
+    struct TKoniec {
+        std::vector<double> q, t, v, dop;
+        explicit TKoniec(std::size_t n) : q(n), t(n), v(n), dop(n) {}
+    };
+    TKoniec lewe(static_cast<std::size_t>(NY) + 1), prawe(static_cast<std::size_t>(NY) + 1);
 
     const std::int64_t co_ile = std::max<std::int64_t>(1, krokow_planu / krokow_postepu);
     double doplyw = 0;
@@ -559,6 +670,12 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
         if (z.maksima && s >= krokow_planu && minione)
             break;
         const double gaz = z.krzywa.Temperatura((s + 0.5) * dt / 60);
+        const double tg = gaz + kelwin;
+        const auto sciana = [&](TBrzeg b) {
+            return TSciana{b, gaz, tg * tg * tg * tg, alfa_ognia};
+        };
+        const TSciana lewa = sciana(brzeg_lewy), prawa = sciana(brzeg_prawy),
+                      dolna = sciana(brzeg_dolny), gorna = sciana(brzeg_gorny);
         bool rosnie = false;
         // Row by row: the flows across the row's faces and across its upper faces, then each
         // node's net flow from its neighbours, taken face by face (left, right, below, above),
@@ -625,24 +742,79 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                     q += do_gory[i];
                 double bq = 0, bb = 0;
                 if (i == 0)
-                    twarz(brzeg_lewy, t[i], wy[j], gaz, bq, bb);
+                    Twarz(lewa, t[i], wy[j], bq, bb);
                 if (i == NX)
-                    twarz(brzeg_prawy, t[i], wy[j], gaz, bq, bb);
+                    Twarz(prawa, t[i], wy[j], bq, bb);
                 if (j == 0)
-                    twarz(brzeg_dolny, t[i], wx[i], gaz, bq, bb);
+                    Twarz(dolna, t[i], wx[i], bq, bb);
                 if (j == NY)
-                    twarz(brzeg_gorny, t[i], wx[i], gaz, bq, bb);
+                    Twarz(gorna, t[i], wx[i], bq, bb);
                 const double C = TTablice::Czytaj(pojemnosc, t[i]) * v[i];
                 const double zmiana = dt * (q + bq) / (C + dt * bb);
                 doplyw += dt * (bq - bb * zmiana);
                 t[i] += zmiana;
                 rosnie = rosnie || zmiana > prog_wzrostu;
             };
+            // The end nodes of the rows between, before the top row (whose heat follows theirs).
+            if (j == NY && NY > 1) {
+                bool r = false;
+                int k1 = 1, k2 = 1;
+#if defined(TARLUN_AVX2)
+                if (avx512) {
+                    k1 = Brzegowe_Osiem(tab, lewa, dt, lewe.q.data(), lewe.t.data(), lewe.v.data(),
+                                        wy.data(), lewe.dop.data(), 1, NY, r);
+                    k2 = Brzegowe_Osiem(tab, prawa, dt, prawe.q.data(), prawe.t.data(),
+                                        prawe.v.data(), wy.data(), prawe.dop.data(), 1, NY, r);
+                }
+#endif
+                Brzegowe(pojemnosc, lewa, dt, lewe.q.data(), lewe.t.data(), lewe.v.data(),
+                         wy.data(), lewe.dop.data(), k1, NY, r);
+                Brzegowe(pojemnosc, prawa, dt, prawe.q.data(), prawe.t.data(), prawe.v.data(),
+                         wy.data(), prawe.dop.data(), k2, NY, r);
+                for (int r_ = 1; r_ < NY; ++r_) {
+                    doplyw += lewe.dop[r_];
+                    doplyw += prawe.dop[r_];
+                    T[r_ * kol] = lewe.t[r_];
+                    T[r_ * kol + NX] = prawe.t[r_];
+                }
+                rosnie = rosnie || r;
+            }
             if (j == 0 || j == NY) {
-                for (int i = 0; i <= NX; ++i)
-                    wezel_brzegowy(i);
-            } else {
                 wezel_brzegowy(0);
+                // Between the corners one face each, of this edge.
+                for (int i = 1; i < NX; ++i) {
+                    double q = 0;
+                    q -= wbok[i - 1];
+                    q += wbok[i];
+                    if (j > 0)
+                        q -= z_dolu[i];
+                    if (j < NY)
+                        q += do_gory[i];
+                    q_wiersza[i] = q;
+                }
+                const TSciana& sc = j == 0 ? dolna : gorna;
+                int i = 1;
+#if defined(TARLUN_AVX2)
+                if (avx512)
+                    i = Brzegowe_Osiem(tab, sc, dt, q_wiersza.data(), t, v, wx.data(),
+                                       dop_wiersza.data(), i, NX, rosnie);
+#endif
+                Brzegowe(pojemnosc, sc, dt, q_wiersza.data(), t, v, wx.data(), dop_wiersza.data(),
+                         i, NX, rosnie);
+                for (int k = 1; k < NX; ++k)
+                    doplyw += dop_wiersza[k];
+                if (NX > 0)
+                    wezel_brzegowy(NX);
+            } else {
+                {
+                    double q = 0;
+                    q += wbok[0];
+                    q -= z_dolu[0];
+                    q += do_gory[0];
+                    lewe.q[j] = q;
+                    lewe.t[j] = t[0];
+                    lewe.v[j] = v[0];
+                }
                 // No face to the air: no flux in and none gained (the sums would add exact
                 // zeros).
                 bool rosnie_wiersz = false;
@@ -650,7 +822,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                 int i = 1;
 #if defined(TARLUN_AVX2)
                 if (avx512)
-                    i = Wezly_Osiem(pojemnosc, t, v, wb, z_dolu, do_gory, dt, i, NX, rosnie_wiersz);
+                    i = Wezly_Osiem(tab, t, v, wb, z_dolu, do_gory, dt, i, NX, rosnie_wiersz);
                 if (avx2)
                     i = Wezly_Cztery(pojemnosc, t, v, wb, z_dolu, do_gory, dt, i, NX,
                                      rosnie_wiersz);
@@ -685,7 +857,13 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                     rosnie_wiersz |= zmiana > prog_wzrostu;
                 }
                 rosnie = rosnie || rosnie_wiersz;
-                wezel_brzegowy(NX);
+                double q = 0;
+                q -= wbok[NX - 1];
+                q -= z_dolu[NX];
+                q += do_gory[NX];
+                prawe.q[j] = q;
+                prawe.t[j] = t[NX];
+                prawe.v[j] = v[NX];
             }
             std::swap(wdol, wgore);
         }
