@@ -86,22 +86,36 @@ TEST(Wickstrom, JednaSzerokaSciana20Do50mm)
 TEST(Fizyka, PoleSymetryczneIPolowaRownaCalosci)
 {
     // Left and right exposed with the bottom: mirrored about x = 0, and solving half of it
-    // gives the same numbers as solving all of it.
-    TZadanie_Ciepla z = Zadanie(0.3, 0.5, {false, true, true, true}, 60);
-    z.symetria = false;
-    const auto cale = Oblicz_Pole(z);
-    z.symetria = true;
-    const auto polowa = Oblicz_Pole(z);
-    ASSERT_TRUE(cale && polowa);
-    ASSERT_EQ(cale->temp.size(), polowa->temp.size());
-    for (int j = 0; j <= cale->ny; ++j)
-        for (int i = 0; i <= cale->nx; ++i) {
-            EXPECT_NEAR(cale->Wezel(i, j), cale->Wezel(cale->nx - i, j), 1e-9);
-            EXPECT_NEAR(cale->Wezel(i, j), polowa->Wezel(i, j), 1e-9);
+    // gives the same numbers as solving all of it. The widths give rows of every length
+    // from 1 to 33 nodes, whole or halved, so that every way a row ends in the vector loops
+    // (eight, four, two lanes, a masked part of eight, one node) is met on either side.
+    std::vector<int> szerokosci;
+    for (int nx = 2; nx <= 32; nx += 2)
+        szerokosci.push_back(nx);
+    szerokosci.push_back(60);
+    for (const int nx : szerokosci) {
+        const double b = nx * 0.005;
+        SCOPED_TRACE(testing::Message() << "nx " << nx);
+        TZadanie_Ciepla z = Zadanie(b, 0.5, {false, true, true, true}, 60);
+        z.symetria = false;
+        const auto cale = Oblicz_Pole(z);
+        z.symetria = true;
+        const auto polowa = Oblicz_Pole(z);
+        ASSERT_TRUE(cale && polowa);
+        ASSERT_EQ(cale->nx, nx);
+        ASSERT_EQ(cale->temp.size(), polowa->temp.size());
+        for (int j = 0; j <= cale->ny; ++j)
+            for (int i = 0; i <= cale->nx; ++i) {
+                EXPECT_NEAR(cale->Wezel(i, j), cale->Wezel(cale->nx - i, j), 1e-9);
+                EXPECT_NEAR(cale->Wezel(i, j), polowa->Wezel(i, j), 1e-9);
+            }
+        EXPECT_NEAR(cale->cieplo_doplywu, polowa->cieplo_doplywu, 1e-9 * cale->cieplo_doplywu);
+        // Not symmetric top to bottom: the top is not exposed (on a section wide enough not
+        // to be heated through from its sides).
+        if (b >= 0.1) {
+            EXPECT_GT(cale->Wezel(cale->nx / 2, 0), cale->Wezel(cale->nx / 2, cale->ny) + 100);
         }
-    EXPECT_NEAR(cale->cieplo_doplywu, polowa->cieplo_doplywu, 1e-9 * cale->cieplo_doplywu);
-    // Not symmetric top to bottom: the top is not exposed.
-    EXPECT_GT(cale->Wezel(cale->nx / 2, 0), cale->Wezel(cale->nx / 2, cale->ny) + 100);
+    }
 }
 
 TEST(Fizyka, SpadaZGlebokosciaRosnieZCzasemPowierzchniaPonizejGazu)
