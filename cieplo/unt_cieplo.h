@@ -32,8 +32,9 @@ inline constexpr double oczko_maks = oczko_domyslne;   // m
 inline constexpr double krok_maks = krok_domyslny;     // s
 inline constexpr double czas_maks_min = 24 * 60;       // min, the longest fire accepted
 inline constexpr std::int64_t maks_wezlow = 2'000'000; // nodes of the whole mesh
-// Node updates (time steps × nodes of the part solved) one field may take: about 2 to 3 s of
-// one core of this machine, so that every field accepted finishes in seconds. The default
+// Node updates (time steps × nodes of the part solved) one field may take: about 0,15 s of one
+// core of this machine with AVX-512, 0,7 s without any vector unit, so that every field
+// accepted finishes in seconds. The default
 // mesh and step at R240 take 6·10⁶ on a 600 × 600 section, 7·10⁷ on 2 × 2 m.
 inline constexpr double maks_pracy = 2e8;
 inline constexpr double izoterma_opalenia = 500; // °C, edge of the burnt concrete

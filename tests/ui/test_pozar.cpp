@@ -277,25 +277,38 @@ private Q_SLOTS:
 
     void dlugiePoleMaPostepIDajeSiePrzerwac()
     {
+        // About the longest field accepted: 2 × 1,5 m heated on two adjacent edges (nothing
+        // to halve) for four hours.
         Wpisz(K<TEdytaPodpisana>("lbe_Szer_"), QStringLiteral("2"));
-        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("2"));
+        Wpisz(K<TEdytaPodpisana>("lbe_Wys_"), QStringLiteral("1,5"));
+        Zaznacz(K<QCheckBox>("chk_Gorna_"), true);
+        Zaznacz(K<QCheckBox>("chk_Lewa_"), true);
+        Zaznacz(K<QCheckBox>("chk_Dolna_"), false);
+        Zaznacz(K<QCheckBox>("chk_Prawa_"), false);
         const QStringList przed = Pola_Okna();
         Tfrm_Pozar* d = Otworz();
         QVERIFY(d);
         Czas(d, QStringLiteral("R240"));
-        QTest::mouseClick(Element<QRadioButton>(d, "rbn_Gorna_"), Qt::LeftButton);
         auto* postep = Element<QProgressBar>(d, "pbr_Postep_");
         auto* przerwij = Element<QPushButton>(d, "btn_Przerwij_");
         QVERIFY(!przerwij->isEnabled());
+        // "Przerwij" pressed the moment the bar first moves, as by a user watching it: the
+        // window keeps handling events while the field is computed.
+        bool wcisniety = false;
+        const auto polaczenie =
+            connect(postep, &QProgressBar::valueChanged, postep, [&wcisniety, przerwij](int v) {
+                if (v > 0 && !wcisniety) {
+                    wcisniety = true;
+                    QTest::mouseClick(przerwij, Qt::LeftButton);
+                }
+            });
         QTest::mouseClick(Element<QPushButton>(d, "btn_Oblicz_"), Qt::LeftButton);
         QVERIFY(d->Liczy());
         QVERIFY(przerwij->isEnabled());
         QVERIFY(!Element<QPushButton>(d, "btn_Oblicz_")->isEnabled());
-        // The window keeps handling events while the field is computed: the bar moves.
-        QTRY_VERIFY_WITH_TIMEOUT(postep->value() > 0, 10000);
-        QVERIFY(d->Liczy());
-        QTest::mouseClick(przerwij, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!d->Liczy(), 10000);
+        disconnect(polaczenie);
+        QVERIFY(wcisniety);
         QCOMPARE(postep->value(), 0);
         QCOMPARE(Element<QLabel>(d, "lbl_Wynik_")->text(), QStringLiteral("Przerwano."));
         QVERIFY(!Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
