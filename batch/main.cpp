@@ -2,6 +2,7 @@
 // as the curve table or as a check of design points.
 
 #include "unt_bledy.h"
+#include "unt_budynek.h"
 #include "unt_dane.h"
 #include "unt_narzedzie.h"
 
@@ -98,6 +99,10 @@ int main(int argc, char** argv)
     } catch (const std::bad_alloc&) {
         Blad("out of memory");
         return 2;
+    } catch (const TPrzerwano& e) {
+        // As a shell reports a program ended by the signal.
+        Blad(e.what());
+        return 128 + e.sygnal;
     } catch (const std::exception& e) {
         Blad(Opis_Bledu(e, jezyk_angielski));
         return 2;

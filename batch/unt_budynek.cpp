@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -157,8 +158,50 @@ struct TCzesc {
     std::size_t od = 0, do_ = 0; // in its list of columns
 };
 
+// Set by Ctrl-C or SIGTERM while a building is checked, to the signal's number: the threads
+// take no further work.
+std::atomic<int> przerwano{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void Przerwij_Budynek(int sygnal)
+{
+    przerwano.store(sygnal);
+    // The next one of the same ends the run at once, as it would without this.
+    std::signal(sygnal, SIG_DFL);
+}
+
+// While a building is checked, Ctrl-C and SIGTERM stop it in order; the handlers before are
+// put back after.
+class TPrzerwanie {
+public:
+    TPrzerwanie()
+    {
+        przerwano.store(0);
+        int_ = std::signal(SIGINT, Przerwij_Budynek);
+        term_ = std::signal(SIGTERM, Przerwij_Budynek);
+    }
+    TPrzerwanie(const TPrzerwanie&) = delete;
+    TPrzerwanie& operator=(const TPrzerwanie&) = delete;
+    ~TPrzerwanie()
+    {
+        std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
+        std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
+    }
+    // Raises TPrzerwano once the run was asked to stop.
+    static void Sprawdz()
+    {
+        if (const int sygnal = przerwano.load(); sygnal != 0)
+            throw TPrzerwano(sygnal);
+    }
+
+private:
+    void (*int_)(int) = SIG_DFL;
+    void (*term_)(int) = SIG_DFL;
+};
+
 // Runs f(i) for i in [0, n) on the given number of threads, the calling thread watching:
-// obserwuj() runs on it about every quarter of a second until the work is done.
+// obserwuj() runs on it about every quarter of a second until the work is done. Once the run
+// is asked to stop, no thread takes a further i.
 template <class F, class O> void Rownolegle(std::size_t n, unsigned watki, F f, O obserwuj)
 {
     std::atomic<std::size_t> nastepny{0};
@@ -166,7 +209,7 @@ template <class F, class O> void Rownolegle(std::size_t n, unsigned watki, F f, 
     std::mutex m;
     std::condition_variable koniec;
     auto praca = [&] {
-        for (std::size_t i; (i = nastepny.fetch_add(1)) < n;)
+        for (std::size_t i; przerwano.load() == 0 && (i = nastepny.fetch_add(1)) < n;)
             f(i);
         std::lock_guard<std::mutex> l(m);
         if (--zywe == 0)
@@ -627,6 +670,7 @@ void TBudynek::Postep(const char* co, std::size_t zrobione, std::size_t wszystki
 
 TWynik_Narzedzia TBudynek::Wykonaj()
 {
+    const TPrzerwanie przerwanie;
     postep_ = tarlun_isatty(tarlun_fileno(stderr)) != 0;
     const unsigned watki = z_.watki ? static_cast<unsigned>(*z_.watki)
                                     : std::max(1U, std::thread::hardware_concurrency());
@@ -642,6 +686,7 @@ TWynik_Narzedzia TBudynek::Wykonaj()
     // rectangle, its exposed edges and the fire, not on the bars).
     Rownolegle(
         analizy_.size(), watki, [&](std::size_t i) { Przygotuj(*analizy_[i]); }, [] {});
+    TPrzerwanie::Sprawdz();
     std::map<std::string, std::size_t> po_polu;
     for (auto& a : analizy_) {
         if (!a->blad.empty() || !a->z_pozarem)
@@ -668,6 +713,7 @@ TWynik_Narzedzia TBudynek::Wykonaj()
             ++pola_gotowe;
         },
         [&] { Postep("fields", pola_gotowe, pola_.size()); });
+    TPrzerwanie::Sprawdz();
     const auto t_pola = Zegar::now();
     // The columns of each analysis in parts, so that an analysis shared by many columns
     // shares their checks and reports out among the threads; the parts of one analysis
@@ -689,6 +735,7 @@ TWynik_Narzedzia TBudynek::Wykonaj()
         [&] { Postep("columns", sprawdzone_, do_sprawdzenia); });
     if (postep_)
         std::fputs("\r                                                      \r", stderr);
+    TPrzerwanie::Sprawdz();
     const auto t_sprawdzenia = Zegar::now();
     if (blad_raportu_)
         std::rethrow_exception(blad_raportu_);

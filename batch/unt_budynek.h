@@ -6,13 +6,23 @@
 
 #include "unt_narzedzie.h"
 
+#include <exception>
 #include <string>
 #include <vector>
+
+// A building's run stopped by Ctrl-C (SIGINT) or SIGTERM: nothing was written and the reports
+// held aside were removed.
+class TPrzerwano : public std::exception {
+public:
+    explicit TPrzerwano(int s) : sygnal(s) {}
+    const char* what() const noexcept override { return "interrupted: nothing written"; }
+    int sygnal; // the signal's number
+};
 
 // Refuses (TBlad_Opcji) options that do not go with --schedule, or --schedule without --forces.
 void Sprawdz_Opcje_Budynku(const TZadanie& z);
 
 // The building's check; bad rows are reported on standard error (uwagi) and in the summary,
 // the rest is checked. Status 0 when every column holds, 1 when any fails, 2 when any row was
-// refused.
+// refused. Ctrl-C or SIGTERM during the run: TPrzerwano (a second Ctrl-C ends it at once).
 TWynik_Narzedzia Wykonaj_Budynek(const TZadanie& z);

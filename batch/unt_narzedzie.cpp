@@ -821,7 +821,9 @@ MEdx_kNm,MEdy_kNm,utilisation_normal,utilisation_fire,verdict, with row "column"
 "refused_rows"}. A row that does not read, a column without forces, forces of a column not
 in the schedule, a section file that does not load: one line on standard error naming the
 file and line, the rest checked; exit status 2 when any row was refused, else 1 when any
-column fails, else 0. Progress goes to standard error when it is a terminal.
+column fails, else 0. Progress goes to standard error when it is a terminal. Ctrl-C or
+SIGTERM stops the run: nothing is written, the reports written aside are removed, exit
+status 130 or 143.
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
 was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on

@@ -5,8 +5,12 @@
 #include "narzedzie_testowe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
 
 #include <map>
 #include <regex>
@@ -581,3 +585,50 @@ TEST_F(Budynek, EveryOptionTheBuildingDoesNotUseIsRefusedByName)
 }
 
 } // namespace
+
+// Ctrl-C, or SIGTERM, while a building's reports are drawn: the run stops in order, writes
+// nothing, and leaves none of the reports it had already written aside, hidden or not.
+TEST_F(Budynek, InterruptedRunWritesNothingAndLeavesNoReports)
+{
+    // Enough columns, each its own rectangle and field, that the run is still drawing
+    // reports when the signal comes.
+    std::string h = "name,section,fire_minutes,exposed\n";
+    std::string f = "column,combination,NEd,MEdx,fire\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        std::string s = sekcja_a;
+        s.replace(s.find("<szer>0,35"), 10, "<szer>0," + std::to_string(3000 + i));
+        Zapisz(Plik(("sekcje/s" + n + ".xml").c_str()), s);
+        h += "C" + n + ",sekcje/s" + n + ".xml,90,top+left\n";
+        f += "C" + n + ",N1,1500,100,0\nC" + n + ",F1,900,60,1\n";
+    }
+    Zapisz(Plik("harmonogram.csv"), h);
+    Zapisz(Plik("sily.csv"), f);
+    const auto pliki = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    };
+    for (const auto& [sygnal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(sygnal);
+        const QString folder = Plik(sygnal == SIGINT ? "int" : "term");
+        QProcess p;
+        p.start(QStringLiteral(TARLUN_BATCH),
+                {"--schedule", Plik("harmonogram.csv"), "--forces", Plik("sily.csv"), "--reports",
+                 folder, "-o", Plik("podsumowanie.txt")});
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer zegar;
+        zegar.start();
+        while (pliki(folder).isEmpty() && p.state() == QProcess::Running && zegar.elapsed() < 60000)
+            QThread::msleep(2);
+        ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before the signal";
+        ASSERT_FALSE(pliki(folder).isEmpty());
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), sygnal), 0);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const std::string bledy = p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), status) << bledy;
+        EXPECT_NE(bledy.find("tarlun-batch: interrupted: nothing written"), std::string::npos)
+            << bledy;
+        EXPECT_TRUE(pliki(folder).isEmpty()) << pliki(folder).join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(Plik("podsumowanie.txt")));
+    }
+}
