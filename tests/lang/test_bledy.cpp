@@ -156,6 +156,18 @@ TEST(Bledy, PozaruIKrzywychWObuJezykach)
     const TPodniesiony przypadki[] = {
         {"czas_niedodatni", pole([](auto& z) { z.czas_min = -2.5; }),
          "the fire duration must be above zero: -2.5 min", "-2,5 min"},
+        {"czas_za_dlugi", pole([](auto& z) {
+             // A long fire of a compartment: the end of its cooling beyond 24 hours, said to
+             // a tenth of a minute, rounded up.
+             TDane_Parametryczne d;
+             d.otwory = 0.02;
+             d.absorpcyjnosc = 2200;
+             d.obciazenie = 1000;
+             z.krzywa = TKrzywa_Pozaru::Parametryczna(d);
+             z.maksima = true;
+         }),
+         "the fire lasts 1901.1 min to its end, more than 24 hours",
+         "pożar trwa do końca 1901,1 min, dłużej niż 24 godziny"},
         {"brak_krawedzi", pole([](auto& z) { z.nagrzewane = {}; }),
          "no edge is exposed to the fire, so nothing is heated", "nic się nie nagrzewa"},
         {"wilgotnosc", pole([](auto& z) { z.wilgotnosc = 3.5; }),
