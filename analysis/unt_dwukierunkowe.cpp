@@ -95,6 +95,16 @@ std::pair<TSily_Dwukierunkowe, double> Plaszczyzna_Przy_N(TPunkt punkt, double N
     return {p, u};
 }
 
+// A numerator below zero by at least this part of the divisor gives a quotient that is a
+// negative normal number, never a zero.
+constexpr double bez_niedomiaru = 1e-300;
+// A product eps_c2·divisor within these bounds is a normal number with room for the margin.
+constexpr double najmniejszy_iloczyn = 1e-290;
+constexpr double najwiekszy_iloczyn = 1e290;
+// The margin about eps_c2·divisor: far above the rounding of the product, the quotient and the
+// margin itself (each within 2^-53 of its operand's size).
+constexpr double zapas_ilorazu = 1e-14;
+
 // The two tests of a cell's strain that split a row into its runs, Eps(d) >= 0 and
 // Eps(d) > eps_c2, decided from the numerator q = eps_ref·(d − yn) of Eps, the same rounded
 // number, without its division wherever the quotient's side is certain: the divisor is
@@ -104,12 +114,12 @@ std::pair<TSily_Dwukierunkowe, double> Plaszczyzna_Przy_N(TPunkt punkt, double N
 class TProgi_Odksztalcen {
 public:
     TProgi_Odksztalcen(const TPlaszczyzna& pl, double eps_c2)
-        : dzielnik_(pl.dzielnik), eps_c2_(eps_c2), prog_zera_(-pl.dzielnik * 1e-300)
+        : dzielnik_(pl.dzielnik), eps_c2_(eps_c2), prog_zera_(-pl.dzielnik * bez_niedomiaru)
     {
         const double c2 = eps_c2 * pl.dzielnik;
-        bez_dzielenia_ = c2 > 1e-290 && c2 < 1e290;
-        c2_gora_ = c2 * (1.0 + 1e-14);
-        c2_dol_ = c2 * (1.0 - 1e-14);
+        bez_dzielenia_ = c2 > najmniejszy_iloczyn && c2 < najwiekszy_iloczyn;
+        c2_gora_ = c2 * (1.0 + zapas_ilorazu);
+        c2_dol_ = c2 * (1.0 - zapas_ilorazu);
     }
     bool Nieujemne(double q) const { return q >= 0.0 || (q > prog_zera_ && q / dzielnik_ >= 0.0); }
     bool Ponad_C2(double q) const
@@ -468,6 +478,7 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
         const auto skonczone_ab = [&] {
             if (beton_.n != 2.0)
                 return true;
+            // Below this the squares and the products of a and b stay finite.
             constexpr double granica = 1e150;
             bool ok = std::fabs(b) < granica;
             for (const std::size_t r : {std::size_t{0}, R - 1}) {
