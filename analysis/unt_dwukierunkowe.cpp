@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -93,6 +94,48 @@ std::pair<TSily_Dwukierunkowe, double> Plaszczyzna_Przy_N(TPunkt punkt, double N
     }
     return {p, u};
 }
+
+// A numerator below zero by at least this part of the divisor gives a quotient that is a
+// negative normal number, never a zero.
+constexpr double bez_niedomiaru = 1e-300;
+// A product eps_c2·divisor within these bounds is a normal number with room for the margin.
+constexpr double najmniejszy_iloczyn = 1e-290;
+constexpr double najwiekszy_iloczyn = 1e290;
+// The margin about eps_c2·divisor: far above the rounding of the product, the quotient and the
+// margin itself (each within 2^-53 of its operand's size).
+constexpr double zapas_ilorazu = 1e-14;
+
+// The two tests of a cell's strain that split a row into its runs, Eps(d) >= 0 and
+// Eps(d) > eps_c2, decided from the numerator q = eps_ref·(d − yn) of Eps, the same rounded
+// number, without its division wherever the quotient's side is certain: the divisor is
+// positive, so the quotient has q's sign save where it would underflow to a zero, and it
+// lies beyond eps_c2 when q lies beyond eps_c2·divisor by more than the rounding of either.
+// Near those bounds q is divided as Eps divides it.
+class TProgi_Odksztalcen {
+public:
+    TProgi_Odksztalcen(const TPlaszczyzna& pl, double eps_c2)
+        : dzielnik_(pl.dzielnik), eps_c2_(eps_c2), prog_zera_(-pl.dzielnik * bez_niedomiaru)
+    {
+        const double c2 = eps_c2 * pl.dzielnik;
+        bez_dzielenia_ = c2 > najmniejszy_iloczyn && c2 < najwiekszy_iloczyn;
+        c2_gora_ = c2 * (1.0 + zapas_ilorazu);
+        c2_dol_ = c2 * (1.0 - zapas_ilorazu);
+    }
+    bool Nieujemne(double q) const { return q >= 0.0 || (q > prog_zera_ && q / dzielnik_ >= 0.0); }
+    bool Ponad_C2(double q) const
+    {
+        if (bez_dzielenia_ && q >= c2_gora_)
+            return true;
+        if (bez_dzielenia_ && q <= c2_dol_)
+            return false;
+        return q / dzielnik_ > eps_c2_;
+    }
+
+private:
+    double dzielnik_, eps_c2_, prog_zera_;
+    double c2_gora_ = 0, c2_dol_ = 0;
+    bool bez_dzielenia_ = false;
+};
 
 // How far a contour point lies from the origin in its direction (negative on the far side);
 // of several planes with N = NEd the contour takes the one farthest.
@@ -205,6 +248,8 @@ TPrzekroj_Dwukierunkowy::TPrzekroj_Dwukierunkowy(const TStan& s, TWarunki warunk
         suma_y_ += waga_y_[r] * y_[r];
         pole_y_ += waga_y_[r];
     }
+    uporzadkowane_ = std::is_sorted(x_.begin(), x_.end()) &&
+                     std::is_sorted(y_.begin(), y_.end(), std::greater<>());
     const double krok_y = s.wys / s.podzial_Y;
     x_lewa_ = y_dolna_ = INFINITY;
     x_prawa_ = y_gorna_ = -INFINITY;
@@ -312,16 +357,26 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
     } else if (k.s == 0.0) {
         // The axis runs along the rows: every cell of a row has the same strain, so a row is
         // one stress weighted by its cells, summed exactly as the uniaxial curves sum it.
+        // A row beyond eps_c2 has the stress fcd, one in tension none (TPrzebiegi_Wierszy).
         const double ile = potegi_x_[0].back();
-        for (std::size_t r = 0; r < y_.size(); ++r) {
-            const double y = y_[r];
-            const double sigma =
-                1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, pl.Eps(k.c * y)) * waga_y_[r];
+        const auto eps = [&](std::size_t r) { return pl.Eps(k.c * y_[r]); };
+        const TPrzebiegi_Wierszy przebiegi =
+            uporzadkowane_ && Plaszczyzna_Monotoniczna(pl)
+                ? Przebiegi_Wierszy(
+                      y_.size(), k.c > 0.0, [&](std::size_t r) { return eps(r) > beton_.eps_c2; },
+                      [&](std::size_t r) { return eps(r) < 0.0; })
+                : Wszystkie_Wiersze(y_.size());
+        const auto dodaj = [&](std::size_t r, double sigma) {
             const double q = sigma * ile;
             N += q;
-            Mx += q * y;
+            Mx += q * y_[r];
             My += sigma * suma_x_;
-        }
+        };
+        Po_Kolei(
+            przebiegi, [&](std::size_t r) { dodaj(r, 1000.0 * fcd_ * waga_y_[r]); },
+            [&](std::size_t r) {
+                dodaj(r, 1000.0 * TGlobal::Sigma_Beton(beton_, fcd_, eps(r)) * waga_y_[r]);
+            });
     } else if (k.c == 0.0) {
         // Likewise along the columns.
         for (std::size_t c = 0; c < x_.size(); ++c) {
@@ -340,40 +395,56 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
         // where a cell falls at a boundary changes the sum by rounding only.
         const std::size_t n = x_.size();
         const bool rosnie = k.s > 0.0;
-        for (std::size_t r = 0; r < y_.size(); ++r) {
+        const auto kolumna = [&](std::size_t i) { return rosnie ? i : n - 1 - i; };
+        // The numerator of the strain of the cell of row r and column c, eps_ref·(d − yn) of
+        // TPlaszczyzna::Eps, which the tests of TProgi_Odksztalcen read.
+        const auto licznik = [&](std::size_t c, double dy) {
+            return pl.eps_ref * ((x_[c] * k.s + dy) - pl.yn);
+        };
+        const TProgi_Odksztalcen progi(pl, beton_.eps_c2);
+        // The row's sums of the stress and of the stress times x, over its cells.
+        // Only the first and the last column may be cut, so the grid's step from the second
+        // centre places the others.
+        const double x_0 = n > 1 ? x_[1] - krok_x_ : x_[0];
+        const double na_krok = 1.0 / krok_x_;
+        const double na_s = 1.0 / k.s;
+        const double eps_c2_od_osi = beton_.eps_c2 * pl.dzielnik / pl.eps_ref;
+        const double b = -pl.eps_ref * k.s / pl.dzielnik / beton_.eps_c2; // the same in every row
+        const auto wiersz = [&](std::size_t r) {
             const double y = y_[r];
             const double dy = y * k.c;
             const auto eps = [&](std::size_t c) { return pl.Eps(x_[c] * k.s + dy); };
-            // First index, in the order of rising strain, whose strain satisfies warunek; the
-            // columns are evenly spaced, so the strain's crossing at x_prog gives the index up
-            // to a cell, and the exact strains settle it.
-            // Only the first and the last column may be cut, so the grid's step from the
-            // second centre places the others.
-            const double x_0 = n > 1 ? x_[1] - krok_x_ : x_[0];
-            const auto kolumna = [&](std::size_t i) { return rosnie ? i : n - 1 - i; };
+            // First index, in the order of rising strain, whose strain satisfies warunek (a test
+            // of the strain's numerator). The strain is monotonic in the index (see below), so
+            // the exact tests settle the index from any start; the start is the strain's
+            // crossing at x_prog, which the columns' even spacing turns into an index up to a
+            // cell.
             const auto pierwszy = [&](auto warunek, double x_prog) {
-                double od_poczatku = (x_prog - x_0) / krok_x_;
+                double od_poczatku = (x_prog - x_0) * na_krok;
                 if (!rosnie)
                     od_poczatku = static_cast<double>(n - 1) - od_poczatku;
-                std::size_t i = static_cast<std::size_t>(
-                    std::clamp(std::ceil(od_poczatku), 0.0, static_cast<double>(n)));
-                while (i > 0 && warunek(eps(kolumna(i - 1))))
+                // Rounded up, as a rule: the truncation of the next number.
+                const double start = od_poczatku + 1.0;
+                std::size_t i =
+                    start > 0.0
+                        ? (start < static_cast<double>(n) ? static_cast<std::size_t>(start) : n)
+                        : 0;
+                while (i > 0 && warunek(licznik(kolumna(i - 1), dy)))
                     --i;
-                while (i < n && !warunek(eps(kolumna(i))))
+                while (i < n && !warunek(licznik(kolumna(i), dy)))
                     ++i;
                 return i;
             };
-            const double x_zero = (pl.yn - dy) / k.s;
-            const double x_c2 = (beton_.eps_c2 * pl.dzielnik / pl.eps_ref + pl.yn - dy) / k.s;
-            const std::size_t i0 = pierwszy([](double e) { return e >= 0.0; }, x_zero);
-            const std::size_t i1 = pierwszy([&](double e) { return e > beton_.eps_c2; }, x_c2);
+            const double x_zero = (pl.yn - dy) * na_s;
+            const double x_c2 = (eps_c2_od_osi + pl.yn - dy) * na_s;
+            const std::size_t i0 = pierwszy([&](double q) { return progi.Nieujemne(q); }, x_zero);
+            const std::size_t i1 = pierwszy([&](double q) { return progi.Ponad_C2(q); }, x_c2);
             double suma = 0, suma_x = 0;
             if (beton_.n == 2.0) {
                 // The parabola of the second degree in a strain linear in x, sigma = fcd·(1 − u²)
                 // with u = a + b·x, sums in closed form from the prefix sums of x, x² and x³.
                 const std::size_t od = rosnie ? i0 : n - i1;
                 const std::size_t do_ = rosnie ? i1 : n - i0;
-                const double b = -pl.eps_ref * k.s / pl.dzielnik / beton_.eps_c2;
                 const double a = 1.0 - pl.eps_ref * (dy - pl.yn) / pl.dzielnik / beton_.eps_c2;
                 const double ile = potegi_x_[0][do_] - potegi_x_[0][od];
                 const double S1 = potegi_x_[1][do_] - potegi_x_[1][od];
@@ -394,10 +465,51 @@ TSily_Dwukierunkowe TPrzekroj_Dwukierunkowy::Punkt(const TKierunek& k, double ks
             const std::size_t do_ = rosnie ? n : n - i1;
             suma += fcd_ * (potegi_x_[0][do_] - potegi_x_[0][od]);
             suma_x += fcd_ * (potegi_x_[1][do_] - potegi_x_[1][od]);
+            return std::pair{suma, suma_x};
+        };
+        const std::size_t R = y_.size();
+        // Most rows of an oblique plane lie wholly in tension or wholly beyond eps_c2
+        // (TPrzebiegi_Wierszy). A row in tension has no cell at eps >= 0: both its runs are
+        // empty and its sums zeros. A row beyond eps_c2 has every cell at fcd. The strain of a
+        // cell is monotonic along a row and down a column (the centres are ordered), so the
+        // cells of the least and the largest strain decide a row. Where a or b of the
+        // parabola could overflow its squares (a zero times infinity is not zero), every row
+        // is summed; a is monotonic down the rows, so its ends bound it.
+        const auto skonczone_ab = [&] {
+            if (beton_.n != 2.0)
+                return true;
+            // Below this the squares and the products of a and b stay finite.
+            constexpr double granica = 1e150;
+            bool ok = std::fabs(b) < granica;
+            for (const std::size_t r : {std::size_t{0}, R - 1}) {
+                const double a =
+                    1.0 - pl.eps_ref * (y_[r] * k.c - pl.yn) / pl.dzielnik / beton_.eps_c2;
+                ok = ok && std::fabs(a) < granica;
+            }
+            return ok;
+        };
+        const std::size_t c_min = kolumna(0), c_max = kolumna(n - 1);
+        const TPrzebiegi_Wierszy przebiegi =
+            uporzadkowane_ && Plaszczyzna_Monotoniczna(pl) && skonczone_ab()
+                ? Przebiegi_Wierszy(
+                      R, k.c > 0.0,
+                      [&](std::size_t r) { return progi.Ponad_C2(licznik(c_min, y_[r] * k.c)); },
+                      [&](std::size_t r) { return !progi.Nieujemne(licznik(c_max, y_[r] * k.c)); })
+                : Wszystkie_Wiersze(R);
+        // A row beyond eps_c2: its parabola, empty, is +0, then the whole width at fcd.
+        const double suma_fcd = 0.0 + fcd_ * (potegi_x_[0][n] - potegi_x_[0][0]);
+        const double suma_x_fcd = 0.0 + fcd_ * (potegi_x_[1][n] - potegi_x_[1][0]);
+        const auto dodaj = [&](std::size_t r, double suma, double suma_x) {
             N += 1000.0 * suma * waga_y_[r];
-            Mx += 1000.0 * suma * waga_y_[r] * y;
+            Mx += 1000.0 * suma * waga_y_[r] * y_[r];
             My += 1000.0 * suma_x * waga_y_[r];
-        }
+        };
+        Po_Kolei(
+            przebiegi, [&](std::size_t r) { dodaj(r, suma_fcd, suma_x_fcd); },
+            [&](std::size_t r) {
+                const auto [suma, suma_x] = wiersz(r);
+                dodaj(r, suma, suma_x);
+            });
     }
     TSily_Dwukierunkowe p{N * pole_komorki_, Mx * pole_komorki_, My * pole_komorki_};
     for (std::size_t j = 0; j < prety_.size(); ++j) {

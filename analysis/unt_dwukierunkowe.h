@@ -129,6 +129,9 @@ private:
     double suma_x_ = 0;          // m, their sums, weighted
     double suma_y_ = 0;
     double pole_y_ = 0; // the weights of the rows summed
+    // The column centres rise and the row centres fall (the grid's order, always so): the
+    // strain of a plane is then monotonic along a row and down a column.
+    bool uporzadkowane_ = false;
     // m, the extreme fibres of the concrete that counts, each cut row or column with its part:
     // in fire the strain limits hold on them as well (TGlobal::W_Granicach_Zredukowanego).
     double x_lewa_ = 0;

@@ -22,6 +22,32 @@ int Kat_Kubelka(double kat)
     return std::clamp(k, 0, liczba_katow - 1);
 }
 
+// The buckets of one segment, od to do_, counted round the buckets.
+struct TZakres_Kubelkow {
+    int od, do_;
+};
+
+// The buckets' segments laid end to end: bucket k's at [od[k], od[k + 1]) of indeksy, in the
+// order of the segments, each bucket k of a range taken round the liczba buckets.
+void Wypelnij(const std::vector<TZakres_Kubelkow>& zakresy, int liczba,
+              std::vector<std::uint32_t>& indeksy, std::vector<std::uint32_t>& od)
+{
+    // Bucket k of segment i: k taken round the liczba buckets. Counted first, then each
+    // bucket's segments in the order of the segments.
+    const auto kubelek = [liczba](int k) { return ((k % liczba) + liczba) % liczba; };
+    od.assign(static_cast<std::size_t>(liczba) + 1, 0);
+    for (const auto& z : zakresy)
+        for (int k = z.od; k <= z.do_; ++k)
+            ++od[static_cast<std::size_t>(kubelek(k)) + 1];
+    for (std::size_t k = 1; k < od.size(); ++k)
+        od[k] += od[k - 1];
+    indeksy.resize(od.back());
+    std::vector<std::uint32_t> dalej(od.begin(), od.end() - 1);
+    for (std::uint32_t i = 0; i < zakresy.size(); ++i)
+        for (int k = zakresy[i].od; k <= zakresy[i].do_; ++k)
+            indeksy[dalej[static_cast<std::size_t>(kubelek(k))]++] = i;
+}
+
 } // namespace
 
 TObszar::TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus)
@@ -55,29 +81,30 @@ TObszar::TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus)
     // reaches, so a point needs only the segments of its band.
     N_od_ = N_min - tolerancja_;
     N_krok_ = (N_max - N_min + 2 * tolerancja_) / liczba_pasow;
-    pasy_.assign(liczba_pasow, {});
     auto pas = [&](double N) {
         return std::clamp(static_cast<int>(std::floor((N - N_od_) / N_krok_)), 0, liczba_pasow - 1);
     };
+    std::vector<TZakres_Kubelkow> zakresy(odcinki_.size());
     for (std::uint32_t i = 0; i < odcinki_.size(); ++i) {
         const auto& o = odcinki_[i];
-        const int od = pas(std::min(o.a.N, o.b.N) - tolerancja_);
-        const int do_ = pas(std::max(o.a.N, o.b.N) + tolerancja_);
-        for (int k = od; k <= do_; ++k)
-            pasy_[k].push_back(i);
+        zakresy[i] = {pas(std::min(o.a.N, o.b.N) - tolerancja_),
+                      pas(std::max(o.a.N, o.b.N) + tolerancja_)};
     }
+    Wypelnij(zakresy, liczba_pasow, pasy_, pasy_od_);
 
-    // Sectors of the angle seen from O, for the load line.
-    katy_.assign(liczba_katow, {});
+    // Sectors of the angle seen from O, for the load line. A segment's ends are points of the
+    // outline, each the end of one segment and the start of the next.
+    std::vector<double> kat(n);
+    for (std::size_t i = 0; i < n; ++i)
+        kat[i] = std::atan2(obwod[i].N, obwod[i].M);
     for (std::uint32_t i = 0; i < odcinki_.size(); ++i) {
         const auto& o = odcinki_[i];
         if (Odleglosc_Do_Odcinka(0, 0, o.a.M, o.a.N, o.b.M, o.b.N) <= tolerancja_) {
-            for (auto& k : katy_)
-                k.push_back(i);
+            zakresy[i] = {0, liczba_katow - 1};
             continue;
         }
-        const double ka = std::atan2(o.a.N, o.a.M);
-        double kb = std::atan2(o.b.N, o.b.M);
+        const double ka = kat[i];
+        double kb = kat[(i + 1) % n];
         // The segment misses O, so it sweeps less than half a turn: the short way round.
         if (kb - ka > pi)
             kb -= 2 * pi;
@@ -87,19 +114,28 @@ TObszar::TObszar(const TTab_SilaMoment& plus, const TTab_SilaMoment& minus)
         const double do_ = std::max(ka, kb);
         const int k_od = static_cast<int>(std::floor((od + pi) / (2 * pi) * liczba_katow)) - 1;
         const int k_do = static_cast<int>(std::floor((do_ + pi) / (2 * pi) * liczba_katow)) + 1;
-        for (int k = k_od; k <= k_do; ++k)
-            katy_[((k % liczba_katow) + liczba_katow) % liczba_katow].push_back(i);
+        zakresy[i] = {k_od, k_do};
     }
+    Wypelnij(zakresy, liczba_katow, katy_, katy_od_);
     poczatek_wewnatrz_ = Wewnatrz(0, 0);
 }
 
-const std::vector<std::uint32_t>& TObszar::Pas(double N) const
+std::span<const std::uint32_t> TObszar::Pas(double N) const
 {
-    if (pasy_.empty() || !(N >= N_od_) || !(N <= N_od_ + N_krok_ * liczba_pasow))
-        return pusty_;
+    if (pasy_od_.empty() || !(N >= N_od_) || !(N <= N_od_ + N_krok_ * liczba_pasow))
+        return {};
     const int k =
         std::clamp(static_cast<int>(std::floor((N - N_od_) / N_krok_)), 0, liczba_pasow - 1);
-    return pasy_[k];
+    return std::span<const std::uint32_t>(pasy_).subspan(pasy_od_[k],
+                                                         pasy_od_[k + 1] - pasy_od_[k]);
+}
+
+std::span<const std::uint32_t> TObszar::Kat(int k) const
+{
+    if (katy_od_.empty())
+        return {};
+    return std::span<const std::uint32_t>(katy_).subspan(katy_od_[k],
+                                                         katy_od_[k + 1] - katy_od_[k]);
 }
 
 bool TObszar::Nawija(double M, double N) const
@@ -156,7 +192,7 @@ std::optional<double> TObszar::Wykorzystanie_Linii(double M, double N) const
     std::array<double, 64> stale{};
     std::vector<double> wiecej;
     std::size_t ile = 0;
-    for (const std::uint32_t i : katy_[Kat_Kubelka(std::atan2(N, M))]) {
+    for (const std::uint32_t i : Kat(Kat_Kubelka(std::atan2(N, M)))) {
         const auto& o = odcinki_[i];
         const std::optional<double> t = Przeciecie_Promienia(M, N, o.a.M, o.a.N, o.b.M, o.b.N);
         // A crossing within the tolerance of O is O itself, not where the ray leaves.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,16 @@ private:
     bool Nawija(double M, double N) const; // the non-zero rule alone, no tolerance
     bool Na_Obwodzie(double M, double N) const;
     std::optional<double> Nosnosc(double N, int galaz) const;
-    const std::vector<std::uint32_t>& Pas(double N) const;
+    std::span<const std::uint32_t> Pas(double N) const;
+    std::span<const std::uint32_t> Kat(int k) const;
 
     std::vector<TOdcinek> odcinki_;
     double tolerancja_ = 0;
     double N_od_ = 0, N_krok_ = 1;
-    std::vector<std::vector<std::uint32_t>> pasy_; // by N: the segments that reach each band
-    std::vector<std::vector<std::uint32_t>> katy_; // by the angle seen from O
-    std::vector<std::uint32_t> pusty_;
+    // By N: the segments that reach each band, band k's at [pasy_od_[k], pasy_od_[k + 1]) of
+    // pasy_; likewise by the angle seen from O.
+    std::vector<std::uint32_t> pasy_, pasy_od_;
+    std::vector<std::uint32_t> katy_, katy_od_;
     bool poczatek_wewnatrz_ = false;
 };
 

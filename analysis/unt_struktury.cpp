@@ -59,17 +59,33 @@ std::vector<TWiersz> Wiersze(const TStan& s, TBeton_Krzywej beton)
     return wiersze;
 }
 
-// The concrete part of one point: N (kN) and M (kNm) of the rows.
+// The concrete part of one point: N (kN) and M (kNm) of the rows, in the runs of
+// TPrzebiegi_Wierszy where the rows are ordered by y (uporzadkowane).
 TSilaMoment Beton_Punktu(const TStan& s, const TBeton& beton, const TPlaszczyzna& pl,
-                         const std::vector<TWiersz>& wiersze)
+                         const std::vector<TWiersz>& wiersze, bool uporzadkowane)
 {
+    const std::size_t R = wiersze.size();
+    const auto eps = [&](std::size_t r) { return pl.Eps(s.znak * wiersze[r].y); };
+    const TPrzebiegi_Wierszy przebiegi =
+        uporzadkowane && Plaszczyzna_Monotoniczna(pl)
+            ? Przebiegi_Wierszy(
+                  R, s.znak > 0, [&](std::size_t r) { return eps(r) > beton.eps_c2; },
+                  [&](std::size_t r) { return eps(r) < 0.0; })
+            : Wszystkie_Wiersze(R);
     double N = 0;
     double M = 0;
-    for (const auto& w : wiersze) {
-        const double q = 1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(s.znak * w.y)) * w.ile;
-        N += q;
-        M += q * w.y;
-    }
+    Po_Kolei(
+        przebiegi,
+        [&](std::size_t r) {
+            const double q = 1000.0 * s.fcd * wiersze[r].ile;
+            N += q;
+            M += q * wiersze[r].y;
+        },
+        [&](std::size_t r) {
+            const double q = 1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, eps(r)) * wiersze[r].ile;
+            N += q;
+            M += q * wiersze[r].y;
+        });
     const double pole_komorki = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
     return {M * pole_komorki, N * pole_komorki};
 }
@@ -108,13 +124,16 @@ void Krzywa_Z_Prawem(const TStan& s, const std::vector<TWiersz>& wiersze,
                      const TZasieg& zasieg, TTab_SilaMoment& krzywa)
 {
     const TBeton beton = TGlobal::Beton(s.fck);
+    const bool uporzadkowane =
+        std::is_sorted(wiersze.begin(), wiersze.end(),
+                       [](const TWiersz& a, const TWiersz& b) { return a.y > b.y; });
     krzywa.resize(liczba_punktow);
     for (int i = 0; i < liczba_punktow; ++i) {
         const TPlaszczyzna pl = TGlobal::W_Granicach_Zredukowanego(
             beton,
             TGlobal::Plaszczyzna_Pozar(beton, s.wys, s.ksi[i], biegun.glebokosc, biegun.eps_st),
             zasieg.gora, zasieg.dol);
-        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze);
+        TSilaMoment p = Beton_Punktu(s, beton, pl, wiersze, uporzadkowane);
         for (int j = 0; j < s.liczba_pretow; ++j) {
             const TPret& pret = s.prety[j];
             const double q = 1000.0 * sigma_preta(j, pl.Eps(s.znak * pret.y));

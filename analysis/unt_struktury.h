@@ -173,6 +173,85 @@ struct TPlaszczyzna {
     double Eps(double d) const { return eps_ref * (d - yn) / dzielnik; }
 };
 
+// A plane whose strain Eps is, to the last bit, monotonic in d: every step of Eps is a rounded
+// operation monotonic in its operand once eps_ref and the divisor are positive and finite.
+inline bool Plaszczyzna_Monotoniczna(const TPlaszczyzna& pl)
+{
+    return pl.eps_ref > 0.0 && pl.dzielnik > 0.0 && std::isfinite(pl.eps_ref) &&
+           std::isfinite(pl.dzielnik) && std::isfinite(pl.yn);
+}
+
+// The rows of a section under one plane in three runs. A row wholly beyond eps_c2 has every
+// fibre at fcd, whatever its strain; a row wholly in tension adds +0 to sums that start at +0,
+// which changes none of them (-0 is the sum of two -0 alone), so it is left out; the rows
+// between are summed fibre by fibre. Where the rows are ordered so that the strain is
+// monotonic in the row's index, the first two kinds are runs at the ends, found by bisection
+// from the same strains the summing reads, so the sums are those of every row in its turn.
+struct TPrzebiegi_Wierszy {
+    std::size_t fcd_od, fcd_do; // the rows beyond eps_c2
+    std::size_t od, do_;        // the rows between
+};
+
+// Every one of R rows summed.
+inline TPrzebiegi_Wierszy Wszystkie_Wiersze(std::size_t R)
+{
+    return {R, R, 0, R};
+}
+
+// The runs of R rows whose strain falls with the index (maleje) or rises; poza_c2(r) and
+// w_rozciaganiu(r) tell whether row r lies wholly beyond eps_c2 or wholly in tension.
+template <class TPoza_C2, class TW_Rozciaganiu>
+TPrzebiegi_Wierszy Przebiegi_Wierszy(std::size_t R, bool maleje, TPoza_C2 poza_c2,
+                                     TW_Rozciaganiu w_rozciaganiu)
+{
+    // The first row for which pred holds, pred false before it and true from it on.
+    const auto pierwszy = [R](auto pred) {
+        std::size_t lo = 0, hi = R;
+        while (lo < hi) {
+            const std::size_t m = lo + (hi - lo) / 2;
+            if (pred(m))
+                hi = m;
+            else
+                lo = m + 1;
+        }
+        return lo;
+    };
+    TPrzebiegi_Wierszy p{};
+    if (maleje) {
+        p.fcd_od = 0;
+        p.fcd_do = pierwszy([&](std::size_t r) { return !poza_c2(r); });
+        p.od = p.fcd_do;
+        p.do_ = std::max(p.od, pierwszy(w_rozciaganiu));
+    } else {
+        p.od = pierwszy([&](std::size_t r) { return !w_rozciaganiu(r); });
+        p.fcd_od = std::max(p.od, pierwszy(poza_c2));
+        p.fcd_do = R;
+        p.do_ = p.fcd_od;
+    }
+    return p;
+}
+
+// fcd(r) for each row beyond eps_c2 and wiersz(r) for each row between, in the rows' order.
+template <class TFcd, class TWiersz>
+void Po_Kolei(const TPrzebiegi_Wierszy& p, TFcd fcd, TWiersz wiersz)
+{
+    const auto fcd_wiersze = [&] {
+        for (std::size_t r = p.fcd_od; r < p.fcd_do; ++r)
+            fcd(r);
+    };
+    const auto wiersze = [&] {
+        for (std::size_t r = p.od; r < p.do_; ++r)
+            wiersz(r);
+    };
+    if (p.fcd_od <= p.od) {
+        fcd_wiersze();
+        wiersze();
+    } else {
+        wiersze();
+        fcd_wiersze();
+    }
+}
+
 // The deepest bar whose law in fire falls past a strain: the pivot of the tension end.
 struct TBiegun_Stali {
     double glebokosc = 0; // m below the compressed edge; <= 0 when no bar limits the planes

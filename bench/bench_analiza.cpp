@@ -1,11 +1,13 @@
 // Time of one analysis of the default section (the curves without My included): without fire,
 // with fire, with fire on a fine grid of 500 × 1000 cells, and with fire on a corner column
 // (top and left edges burnt), and the same at R120 with the temperature field computed first;
+// the curves and regions of a column of the generated building at R120 once its field is known;
 // and of the biaxial operations on the default fire section:
 // the contour at one NEd over 72 directions, and 10 000 load cases with different NEd checked
 // at normal temperature and in fire (the N-Mx-My surfaces included).
 
 #include "unt_dwukierunkowe.h"
+#include "unt_obszar.h"
 #include "unt_pozar.h"
 #include "unt_wejscie.h"
 
@@ -84,6 +86,42 @@ void BM_Pole_I_Krzywe_R120_Naroze(benchmark::State& st)
     Analiza_Z_Polem(st, true);
 }
 
+// One column of the generated building (bench/budynek.py): 0,45 × 0,50 m, C30/37, six bars of
+// 2 cm², at R120 on the top edge, on the top and left edges, or on all four. Its field is
+// computed once beforehand; what is timed is what the building does per section once the field
+// is known: the inputs into the state, the curves (those without My included) and the regions
+// the combinations are checked against.
+void Krzywe_Slupa_Budynku(benchmark::State& stan)
+{
+    TWejscie w = Wejscie_Domyslne();
+    w.szer = 0.45;
+    w.wys = 0.50;
+    w.fck = 30;
+    w.fyk = 500;
+    w.prety.clear();
+    for (const double x : {-w.szer / 2 + 0.05, w.szer / 2 - 0.05})
+        for (const double y : {-w.wys / 2 + 0.05, 0.0, w.wys / 2 - 0.05})
+            w.prety.push_back({x, y, 2.0, 20.0});
+    const auto krawedzie = stan.range(0);
+    w.kraw_gorna = true;
+    w.kraw_lewa = krawedzie >= 1;
+    w.kraw_dolna = w.kraw_prawa = krawedzie >= 2;
+    TParametry_Pozaru p;
+    p.czas_min = 120;
+    Oblicz_Pozar(w, p);
+    for (auto _ : stan) {
+        TStan s;
+        Wpisz_Wejscie(s, w);
+        TGlobal::Oblicz(s);
+        const TObszary o(s);
+        benchmark::DoNotOptimize(&o);
+    }
+}
+void BM_Krzywe_Slupa_Budynku_R120(benchmark::State& st)
+{
+    Krzywe_Slupa_Budynku(st);
+}
+
 TStan Stan_Domyslny_W_Pozarze()
 {
     TStan s;
@@ -150,6 +188,8 @@ BENCHMARK(BM_Oblicz_W_Pozarze_500x1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oblicz_W_Pozarze_Naroze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pole_I_Krzywe_R120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pole_I_Krzywe_R120_Naroze)->Unit(benchmark::kMillisecond);
+// 0: top edge, 1: top and left, 2: all four.
+BENCHMARK(BM_Krzywe_Slupa_Budynku_R120)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kontur_72_Kierunki_W_Pozarze_Fck70)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_10000_Przypadkow_Dwukierunkowych)->Unit(benchmark::kMillisecond);

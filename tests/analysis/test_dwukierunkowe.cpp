@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -111,6 +112,71 @@ INSTANTIATE_TEST_SUITE_P(Sekcje, KierunkiOsiowe,
                                            TSekcja{"niesymetryczny", Przekroj_Niesymetryczny},
                                            TSekcja{"fck70_siatka_37x211", Przekroj_Fck70}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The concrete of a plane of any direction, summed here cell by cell as the law gives each
+// cell's stress, against Punkt, which sums only the cells of the parabola (in closed form up to
+// C50/60) and takes whole rows in tension or beyond eps_c2 without visiting them. Sections
+// without bars, so that the plane is that of Plaszczyzna, held in fire within the limits of
+// the reduced rectangle; cut rows and columns in fire count with their parts. The two sums
+// differ by rounding only; a row taken for the wrong kind would move N by a part of a row.
+TEST_P(KierunkiOsiowe, PlaszczyznaUkosnaToSumaKomorekPoKolei)
+{
+    TStan s = GetParam().utworz();
+    s.liczba_pretow = 0;
+    s.prety.clear();
+    TGlobal::Oblicz(s);
+    const TBeton beton = TGlobal::Beton(s.fck);
+    const auto& g = s.siatka;
+    const double pole = (s.szer / s.podzial_X) * (s.wys / s.podzial_Y);
+    const double skala_N = 1000.0 * s.fcd * s.szer * s.wys;
+    const double skala_M = skala_N * std::max(s.szer, s.wys);
+    for (TWarunki w : {TWarunki::normalne, TWarunki::pozar}) {
+        const bool pozar = w == TWarunki::pozar;
+        const TPrzekroj_Dwukierunkowy p(s, w);
+        // The reduced rectangle, as the burnt depth cuts it.
+        const double d = pozar ? s.glebokosc : 0.0;
+        const double x_min = -s.szer / 2 + (s.kraw_lewa ? d : 0.0);
+        const double x_max = s.szer / 2 - (s.kraw_prawa ? d : 0.0);
+        const double y_min = -s.wys / 2 + (s.kraw_dolna ? d : 0.0);
+        const double y_max = s.wys / 2 - (s.kraw_gorna ? d : 0.0);
+        for (double theta : {0.0, 7.5, 33.0, 90.0, 100.0, 163.0, 180.0, 200.0, 251.0, 300.0, 355.0})
+            for (double ksi : {1e-4, 0.02, 0.15, 0.4, 0.8, 1.0, 1.2, 2.5, 5000.0}) {
+                SCOPED_TRACE(::testing::Message()
+                             << (pozar ? "pozar " : "") << theta << " " << ksi);
+                const TKierunek k = Kierunek(theta);
+                TPlaszczyzna pl = TGlobal::Plaszczyzna(
+                    beton, s.szer * std::fabs(k.s) + s.wys * std::fabs(k.c), ksi);
+                if (pozar) {
+                    double gora = -INFINITY, dol = INFINITY;
+                    for (double x : {x_min, x_max})
+                        for (double y : {y_min, y_max}) {
+                            gora = std::max(gora, x * k.s + y * k.c);
+                            dol = std::min(dol, x * k.s + y * k.c);
+                        }
+                    pl = TGlobal::W_Granicach_Zredukowanego(beton, pl, gora, dol);
+                }
+                double N = 0, Mx = 0, My = 0;
+                for (std::size_t r = 0; r < g.y.size(); ++r)
+                    for (std::size_t c = 0; c < g.x.size(); ++c) {
+                        if (pozar && (g.aktywne[r] <= 0 || !g.kolumna_aktywna[c]))
+                            continue;
+                        const double x = pozar ? g.x_zred[c] : g.x[c];
+                        const double y = pozar ? g.y_zred[r] : g.y[r];
+                        const double czesc = pozar ? g.udzial_x[c] * g.udzial_y[r] : 1.0;
+                        const double q =
+                            1000.0 * TGlobal::Sigma_Beton(beton, s.fcd, pl.Eps(x * k.s + y * k.c)) *
+                            czesc * pole;
+                        N += q;
+                        Mx += q * y;
+                        My += q * x;
+                    }
+                const TSily_Dwukierunkowe f = p.Punkt(theta, ksi);
+                EXPECT_NEAR(f.N, N, 1e-9 * skala_N);
+                EXPECT_NEAR(f.Mx, Mx, 1e-9 * skala_M);
+                EXPECT_NEAR(f.My, My, 1e-9 * skala_M);
+            }
+    }
+}
 
 TEST(Kontur, PrzekrojPodwojnieSymetrycznyDajeKonturSymetrycznyWzgledemObuOsi)
 {
