@@ -646,6 +646,12 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
     stan_metody_.reset();
     odmowa_ = {};
     stan_.pokaz_punkt = false;
+    // A focused command that goes would hand the focus to the next enabled button, Koniec,
+    // where the next Enter quits; it goes to Calculate, the default button, instead.
+    // (also while another window is active: the focus the window keeps for its return).
+    const QWidget* fokus = focusWidget();
+    if (fokus == btn_Kropka_ || fokus == btn_Wydruk_ || fokus == btn_ZapiszMN_)
+        btn_Oblicz_->setFocus(Qt::OtherFocusReason);
     btn_Kropka_->setEnabled(false);
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
