@@ -1012,6 +1012,12 @@ void Tfrm_Tarlun::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // The program ends with its window: the chart, the Mx-My window and the dialogs close
+    // with it (the fire dialog stopping its field), so that none is left on the screen and
+    // the last window's closing quits.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            w->close();
     QWidget::closeEvent(e);
 }
 

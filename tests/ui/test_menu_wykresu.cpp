@@ -514,6 +514,36 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(sciezka).isDir() == nazwa.startsWith(QStringLiteral("zajety")));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files).size(), 0);
     }
+
+    // Koniec ends the program with the chart's windows open: none of them stays on the
+    // screen (one left open would keep the program running without its main window).
+    void koniec_zamyka_wszystkie_okna()
+    {
+        Oblicz();
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu);
+        Wybierz(menu, 1); // the Mx-My curve
+        QTRY_VERIFY(Kontur()->isVisible());
+        menu = Menu_Wykresu();
+        QVERIFY(menu);
+        Wybierz(menu, 4); // the column dialog
+        auto* slup = okno->findChild<QWidget*>(QStringLiteral("frm_Slup"));
+        QVERIFY(slup);
+        QTRY_VERIFY(slup->isVisible());
+        QTest::mouseClick(K<TObraz>(okno.get(), "img_Pozar_"), Qt::LeftButton);
+        auto* pozar = okno->findChild<QWidget*>(QStringLiteral("frm_Pozar"));
+        QVERIFY(pozar);
+        QTRY_VERIFY(pozar->isVisible());
+        QVERIFY(Wykres()->isVisible());
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Koniec_"), Qt::LeftButton);
+        QStringList widoczne;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                widoczne << w->objectName();
+        QVERIFY2(widoczne.isEmpty(), qPrintable(widoczne.join(QLatin1Char(' '))));
+    }
 };
 
 int main(int argc, char** argv)
