@@ -544,6 +544,28 @@ private Q_SLOTS:
                 widoczne << w->objectName();
         QVERIFY2(widoczne.isEmpty(), qPrintable(widoczne.join(QLatin1Char(' '))));
     }
+
+    // Printing leaves the menu's words as they were: the list of bars drawn on a printer of
+    // high resolution in a font of the menu's pixel size once left the menu blank.
+    void menu_po_wydruku()
+    {
+        Oblicz();
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu);
+        const QImage przed = menu->grab().toImage();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTemporaryDir katalog;
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        dialogi->strona = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+        QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Wydruk_"), Qt::LeftButton);
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('|')));
+        QVERIFY(QFileInfo(dialogi->plik_pdf).size() > 0);
+        menu = Menu_Wykresu();
+        QVERIFY(menu);
+        QCOMPARE(menu->grab().toImage(), przed);
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
 };
 
 int main(int argc, char** argv)
