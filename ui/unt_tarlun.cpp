@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -598,9 +599,28 @@ void Tfrm_Tarlun::Utworz_Skroty()
                 przycisk->click();
         });
     }
+    // The fields give the shortcuts way (eventFilter).
+    for (QLineEdit* e : scb_Okno_zawartosc_->findChildren<QLineEdit*>())
+        e->installEventFilter(this);
     auto* informacja = new QShortcut(skrot_informacja, this);
     informacja->setObjectName(QStringLiteral("skr_informacja"));
     connect(informacja, &QShortcut::activated, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+}
+
+bool Tfrm_Tarlun::eventFilter(QObject* o, QEvent* e)
+{
+    // A field's own binding of a shortcut's keys (on X11 Ctrl+E moves to the end of the
+    // line) would take them from the window: the override is refused, so that each shortcut
+    // works from every field as from the buttons.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence klawisze(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (const QKeySequence& s : {skrot_wczytaj, skrot_zapisz, skrot_eksport, skrot_drukuj})
+            if (klawisze == s) {
+                e->ignore();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
