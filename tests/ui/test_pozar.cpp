@@ -743,8 +743,8 @@ private Q_SLOTS:
         QVERIFY(!d->isVisible());
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QWidget* fokus = QApplication::focusWidget();
-        QVERIFY(fokus != nullptr);
         QTest::keyClick(fokus, Qt::Key_Return);
         QVERIFY(okno->isVisible());
         QVERIFY(okno->Stan().obliczone);
