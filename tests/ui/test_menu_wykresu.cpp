@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY2(linie[2].contains(QStringLiteral("kryterium uproszczone")) &&
                      linie[2].endsWith(QStringLiteral("spełnione")),
                  qPrintable(linie[2]));
-        QVERIFY(linie[3].startsWith(QStringLiteral("pożar: ")));
+        QVERIFY(linie[3].startsWith(QStringLiteral("pożar (izoterma 500 °C): ")));
 
         // The picture: both contours, and the green point where (150; 0) maps.
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
