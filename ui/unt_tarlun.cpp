@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -598,9 +599,28 @@ void Tfrm_Tarlun::Utworz_Skroty()
                 przycisk->click();
         });
     }
+    // The fields give the shortcuts way (eventFilter).
+    for (QLineEdit* e : scb_Okno_zawartosc_->findChildren<QLineEdit*>())
+        e->installEventFilter(this);
     auto* informacja = new QShortcut(skrot_informacja, this);
     informacja->setObjectName(QStringLiteral("skr_informacja"));
     connect(informacja, &QShortcut::activated, this, &Tfrm_Tarlun::img_LogoDravo_Click);
+}
+
+bool Tfrm_Tarlun::eventFilter(QObject* o, QEvent* e)
+{
+    // A field's own binding of a shortcut's keys (on X11 Ctrl+E moves to the end of the
+    // line) would take them from the window: the override is refused, so that each shortcut
+    // works from every field as from the buttons.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence klawisze(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (const QKeySequence& s : {skrot_wczytaj, skrot_zapisz, skrot_eksport, skrot_drukuj})
+            if (klawisze == s) {
+                e->ignore();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Tfrm_Tarlun::resizeEvent(QResizeEvent* e)
@@ -646,6 +666,12 @@ void Tfrm_Tarlun::Wycofaj_Wyniki()
     stan_metody_.reset();
     odmowa_ = {};
     stan_.pokaz_punkt = false;
+    // A focused command that goes would hand the focus to the next enabled button, Koniec,
+    // where the next Enter quits; it goes to Calculate, the default button, instead.
+    // (also while another window is active: the focus the window keeps for its return).
+    const QWidget* fokus = focusWidget();
+    if (fokus == btn_Kropka_ || fokus == btn_Wydruk_ || fokus == btn_ZapiszMN_)
+        btn_Oblicz_->setFocus(Qt::OtherFocusReason);
     btn_Kropka_->setEnabled(false);
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
@@ -1006,6 +1032,12 @@ void Tfrm_Tarlun::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // The program ends with its window: the chart, the Mx-My window and the dialogs close
+    // with it (the fire dialog stopping its field), so that none is left on the screen and
+    // the last window's closing quits.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            w->close();
     QWidget::closeEvent(e);
 }
 

@@ -3,9 +3,11 @@
 #include "unt_blad.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int wiersz_listy = 18;   // px, one bar's line
@@ -88,28 +90,32 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
     const double skala_y = static_cast<double>(drukarka.logicalDpiY()) / ppi;
     p.drawImage(QRectF(0, 0, strona.width() * skala_x, strona.height() * skala_y), strona);
 
-    // The bars, in the layout's pixels, scaled to the printer as the first page is.
+    // The bars, in the layout's pixels scaled to the printer as the first page is. The fonts
+    // are sized in the printer's own pixels: a font of a screen font's pixel size drawn on a
+    // printer of another resolution would spoil that screen font in the toolkit's cache, and
+    // the menus and labels of that size would draw no words after a print.
     const std::vector<std::vector<QStringList>> strony = Strony_Pretow();
+    auto na_drukarke = [skala_x, skala_y](int x, int y, int szer, int wys) {
+        return QRectF(x * skala_x, y * skala_y, szer * skala_x, wys * skala_y);
+    };
     QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(czcionka_listy);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(czcionka_listy * skala_y))));
     QFont pogrubiona = f;
     pogrubiona.setBold(true);
     const int m = margines_;
     for (std::size_t s = 0; s < strony.size(); ++s) {
         if (!drukarka.newPage())
             throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});
-        p.save();
-        p.scale(skala_x, skala_y);
-        p.setPen(Qt::black);
+        p.setPen(QPen(Qt::black, skala_y));
         p.setFont(pogrubiona);
-        p.drawText(QRect(m, m, width() - 2 * m, tytul_listy), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(na_drukarke(m, m, width() - 2 * m, tytul_listy), Qt::AlignLeft | Qt::AlignTop,
                    s == 0 ? prety_.tytul : prety_.tytul_ciag);
         int y = m + tytul_listy;
         auto wiersz = [&](const QStringList& komorki) {
             int lewa = m;
             for (qsizetype k = 0; k < komorki.size() && k < std::ssize(kolumny_listy); ++k) {
                 const int prawa = m + kolumny_listy[k];
-                p.drawText(QRect(lewa, y, prawa - lewa, wiersz_listy),
+                p.drawText(na_drukarke(lewa, y, prawa - lewa, wiersz_listy),
                            (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                            komorki[k]);
                 lewa = prawa + 4;
@@ -117,13 +123,14 @@ void Tfrm_Wydruk::Drukuj(QPrinter& drukarka, int ppi)
         };
         wiersz(prety_.naglowek);
         y += naglowek_listy;
-        p.drawLine(m, y - 3, m + kolumny_listy[std::size(kolumny_listy) - 1], y - 3);
+        const int koniec = m + kolumny_listy[std::size(kolumny_listy) - 1];
+        p.drawLine(QPointF(m * skala_x, (y - 3) * skala_y),
+                   QPointF(koniec * skala_x, (y - 3) * skala_y));
         p.setFont(f);
         for (const QStringList& komorki : strony[s]) {
             wiersz(komorki);
             y += wiersz_listy;
         }
-        p.restore();
     }
     if (!p.end())
         throw TBlad(TRodzaj_Bledu::strona_nie_przyjeta, {});

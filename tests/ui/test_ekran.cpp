@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTRY_VERIFY(kontur->isVisible());
         Na_Ekranie(kontur);
         auto* werdykt = Kontrolka<QLabel>(kontur, "lbl_Werdykt_");
-        QTRY_VERIFY(werdykt->text().contains(QStringLiteral("pożar: ")));
+        QTRY_VERIFY(werdykt->text().contains(QStringLiteral("pożar (izoterma 500 °C): ")));
         QVERIFY(kontur->rect().contains(werdykt->geometry()));
     }
 

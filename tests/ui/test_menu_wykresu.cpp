@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY2(linie[2].contains(QStringLiteral("kryterium uproszczone")) &&
                      linie[2].endsWith(QStringLiteral("spełnione")),
                  qPrintable(linie[2]));
-        QVERIFY(linie[3].startsWith(QStringLiteral("pożar: ")));
+        QVERIFY(linie[3].startsWith(QStringLiteral("pożar (izoterma 500 °C): ")));
 
         // The picture: both contours, and the green point where (150; 0) maps.
         QVERIFY(Policz(qRgb(0, 0, 0)) > 500);
@@ -513,6 +513,58 @@ private Q_SLOTS:
         QVERIFY2(dialogi->komunikaty[0].contains(nazwa), qPrintable(dialogi->komunikaty[0]));
         QVERIFY(QFileInfo(sciezka).isDir() == nazwa.startsWith(QStringLiteral("zajety")));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    // Koniec ends the program with the chart's windows open: none of them stays on the
+    // screen (one left open would keep the program running without its main window).
+    void koniec_zamyka_wszystkie_okna()
+    {
+        Oblicz();
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu);
+        Wybierz(menu, 1); // the Mx-My curve
+        QTRY_VERIFY(Kontur()->isVisible());
+        menu = Menu_Wykresu();
+        QVERIFY(menu);
+        Wybierz(menu, 4); // the column dialog
+        auto* slup = okno->findChild<QWidget*>(QStringLiteral("frm_Slup"));
+        QVERIFY(slup);
+        QTRY_VERIFY(slup->isVisible());
+        QTest::mouseClick(K<TObraz>(okno.get(), "img_Pozar_"), Qt::LeftButton);
+        auto* pozar = okno->findChild<QWidget*>(QStringLiteral("frm_Pozar"));
+        QVERIFY(pozar);
+        QTRY_VERIFY(pozar->isVisible());
+        QVERIFY(Wykres()->isVisible());
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Koniec_"), Qt::LeftButton);
+        QStringList widoczne;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                widoczne << w->objectName();
+        QVERIFY2(widoczne.isEmpty(), qPrintable(widoczne.join(QLatin1Char(' '))));
+    }
+
+    // Printing leaves the menu's words as they were: the list of bars drawn on a printer of
+    // high resolution in a font of the menu's pixel size once left the menu blank.
+    void menu_po_wydruku()
+    {
+        Oblicz();
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu);
+        const QImage przed = menu->grab().toImage();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTemporaryDir katalog;
+        dialogi->plik_pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        dialogi->strona = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+        QTest::mouseClick(K<QPushButton>(okno.get(), "btn_Wydruk_"), Qt::LeftButton);
+        QVERIFY2(dialogi->komunikaty.isEmpty(), qPrintable(dialogi->komunikaty.join('|')));
+        QVERIFY(QFileInfo(dialogi->plik_pdf).size() > 0);
+        menu = Menu_Wykresu();
+        QVERIFY(menu);
+        QCOMPARE(menu->grab().toImage(), przed);
+        QTest::keyClick(menu, Qt::Key_Escape);
     }
 };
 

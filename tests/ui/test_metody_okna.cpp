@@ -506,6 +506,30 @@ private Q_SLOTS:
         QCOMPARE(Wykres()->Dane().metoda, 3);
         QVERIFY(Wykres()->Dane().pozar_obliczony);
     }
+
+    // The Mx-My window takes the 500 °C isotherm's section in fire whatever method the chart
+    // draws, and says so in its fire verdicts, in both languages, beside the chart that
+    // names the zone method.
+    void kontur_nazywa_izoterme_w_pozarze()
+    {
+        Pozar();
+        Oblicz();
+        Wybierz_Metode(2); // the zone method
+        QMenu* menu = Menu_Wykresu();
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return); // the Mx-My curve
+        auto* kontur = K<QWidget>(okno.get(), "frm_Kontur");
+        QTRY_VERIFY(kontur->isVisible());
+        auto* werdykt = K<QLabel>(kontur, "lbl_Werdykt_");
+        QTRY_VERIFY(werdykt->text().contains(QStringLiteral("kryterium uproszczone")));
+        const QStringList pl = werdykt->text().split(QLatin1Char('\n'));
+        QCOMPARE(pl.filter(QStringLiteral("pożar (izoterma 500 °C): ")).size(), 2);
+        QTest::mouseClick(K<TObraz>(okno.get(), "img_English_"), Qt::LeftButton);
+        QTRY_VERIFY(werdykt->text().contains(QStringLiteral("simplified criterion")));
+        const QStringList en = werdykt->text().split(QLatin1Char('\n'));
+        QCOMPARE(en.filter(QStringLiteral("fire (500 °C isotherm): ")).size(), 2);
+    }
 };
 
 int main(int argc, char** argv)

@@ -722,6 +722,34 @@ private Q_SLOTS:
         QVERIFY(!Element<QPushButton>(d, "btn_Wpisz_")->isEnabled());
         QCOMPARE(Pola_Okna(), przed);
     }
+
+    // The design point shown by a click keeps the focus on its button; the fire written in
+    // withdraws the results and disables it. Enter in the main window then calculates again
+    // and never quits through Koniec, the next enabled button of the Tab order.
+    void enterPoWpisaniuPozaruLiczyANieKonczy()
+    {
+        Pokaz_Okno_Po_Informacji();
+        QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        auto* kropka = K<QPushButton>("btn_Kropka_");
+        QTest::mouseClick(kropka, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), kropka);
+        Tfrm_Pozar* d = Otworz();
+        QVERIFY(d);
+        Oblicz_I_Wpisz(d);
+        QVERIFY(!okno->Stan().obliczone);
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus, Qt::Key_Return);
+        QVERIFY(okno->isVisible());
+        QVERIFY(okno->Stan().obliczone);
+        QVERIFY(okno->Stan().pozar_obliczony);
+    }
 };
 
 int main(int argc, char** argv)

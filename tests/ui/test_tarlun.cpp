@@ -759,7 +759,9 @@ private Q_SLOTS:
         QCOMPARE(dialogi->zapytania[1].tytul, QStringLiteral("Wczytywanie danych"));
         QCOMPARE(K<TEdytaPodpisana>("lbe_Szer_")->text(), QStringLiteral("0,45"));
 
-        // With results, Ctrl+E in a focused bar field exports the curves; Ctrl+P prints.
+        // With results, Ctrl+E in a focused bar field exports the curves (on X11, where a
+        // field binds Ctrl+E to the end of its line, too: run on the xcb platform this fails
+        // without the window's refusal of the field's override); Ctrl+P prints.
         Oblicz();
         Pokaz_Okno();
         Pret(1, 1)->setFocus();
