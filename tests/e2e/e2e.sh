@@ -47,6 +47,9 @@ kliknij "$glowne" 292 327                                 # Zapisz dane
 zapisz_w_oknie_pliku "Zapisywanie danych" "$katalog/przekroj.xml"
 kliknij "$glowne" 200 447                                 # Zapisz N-M
 zapisz_w_oknie_pliku "Zapisywanie wyn" "$katalog/wyniki.txt"
+kliknij "$glowne" 128 34                                  # the field b, and Ctrl+E from it
+xdotool key --clearmodifiers ctrl+e
+zapisz_w_oknie_pliku "Zapisywanie wyn" "$katalog/wyniki_ctrl_e.txt"
 kliknij "$glowne" 330 447                                 # Koniec
 for _ in $(seq 1 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$program" 2>/dev/null; then
@@ -57,6 +60,7 @@ kill "$wm" 2>/dev/null || true
 
 "$batch" >"$katalog/batch.txt"
 cmp "$katalog/wyniki.txt" "$katalog/batch.txt"
+cmp "$katalog/wyniki_ctrl_e.txt" "$katalog/batch.txt"
 "$batch" --section "$katalog/przekroj.xml" | cmp - "$katalog/batch.txt"
 grep -q '<pret_nr_6 X="0,1" Y="0,2" pole="4,0" temp="620"/>' "$katalog/przekroj.xml"
 echo "end to end: the exported table equals the tool's, $(wc -l <"$katalog/wyniki.txt") lines"
