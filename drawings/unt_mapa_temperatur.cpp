@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -150,11 +152,19 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPr
     }
     p.drawText(QRect(lx - 4, 0, 50, lg), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("°C"));
     if (podpis_px > 0) {
-        czcionka.setPixelSize(12);
+        // A caption wider than its line (less 2 px at either end) takes a smaller font, down
+        // to 8 px, and beyond that ends in "…": never cut off at both ends.
+        const QRect linia(margines, H - margines - podpis_px, W - 2 * margines - szerokosc_legendy,
+                          podpis_px);
+        int rozmiar_czcionki = 12;
+        czcionka.setPixelSize(rozmiar_czcionki);
+        while (rozmiar_czcionki > 8 &&
+               QFontMetricsF(czcionka).horizontalAdvance(podpis) > linia.width() - 4) {
+            czcionka.setPixelSize(--rozmiar_czcionki);
+        }
         p.setFont(czcionka);
-        p.drawText(QRect(margines, H - margines - podpis_px, W - 2 * margines - szerokosc_legendy,
-                         podpis_px),
-                   Qt::AlignCenter, podpis);
+        p.drawText(linia, Qt::AlignCenter,
+                   QFontMetrics(czcionka).elidedText(podpis, Qt::ElideRight, linia.width() - 4));
     }
     return obraz;
 }

@@ -161,3 +161,27 @@ TEST(Mapa, PodpisMowiKtoryPozarIKtoraChwila)
     EXPECT_NE(bez.pixelColor(100, rozmiar.height() - 12 - 9), QColor(Qt::white));
     EXPECT_EQ(z.pixelColor(100, rozmiar.height() - 12 - 17), QColor(Qt::white));
 }
+
+// A caption wider than the line under a small map (the fire dialog on a small screen) is
+// drawn whole in a smaller font, or ends in "…", and is never cut off at its ends.
+TEST(Mapa, PodpisSzerszyOdLiniiNieJestUciety)
+{
+    const TPole_Temperatur p = Pole_Liniowe();
+    const QString dlugi = QStringLiteral("pożar parametryczny, maksimum w całym pożarze");
+    for (const int szerokosc : {180, 120, 60}) {
+        SCOPED_TRACE(szerokosc);
+        const QImage obraz =
+            Rysuj_Mape_Temperatur(p, {}, QSize(szerokosc + 24 + 64, 100 + 24 + 18), dlugi);
+        // The caption's line: dark pixels of its letters, none in the two columns at either
+        // end of the line (where a cut-off letter would be).
+        int ciemne = 0, na_koncach = 0;
+        for (int y = obraz.height() - 12 - 18; y < obraz.height() - 12; ++y)
+            for (int x = 12; x < 12 + szerokosc; ++x) {
+                const bool ciemny = qGray(obraz.pixel(x, y)) < 160;
+                ciemne += ciemny ? 1 : 0;
+                na_koncach += ciemny && (x < 14 || x >= 12 + szerokosc - 2) ? 1 : 0;
+            }
+        EXPECT_GT(ciemne, 20);
+        EXPECT_EQ(na_koncach, 0);
+    }
+}
