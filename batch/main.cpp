@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,12 +57,17 @@ void Blad(const std::string& opis)
 
 int main(int argc, char** argv)
 {
+    // A building's run stops in order on Ctrl-C or SIGTERM, up to its last output written; made
+    // before the results, so that it outlives the reports they hold aside.
+    std::optional<TPrzerwanie> przerwanie;
     TWynik_Narzedzia wynik;
     std::string standardowe; // what goes to standard output
     int status_strumienia = 0;
     std::unique_ptr<QGuiApplication> aplikacja;
     try {
         const TZadanie z = Czytaj_Opcje(std::vector<std::string>(argv + 1, argv + argc));
+        if (!z.harmonogram.empty() && !z.pomoc && !z.wersja)
+            przerwanie.emplace();
         // Drawing text needs the fonts of a QGuiApplication; it runs without a display.
         if (Rysuje(z) && !z.pomoc && !z.wersja) {
             qInstallMessageHandler(Bez_Komunikatow_Qt);
@@ -94,6 +100,9 @@ int main(int argc, char** argv)
             }
             for (auto& [nazwa, tworca] : wynik.pliki_tworzone)
                 zapis.Dodaj(Nazwa_Pliku_Opcji(nazwa), std::move(tworca));
+            // Asked to stop before the writing begins: nothing is written.
+            if (przerwanie)
+                TPrzerwanie::Sprawdz();
             zapis.Zapisz();
         }
     } catch (const std::bad_alloc&) {
@@ -134,6 +143,11 @@ int main(int argc, char** argv)
         Blad(std::string("cannot write standard output: ") +
              std::strerror(errno != 0 ? errno : EIO));
         return 2;
+    }
+    // Asked to stop while the outputs were written: they were finished, whole.
+    if (przerwanie && TPrzerwanie::Sygnal() != 0) {
+        Blad("interrupted while the outputs were written: they were written whole");
+        return 128 + TPrzerwanie::Sygnal();
     }
     return std::max(wynik.status, status_strumienia);
 }

@@ -166,38 +166,7 @@ static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler"
 extern "C" void Przerwij_Budynek(int sygnal)
 {
     przerwano.store(sygnal);
-    // The next one of the same ends the run at once, as it would without this.
-    std::signal(sygnal, SIG_DFL);
 }
-
-// While a building is checked, Ctrl-C and SIGTERM stop it in order; the handlers before are
-// put back after.
-class TPrzerwanie {
-public:
-    TPrzerwanie()
-    {
-        przerwano.store(0);
-        int_ = std::signal(SIGINT, Przerwij_Budynek);
-        term_ = std::signal(SIGTERM, Przerwij_Budynek);
-    }
-    TPrzerwanie(const TPrzerwanie&) = delete;
-    TPrzerwanie& operator=(const TPrzerwanie&) = delete;
-    ~TPrzerwanie()
-    {
-        std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
-        std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
-    }
-    // Raises TPrzerwano once the run was asked to stop.
-    static void Sprawdz()
-    {
-        if (const int sygnal = przerwano.load(); sygnal != 0)
-            throw TPrzerwano(sygnal);
-    }
-
-private:
-    void (*int_)(int) = SIG_DFL;
-    void (*term_)(int) = SIG_DFL;
-};
 
 // Runs f(i) for i in [0, n) on the given number of threads, the calling thread watching:
 // obserwuj() runs on it about every quarter of a second until the work is done. Once the run
@@ -670,7 +639,6 @@ void TBudynek::Postep(const char* co, std::size_t zrobione, std::size_t wszystki
 
 TWynik_Narzedzia TBudynek::Wykonaj()
 {
-    const TPrzerwanie przerwanie;
     postep_ = tarlun_isatty(tarlun_fileno(stderr)) != 0;
     const unsigned watki = z_.watki ? static_cast<unsigned>(*z_.watki)
                                     : std::max(1U, std::thread::hardware_concurrency());
@@ -1054,4 +1022,33 @@ TWynik_Narzedzia Wykonaj_Budynek(const TZadanie& z)
 {
     TBudynek b(z);
     return b.Wykonaj();
+}
+
+TPrzerwanie::TPrzerwanie()
+{
+    przerwano.store(0);
+    int_ = std::signal(SIGINT, Przerwij_Budynek);
+    // A run started with Ctrl-C ignored (a background job of a script) keeps it ignored.
+    if (int_ == SIG_IGN)
+        std::signal(SIGINT, SIG_IGN);
+    term_ = std::signal(SIGTERM, Przerwij_Budynek);
+    if (term_ == SIG_IGN)
+        std::signal(SIGTERM, SIG_IGN);
+}
+
+TPrzerwanie::~TPrzerwanie()
+{
+    std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
+    std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
+}
+
+int TPrzerwanie::Sygnal()
+{
+    return przerwano.load();
+}
+
+void TPrzerwanie::Sprawdz()
+{
+    if (const int sygnal = przerwano.load(); sygnal != 0)
+        throw TPrzerwano(sygnal);
 }

@@ -10,6 +10,24 @@
 #include <string>
 #include <vector>
 
+// While one lives, Ctrl-C (SIGINT) and SIGTERM do not end the process but are noted (one
+// ignored when it began stays ignored): a building's run takes no further column and raises
+// TPrzerwano, and whoever holds it checks again before writing the outputs. The handlers
+// before are put back when it ends. One at a time.
+class TPrzerwanie {
+public:
+    TPrzerwanie();
+    TPrzerwanie(const TPrzerwanie&) = delete;
+    TPrzerwanie& operator=(const TPrzerwanie&) = delete;
+    ~TPrzerwanie();
+    static int Sygnal();   // the signal noted, 0 for none
+    static void Sprawdz(); // raises TPrzerwano once a signal was noted
+
+private:
+    void (*int_)(int) = nullptr;
+    void (*term_)(int) = nullptr;
+};
+
 // A building's run stopped by Ctrl-C (SIGINT) or SIGTERM: nothing was written and the reports
 // held aside were removed.
 class TPrzerwano : public std::exception {
@@ -24,5 +42,5 @@ void Sprawdz_Opcje_Budynku(const TZadanie& z);
 
 // The building's check; bad rows are reported on standard error (uwagi) and in the summary,
 // the rest is checked. Status 0 when every column holds, 1 when any fails, 2 when any row was
-// refused. Ctrl-C or SIGTERM during the run: TPrzerwano (a second Ctrl-C ends it at once).
+// refused. Ctrl-C or SIGTERM during the run, with a TPrzerwanie alive: TPrzerwano.
 TWynik_Narzedzia Wykonaj_Budynek(const TZadanie& z);

@@ -823,7 +823,7 @@ in the schedule, a section file that does not load: one line on standard error n
 file and line, the rest checked; exit status 2 when any row was refused, else 1 when any
 column fails, else 0. Progress goes to standard error when it is a terminal. Ctrl-C or
 SIGTERM stops the run: nothing is written, the reports written aside are removed, exit
-status 130 or 143.
+status 130 or 143 (once the outputs are being written they are finished first).
 
 Exit status: 0 when every point lies inside every checked region or contour (or a table
 was written), 1 when any lies outside any (a column: its MEd at either temperature), 2 on a usage, input or output error (one line on

@@ -586,8 +586,9 @@ TEST_F(Budynek, EveryOptionTheBuildingDoesNotUseIsRefusedByName)
 
 } // namespace
 
-// Ctrl-C, or SIGTERM, while a building's reports are drawn: the run stops in order, writes
-// nothing, and leaves none of the reports it had already written aside, hidden or not.
+// Ctrl-C, or SIGTERM, while a building's reports are drawn, once or again: the run stops in
+// order, writes nothing, and leaves none of the reports it had already written aside, hidden
+// or not.
 TEST_F(Budynek, InterruptedRunWritesNothingAndLeavesNoReports)
 {
     // Enough columns, each its own rectangle and field, that the run is still drawing
@@ -607,13 +608,26 @@ TEST_F(Budynek, InterruptedRunWritesNothingAndLeavesNoReports)
     const auto pliki = [](const QString& folder) {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden);
     };
-    for (const auto& [sygnal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
-        SCOPED_TRACE(sygnal);
-        const QString folder = Plik(sygnal == SIGINT ? "int" : "term");
+    // The signal, how many times it comes, and whether the run was started with Ctrl-C
+    // ignored (a background job of a script), which it then keeps ignoring and runs to its end.
+    struct TPrzypadek {
+        int sygnal;
+        int razy;
+        bool ignorowany;
+        const char* folder;
+    };
+    for (const TPrzypadek& c :
+         {TPrzypadek{SIGINT, 1, false, "int"}, TPrzypadek{SIGTERM, 1, false, "term"},
+          TPrzypadek{SIGINT, 2, false, "int2"}, TPrzypadek{SIGINT, 1, true, "ignorowany"}}) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = Plik(c.folder);
+        const QString podsumowanie = folder + "_podsumowanie.txt";
         QProcess p;
+        if (c.ignorowany)
+            p.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
         p.start(QStringLiteral(TARLUN_BATCH),
                 {"--schedule", Plik("harmonogram.csv"), "--forces", Plik("sily.csv"), "--reports",
-                 folder, "-o", Plik("podsumowanie.txt")});
+                 folder, "-o", podsumowanie});
         ASSERT_TRUE(p.waitForStarted());
         QElapsedTimer zegar;
         zegar.start();
@@ -621,14 +635,23 @@ TEST_F(Budynek, InterruptedRunWritesNothingAndLeavesNoReports)
             QThread::msleep(2);
         ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before the signal";
         ASSERT_FALSE(pliki(folder).isEmpty());
-        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), sygnal), 0);
+        for (int k = 0; k < c.razy; ++k) {
+            ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), c.sygnal), 0);
+            QThread::msleep(20);
+        }
         ASSERT_TRUE(p.waitForFinished(60000));
         const std::string bledy = p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), status) << bledy;
+        if (c.ignorowany) {
+            EXPECT_EQ(p.exitCode(), 0) << bledy;
+            EXPECT_EQ(pliki(folder).size(), 3000);
+            EXPECT_TRUE(QFile::exists(podsumowanie));
+            continue;
+        }
+        EXPECT_EQ(p.exitCode(), 128 + c.sygnal) << bledy;
         EXPECT_NE(bledy.find("tarlun-batch: interrupted: nothing written"), std::string::npos)
             << bledy;
         EXPECT_TRUE(pliki(folder).isEmpty()) << pliki(folder).join(' ').toStdString();
-        EXPECT_FALSE(QFile::exists(Plik("podsumowanie.txt")));
+        EXPECT_FALSE(QFile::exists(podsumowanie));
     }
 }
