@@ -632,9 +632,12 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
 
     std::vector<double> T(n, temp_poczatkowa);
 #if defined(TARLUN_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
-    static const bool avx512 = __builtin_cpu_supports("avx512f") != 0;
+    static const bool ma_avx2 = __builtin_cpu_supports("avx2") != 0;
+    static const bool ma_avx512 = __builtin_cpu_supports("avx512f") != 0;
+    const bool avx2 = ma_avx2 && z.pasy >= 4;
+    const bool avx512 = ma_avx512 && z.pasy >= 8;
 #endif
+    [[maybe_unused]] const bool sse2 = z.pasy >= 2;
     const TPrzewodnosc_Wzor lambda = tab.lambda;
     // Of the conductance to the row above: the node's width over the rows' distance.
     std::vector<double> gy(kol);
@@ -696,7 +699,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
 #if defined(__SSE2__)
             // Two faces at a time, each lane with the operations of the lines below.
             const __m128d pol = _mm_set1_pd(0.5);
-            for (; i0 + 2 <= NX; i0 += 2) {
+            for (; sse2 && i0 + 2 <= NX; i0 += 2) {
                 const __m128d a = _mm_loadu_pd(&t[i0]);
                 const __m128d b = _mm_loadu_pd(&t[i0 + 1]);
                 const __m128d l = Lambda_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
@@ -716,7 +719,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                     i1 = W_Gore_Cztery(lambda, t, t_gora, gy.data(), wgore.data(), i1, NX + 1);
 #endif
 #if defined(__SSE2__)
-                for (; i1 + 2 <= NX + 1; i1 += 2) {
+                for (; sse2 && i1 + 2 <= NX + 1; i1 += 2) {
                     const __m128d a = _mm_loadu_pd(&t[i1]);
                     const __m128d b = _mm_loadu_pd(&t_gora[i1]);
                     const __m128d l = Lambda_Dwa(lambda, _mm_mul_pd(pol, _mm_add_pd(a, b)));
@@ -832,7 +835,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                 const __m128d v_dt = _mm_set1_pd(dt);
                 const __m128d v_prog = _mm_set1_pd(prog_wzrostu);
                 int rosnie_dwa = 0;
-                for (; i + 2 <= NX; i += 2) {
+                for (; sse2 && i + 2 <= NX; i += 2) {
                     __m128d q = _mm_sub_pd(_mm_setzero_pd(), _mm_loadu_pd(&wb[i - 1]));
                     q = _mm_add_pd(q, _mm_loadu_pd(&wb[i]));
                     q = _mm_sub_pd(q, _mm_loadu_pd(&z_dolu[i]));

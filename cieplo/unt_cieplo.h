@@ -66,6 +66,9 @@ struct TZadanie_Ciepla {
     double oczko = oczko_domyslne; // m, largest mesh size (the mesh is made to fit the rectangle)
     double krok = krok_domyslny;   // s, largest time step (the step is also held stable)
     bool symetria = true;          // solve one half or quarter when the exposure is symmetric
+    // The widest of the field's loops to take, in lanes: 8 (AVX-512), 4 (AVX2), 2 (SSE2) or 1,
+    // each as far as the processor has it. Every width gives the same bits.
+    int pasy = 8;
 };
 
 // An input the fire analysis refuses: its kind (the temperature field's part of

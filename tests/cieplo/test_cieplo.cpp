@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,43 @@ TEST(Fizyka, PoleSymetryczneIPolowaRownaCalosci)
         // to be heated through from its sides).
         if (b >= 0.1) {
             EXPECT_GT(cale->Wezel(cale->nx / 2, 0), cale->Wezel(cale->nx / 2, cale->ny) + 100);
+        }
+    }
+}
+
+// The field's loops in eight, four, two lanes and one at a time give the same bits: every
+// exposure, rows of odd lengths and one-node halves, a fire that cools with its maxima.
+TEST(Fizyka, KazdaSzerokoscPetliDajeTeSameBity)
+{
+    TDane_Parametryczne d;
+    d.otwory = 0.06;
+    std::vector<TZadanie_Ciepla> zadania;
+    for (int k = 1; k < 16; ++k) {
+        TZadanie_Ciepla z = Zadanie(0.005 * (2 + 3 * k), 0.005 * (2 + 5 * (k % 7)),
+                                    {(k & 1) != 0, (k & 2) != 0, (k & 4) != 0, (k & 8) != 0}, 45);
+        zadania.push_back(z);
+    }
+    TZadanie_Ciepla pozar_z_chlodzeniem = Zadanie(0.33, 0.27, {true, false, true, false}, 90);
+    pozar_z_chlodzeniem.krzywa = TKrzywa_Pozaru::Parametryczna(d);
+    pozar_z_chlodzeniem.maksima = true;
+    zadania.push_back(pozar_z_chlodzeniem);
+    for (const TZadanie_Ciepla& z0 : zadania) {
+        SCOPED_TRACE(testing::Message() << z0.szer << " x " << z0.wys);
+        TZadanie_Ciepla z = z0;
+        const auto osiem = Oblicz_Pole(z);
+        ASSERT_TRUE(osiem);
+        for (const int pasy : {4, 2, 1}) {
+            z.pasy = pasy;
+            const auto inne = Oblicz_Pole(z);
+            ASSERT_TRUE(inne);
+            EXPECT_EQ(inne->liczba_krokow, osiem->liczba_krokow) << pasy;
+            ASSERT_EQ(inne->temp.size(), osiem->temp.size());
+            EXPECT_EQ(std::memcmp(inne->temp.data(), osiem->temp.data(),
+                                  osiem->temp.size() * sizeof(double)),
+                      0)
+                << pasy;
+            EXPECT_EQ(std::memcmp(&inne->cieplo_doplywu, &osiem->cieplo_doplywu, sizeof(double)), 0)
+                << pasy;
         }
     }
 }
