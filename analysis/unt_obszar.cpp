@@ -238,7 +238,9 @@ TOcena Ocen(const TObszar& obszar, double MEd, double NEd)
     const auto& MRd = MEd >= 0 ? o.MRd_plus : o.MRd_minus;
     if (!obszar.Wewnatrz(0, NEd))
         o.powod_N = "offset"; // the region at NEd does not hold M = 0
-    else if (!MRd || *MRd == 0 || (*MRd > 0) != (MEd >= 0))
+    // An MRd within the outline's tolerance of 0 is no resistance but a rounding remainder (a
+    // region without width at NEd): MEd over it would be a meaningless figure.
+    else if (!MRd || std::abs(*MRd) <= obszar.Tolerancja() || (*MRd > 0) != (MEd >= 0))
         o.powod_N = "missing";
     else
         o.wykorzystanie_N = MEd / *MRd;

@@ -27,6 +27,8 @@ public:
     // ray from O through P first leaves the region; nothing when O itself lies outside or
     // when the ray leaves the region at O (a region without width there).
     std::optional<double> Wykorzystanie_Linii(double M, double N) const;
+    // kN or kNm: how near the outline a point counts as on it, 1e-6 of the curve's size.
+    double Tolerancja() const { return tolerancja_; }
 
 private:
     struct TOdcinek {

@@ -165,6 +165,15 @@ TEST(Wykorzystanie, DefinicjeNaProstymObszarze)
     EXPECT_DOUBLE_EQ(*z.wykorzystanie_linii, 1.5);
     EXPECT_FALSE(Ocen(o, 0, 11).wykorzystanie_N);
     EXPECT_EQ(Ocen(o, 0, 11).powod_N, "offset");
+    // A region with no width at NEd but a rounding remainder there (a section of one cell and
+    // no bars): no MEd/MRd of 10¹⁵, but none, as where MRd is exactly 0.
+    const TObszar wasko({{0, -10}, {1e-13, 0}, {0, 10}}, {{0, -10}, {-2e-13, 0}, {0, 10}});
+    for (const double MEd : {5.0, -5.0}) {
+        const TOcena r = Ocen(wasko, MEd, 0);
+        EXPECT_FALSE(r.wykorzystanie_N) << *r.wykorzystanie_N;
+        EXPECT_EQ(r.powod_N, "missing");
+        EXPECT_FALSE(r.wewnatrz);
+    }
     // A region that does not hold O: no utilisation along the load line.
     const TObszar daleko({{0, 10}, {5, 20}, {0, 30}}, {{0, 10}, {-5, 20}, {0, 30}});
     EXPECT_FALSE(Ocen(daleko, 0, 20).wykorzystanie_linii);
