@@ -106,6 +106,19 @@ inline void Twarz(const TSciana& s, double t, double L, double& bq, double& bb)
     }
 }
 
+// A node with faces to the air, of volume v: its new temperature in t from the net flow q from
+// its neighbours and its faces' bq and bb (Twarz); the heat it gained through them. rosnie set
+// where it warms.
+inline double Krok_Brzegowy(const TWiersz_Tablicy* pojemnosc, double& t, double v, double q,
+                            double bq, double bb, double dt, bool& rosnie)
+{
+    const double C = TTablice::Czytaj(pojemnosc, t) * v;
+    const double zmiana = dt * (q + bq) / (C + dt * bb);
+    t += zmiana;
+    rosnie = rosnie || zmiana > prog_wzrostu;
+    return dt * (bq - bb * zmiana);
+}
+
 // Nodes k0 <= k < n of a run along an edge, each with one face of that edge (none on a line
 // of symmetry) of length L[k] and the net flow q[k] from its neighbours: their new
 // temperatures in t and the heat each gained through its face in dop; rosnie set where one
@@ -116,11 +129,7 @@ void Brzegowe(const TWiersz_Tablicy* pojemnosc, const TSciana& s, double dt, con
     for (int k = k0; k < n; ++k) {
         double bq = 0, bb = 0;
         Twarz(s, t[k], L[k], bq, bb);
-        const double C = TTablice::Czytaj(pojemnosc, t[k]) * v[k];
-        const double zmiana = dt * (q[k] + bq) / (C + dt * bb);
-        dop[k] = dt * (bq - bb * zmiana);
-        t[k] += zmiana;
-        rosnie = rosnie || zmiana > prog_wzrostu;
+        dop[k] = Krok_Brzegowy(pojemnosc, t[k], v[k], q[k], bq, bb, dt, rosnie);
     }
 }
 
@@ -733,6 +742,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
             }
             const double* z_dolu = wdol.data();
             const double* do_gory = wgore.data();
+            // A corner node: two faces to the air.
             const auto wezel_brzegowy = [&](int i) {
                 double q = 0;
                 if (i > 0)
@@ -752,11 +762,7 @@ std::optional<TPole_Temperatur> Oblicz_Pole(const TZadanie_Ciepla& z, TPostep_Ci
                     Twarz(dolna, t[i], wx[i], bq, bb);
                 if (j == NY)
                     Twarz(gorna, t[i], wx[i], bq, bb);
-                const double C = TTablice::Czytaj(pojemnosc, t[i]) * v[i];
-                const double zmiana = dt * (q + bq) / (C + dt * bb);
-                doplyw += dt * (bq - bb * zmiana);
-                t[i] += zmiana;
-                rosnie = rosnie || zmiana > prog_wzrostu;
+                doplyw += Krok_Brzegowy(pojemnosc, t[i], v[i], q, bq, bb, dt, rosnie);
             };
             // The end nodes of the rows between, before the top row (whose heat follows theirs).
             if (j == NY && NY > 1) {

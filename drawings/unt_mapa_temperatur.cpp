@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -164,7 +163,7 @@ QImage Rysuj_Mape_Temperatur(const TPole_Temperatur& pole, const std::vector<TPr
         }
         p.setFont(czcionka);
         p.drawText(linia, Qt::AlignCenter,
-                   QFontMetrics(czcionka).elidedText(podpis, Qt::ElideRight, linia.width() - 4));
+                   QFontMetricsF(czcionka).elidedText(podpis, Qt::ElideRight, linia.width() - 4));
     }
     return obraz;
 }

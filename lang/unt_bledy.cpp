@@ -272,15 +272,7 @@ std::optional<std::string> Opis_Pozaru_I_Rysunkow(const TBlad& b, int jezyk, boo
             return pl ? "czas pożaru " + G(0) + " min przekracza 24 godziny"
                       : "the fire duration " + G(0) + " min exceeds 24 hours";
         // The end to a tenth of a minute, rounded up: never down to 24 hours itself.
-        std::array<char, 32> bufor{};
-        const auto [k, e] =
-            std::to_chars(bufor.data(), bufor.data() + bufor.size(),
-                          std::ceil(Wartosc(l, 0) * 10) / 10, std::chars_format::fixed, 1);
-        std::string koniec = e == std::errc() ? std::string(bufor.data(), k) : std::string("?");
-        if (pl)
-            for (char& c : koniec)
-                if (c == '.')
-                    c = ',';
+        const std::string koniec = Liczba(std::ceil(Wartosc(l, 0) * 10) / 10, jezyk);
         return pl ? "pożar trwa do końca " + koniec + " min, dłużej niż 24 godziny"
                   : "the fire lasts " + koniec + " min to its end, more than 24 hours";
     }
